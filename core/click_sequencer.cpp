@@ -1,0 +1,1 @@
+#include "core/click_sequencer.h"

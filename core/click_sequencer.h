@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "core/formula_record.h"
+#include "core/list_box.h"
+#include "core/message_service.h"
+#include "core/shared_state.h"
+
+namespace kaznel {
+
+// What the click sequencer needs of the rest of the program: drawing, the formula strip and
+// the main window. The window implements it; tests use a recording fake.
+class InputHost {
+ public:
+  virtual ~InputHost() = default;
+
+  // Plotter. DrawParabola may put the record's bounds in order; both return the coefficient,
+  // or 0 after showing "曲線が引けません。" for an invalid record.
+  virtual float DrawParabola(FormulaRecord& record, int index) = 0;
+  virtual float DrawDottedParabola(const FormulaRecord& record, int index) = 0;
+  virtual void DrawEndMarker(float a, float x, const FormulaRecord& record, int index) = 0;
+  virtual void ToggleVertexMarker(float x, float y) = 0;
+
+  // Formula strip.
+  virtual void TypesetFormula(const std::string& text) = 0;
+  virtual void ShowPrompt(const std::string& word) = 0;
+
+  // Formula list commands and main window.
+  virtual void ScrollListToEnd() = 0;
+  virtual void DisplayAll() = 0;
+  virtual void DisableControls() = 0;
+  virtual void EnableControls() = 0;
+};
+
+// The prompt word shown when `mode` is selected: "頂点" for ModeChouten, "通過点" otherwise.
+std::string PromptWordFor(Mode mode);
+
+// Turns pointer movements and presses on the grid into formulas. Works on the shared state
+// and calls the host, the list and the message service in the documented order.
+class ClickSequencer {
+ public:
+  ClickSequencer(SharedState& state, ListBox& lstShiki, TextLabel& lblNline, TextLabel& lblCood,
+                 InputHost& host, MessageService& messages);
+
+  // Pointer movement over the grid at pixel (x, y): snaps to the nearest grid point (ties to
+  // even, truncating division, no clamping), stores CursorX/CursorY and writes lblCood.
+  void TrackCursor(float x, float y);
+
+  // A press of any button on the grid. Uses the last snapped position.
+  void HandleGridClick();
+
+  // The click of a mode option or of its label: CancelPendingInput, set the mode, prompt.
+  void SelectMode(Mode mode);
+
+  // Abandons a multi-click input under way (DisplayAll, then InputStep = 0).
+  void CancelPendingInput();
+
+ private:
+  void CompleteDomainInput(int n);
+
+  SharedState& state_;
+  ListBox& lstShiki_;
+  TextLabel& lblNline_;
+  TextLabel& lblCood_;
+  InputHost& host_;
+  MessageService& messages_;
+};
+
+}  // namespace kaznel

@@ -1,0 +1,1 @@
+#include "core/formula_list.h"

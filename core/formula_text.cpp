@@ -1,0 +1,1 @@
+#include "core/formula_text.h"

@@ -1,0 +1,1 @@
+#include "core/memory_list_box.h"

@@ -1,0 +1,1 @@
+#include "core/number_format.h"

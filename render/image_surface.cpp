@@ -1,0 +1,1 @@
+// QImage surface

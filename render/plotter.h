@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "core/formula_record.h"
+#include "core/message_service.h"
+#include "render/drawing_surface.h"
+
+namespace kaznel {
+
+// Draws everything on the grid surface pctCood: the grid with its labels, curves with the
+// NOT-XOR pen, domain end markers, dotted whole parabolas and the XOR vertex marker. Which
+// raster mode and fill style each routine leaves on the surface is part of its contract.
+class Plotter {
+ public:
+  Plotter(DrawingSurface& surface, MessageService& messages);
+
+  // Clears the surface and draws the 21 + 21 grid lines and the seven labels; copy pen.
+  void DrawGrid();
+  // Prints text with its top-left corner at grid (x, y) in PaletteColor(n).
+  void PrintOnGrid(float x, float y, const std::string& text, int n);
+  // Draws the record's curve over its domain in ColorForIndex(index), with end markers at
+  // bounds inside -10..10. Puts the record's bounds in order. Returns a, or 0 after the
+  // message "曲線が引けません。" for an invalid record.
+  float DrawParabola(FormulaRecord& record, int index);
+  // The whole parabola as dots, in the surface's current raster mode. Returns a or 0.
+  float DrawDottedParabola(const FormulaRecord& record, int index);
+  // A filled dot of radius 2 on the curve above xb; nothing when a = 0 or |xb| > 10.
+  void DrawEndMarker(float a, float xb, const FormulaRecord& record, int index);
+  // An XOR circle of radius 4 at grid (x, y); a second call at the same point removes it.
+  void ToggleVertexMarker(float x, float y);
+
+ private:
+  DrawingSurface& surface_;
+  MessageService& messages_;
+};
+
+}  // namespace kaznel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "core/list_box.h"
+#include "core/message_service.h"
+#include "core/shared_state.h"
+
+namespace kaznel {
+
+// Result of ProbeFile: 1 present and readable, 0 absent (error 53, no box), -1 any other
+// failure (a box has been shown). `error` is the error number of the failure (0 for 1).
+struct ProbeResult {
+  int result = 0;
+  int error = 0;
+};
+
+// Opens and closes the file to classify its accessibility; reports failures other than
+// "file not found" in a box.
+ProbeResult ProbeFile(const std::string& path, MessageService& messages);
+
+// The box "ファイル" + path + "がありません".
+void ShowMissingFile(const std::string& path, MessageService& messages);
+
+// A directory path with the platform's separator at its end (added unless already there).
+std::string AddBackslash(const std::string& path);
+
+// Reads a formula file (Shift-JIS, CR LF, four lines a formula, at most 45 formulas) into
+// lstShiki and state.FormulaStore. 1 loaded; 2 not loaded (probe failed, boxes shown, list
+// untouched); 0 broke off (box shown, the formulas before the fault kept).
+int LoadFormulaFile(const std::string& path, SharedState& state, ListBox& lstShiki,
+                    MessageService& messages);
+
+// Writes every entry of lstShiki with its record. 1 written; 0 failed (box shown). An
+// existing file is replaced only once the new content is complete.
+int SaveFormulaFile(const std::string& path, const SharedState& state, const ListBox& lstShiki,
+                    MessageService& messages);
+
+}  // namespace kaznel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kaznel {
+
+// Shift-JIS (code page 932) at the file boundary, UTF-8 inside the program. Text that cannot
+// be converted (invalid or cut-off bytes, characters without a code) gives nullopt; nothing
+// is dropped or replaced silently.
+std::optional<std::string> Cp932ToUtf8(std::string_view bytes);
+std::optional<std::string> Utf8ToCp932(std::string_view text);
+
+}  // namespace kaznel

@@ -1,1 +1,202 @@
 #include "core/click_sequencer.h"
+
+#include <cmath>
+
+#include "core/formula_list.h"
+#include "core/formula_text.h"
+#include "core/number_format.h"
+
+namespace kaznel {
+
+namespace {
+
+constexpr const char* kListFull = "いっぱいです。クリアしてください";
+constexpr const char* kNoLine = "線が引けません";
+constexpr const char* kNoDomain = "変域が設定できません";
+
+constexpr const char* kWordPoint = "通過点";
+constexpr const char* kWordDomain = "変域";
+constexpr const char* kWordVertex = "頂点";
+
+// Pixel to grid point: R(p + 8) div 16, R rounding ties to even and div truncating toward
+// zero. Kept in floating point so that no pointer position, however far off the grid, can
+// overflow an integer conversion.
+float SnapToCell(float pixel) {
+  const float rounded = std::nearbyint(pixel + 8.0f);
+  return std::trunc(rounded / 16.0f);
+}
+
+}  // namespace
+
+std::string PromptWordFor(Mode mode) {
+  switch (mode) {
+    case Mode::ModeChouten:
+      return kWordVertex;
+    case Mode::ModeZeniki:
+    case Mode::ModeChuou:
+    case Mode::ModeHanbun:
+      return kWordPoint;
+  }
+  return kWordPoint;
+}
+
+ClickSequencer::ClickSequencer(SharedState& state, ListBox& lstShiki, TextLabel& lblNline,
+                               TextLabel& lblCood, InputHost& host, MessageService& messages)
+    : state_(state),
+      lstShiki_(lstShiki),
+      lblNline_(lblNline),
+      lblCood_(lblCood),
+      host_(host),
+      messages_(messages) {}
+
+void ClickSequencer::TrackCursor(float x, float y) {
+  state_.CursorX = SnapToCell(x) - 10.0f;
+  state_.CursorY = 10.0f - SnapToCell(y);
+  lblCood_.SetText("(" + FormatNumber(state_.CursorX) + "," + FormatNumber(state_.CursorY) + ")");
+}
+
+void ClickSequencer::HandleGridClick() {
+  const int n = lstShiki_.Count();
+  if (n > kFormulaCapacity - 1) {
+    messages_.ShowMessage(kListFull);
+  } else {
+    if (state_.InputStep == 0) host_.DisableControls();
+    if (!AdvanceInput(n)) {
+      host_.EnableControls();
+      return;
+    }
+  }
+  if (state_.InputStep == 0) host_.EnableControls();
+}
+
+bool ClickSequencer::AdvanceInput(int n) {
+  SharedState& s = state_;
+  FormulaRecord& p = s.Pending;
+  const float cx = s.CursorX;
+  const float cy = s.CursorY;
+
+  if (s.InputStep == 0) {
+    switch (s.InputMode) {
+      case Mode::ModeZeniki: {
+        if (cx == 0.0f || cy == 0.0f) return Reject(kNoLine);
+        p = FormulaRecord{0.0f, 0.0f, cx, cy, kNoLowerBound, kNoUpperBound};
+        const std::string text = BuildFormulaText(p);
+        AddFormula(s, lstShiki_, lblNline_, text, p);
+        if (host_.DrawParabola(p, n) != 0.0f) {
+          host_.ScrollListToEnd();
+          host_.TypesetFormula(text);
+          s.InputStep = 0;
+        }
+        return true;
+      }
+      case Mode::ModeChuou:
+      case Mode::ModeHanbun: {
+        if (cx == 0.0f || cy == 0.0f) return Reject(kNoLine);
+        p.VertexX = 0.0f;
+        p.VertexY = 0.0f;
+        p.PointX = cx;
+        p.PointY = cy;
+        const float a = host_.DrawDottedParabola(p, n);
+        s.PendingCoefficient = a;
+        if (a != 0.0f) {
+          s.InputStep = 1;
+          host_.ShowPrompt(kWordDomain);
+        }
+        return true;
+      }
+      case Mode::ModeChouten:
+        p.VertexX = cx;
+        p.VertexY = cy;
+        s.InputStep = 1;
+        host_.ToggleVertexMarker(p.VertexX, p.VertexY);
+        host_.ShowPrompt(kWordPoint);
+        return true;
+    }
+    return true;
+  }
+
+  if (s.InputStep == 1) {
+    switch (s.InputMode) {
+      case Mode::ModeChouten: {
+        host_.ToggleVertexMarker(p.VertexX, p.VertexY);
+        p.PointX = cx;
+        p.PointY = cy;
+        p.DomainLow = kNoLowerBound;
+        p.DomainHigh = kNoUpperBound;
+        if (host_.DrawParabola(p, n) != 0.0f) {
+          const std::string text = BuildFormulaText(p);
+          AddFormula(s, lstShiki_, lblNline_, text, p);
+          host_.TypesetFormula(text);
+          host_.ScrollListToEnd();
+          s.InputStep = 0;
+        }
+        return true;
+      }
+      case Mode::ModeChuou:
+      case Mode::ModeHanbun:
+        p.DomainLow = cx;
+        host_.DrawEndMarker(s.PendingCoefficient, p.DomainLow, p, n);
+        s.InputStep = 2;
+        host_.ShowPrompt(s.InputMode == Mode::ModeChuou ? kWordDomain : kWordPoint);
+        return true;
+      case Mode::ModeZeniki:
+        return true;
+    }
+    return true;
+  }
+
+  if (s.InputStep == 2) {
+    switch (s.InputMode) {
+      case Mode::ModeChuou:
+        if (cx == p.DomainLow) return Reject(kNoDomain);
+        p.DomainHigh = cx;
+        CompleteDomainInput(n);
+        return true;
+      case Mode::ModeHanbun:
+        if (cx == p.DomainLow) return Reject(kNoDomain);
+        if (cx < p.DomainLow) {
+          p.DomainHigh = p.DomainLow;
+          p.DomainLow = kNoLowerBound;
+        } else {
+          p.DomainHigh = kNoUpperBound;
+        }
+        CompleteDomainInput(n);
+        return true;
+      case Mode::ModeZeniki:
+      case Mode::ModeChouten:
+        return true;
+    }
+  }
+  return true;
+}
+
+bool ClickSequencer::Reject(const char* text) {
+  messages_.ShowMessage(text);
+  return false;
+}
+
+void ClickSequencer::CompleteDomainInput(int n) {
+  FormulaRecord& p = state_.Pending;
+  const std::string text = BuildFormulaText(p);
+  AddFormula(state_, lstShiki_, lblNline_, text, p);
+  if (host_.DrawParabola(p, n) != 0.0f) {
+    host_.TypesetFormula(text);
+    host_.ScrollListToEnd();
+    state_.InputStep = 0;
+  }
+}
+
+void ClickSequencer::SelectMode(Mode mode) {
+  CancelPendingInput();
+  state_.InputMode = mode;
+  host_.ShowPrompt(PromptWordFor(mode));
+}
+
+void ClickSequencer::CancelPendingInput() {
+  if (state_.InputStep != 0 && state_.InputMode != Mode::ModeZeniki) {
+    host_.DisplayAll();
+    state_.InputStep = 0;
+  }
+}
+
+}  // namespace kaznel

@@ -47,16 +47,28 @@ class ClickSequencer {
   // even, truncating division, no clamping), stores CursorX/CursorY and writes lblCood.
   void TrackCursor(float x, float y);
 
-  // A press of any button on the grid. Uses the last snapped position.
+  // A press of any button on the grid. Uses the last snapped position (CursorX/CursorY), never
+  // the press position. Reads the list count n first: a full list shows "いっぱいです。クリア
+  // してください" and changes nothing. Otherwise disables the controls when no input is under
+  // way, advances the input of InputMode by one step (the completing press builds the text,
+  // calls AddFormula, draws with the colour of index n, typesets and scrolls), and enables the
+  // controls again when the input is over. A refused point shows its message and enables the
+  // controls whatever the step, leaving InputStep as it was.
   void HandleGridClick();
 
   // The click of a mode option or of its label: CancelPendingInput, set the mode, prompt.
   void SelectMode(Mode mode);
 
-  // Abandons a multi-click input under way (DisplayAll, then InputStep = 0).
+  // Abandons a multi-click input under way (DisplayAll, then InputStep = 0). Does not enable
+  // the controls: the mode options that lead here are only usable while they are enabled.
   void CancelPendingInput();
 
  private:
+  // Performs the step of InputStep/InputMode for a press that will give index n; false when
+  // the point was refused (after its message).
+  bool AdvanceInput(int n);
+  bool Reject(const char* text);
+  // The third press of ModeChuou/ModeHanbun, with both bounds in Pending.
   void CompleteDomainInput(int n);
 
   SharedState& state_;

@@ -1,1 +1,92 @@
 #include "core/formula_text.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "core/number_format.h"
+
+namespace kaznel {
+
+namespace {
+
+// Rounds a non-negative float to a whole number, ties to even, and keeps it within the
+// 16-bit range instead of letting an out-of-range conversion go undefined.
+std::int16_t ToInt16(float value) {
+  if (std::isnan(value)) return 0;
+  const float rounded = std::nearbyint(value);
+  if (rounded >= 32767.0f) return 32767;
+  if (rounded <= -32768.0f) return -32768;
+  return static_cast<std::int16_t>(rounded);
+}
+
+std::string CoefficientText(std::int16_t num, std::int16_t den) {
+  if (num == 0) return {};
+  if (den == 1) return num == 1 ? std::string() : FormatTrimmed(num);
+  return FormatTrimmed(num) + "/" + FormatTrimmed(den);
+}
+
+std::string XPart(float vertexX) {
+  if (vertexX == 0.0f) return "x^2";
+  if (vertexX < 0.0f) return "(x+" + FormatTrimmed(std::fabs(vertexX)) + ")^2";
+  return "(x-" + FormatTrimmed(vertexX) + ")^2";
+}
+
+std::string YPart(float vertexY) {
+  if (vertexY == 0.0f) return {};
+  if (vertexY < 0.0f) return FormatTrimmed(vertexY);
+  return "+" + FormatTrimmed(vertexY);
+}
+
+std::string DomainSuffix(float low, float high) {
+  const bool lowerBound = low != kNoLowerBound;
+  const bool upperBound = high != kNoUpperBound;
+  if (!lowerBound && !upperBound) return {};
+  if (!lowerBound) return " (x≦" + FormatTrimmed(high) + ")";
+  if (!upperBound) return " (x≧" + FormatTrimmed(low) + ")";
+  return " (" + FormatTrimmed(low) + "≦x≦" + FormatTrimmed(high) + ")";
+}
+
+}  // namespace
+
+std::int32_t Gcd(std::int32_t a, std::int32_t b) {
+  // Unsigned magnitudes, so that INT32_MIN has one.
+  std::uint32_t x = a < 0 ? 0u - static_cast<std::uint32_t>(a) : static_cast<std::uint32_t>(a);
+  std::uint32_t y = b < 0 ? 0u - static_cast<std::uint32_t>(b) : static_cast<std::uint32_t>(b);
+  if (x == 0 || y == 0) return 0;
+  while (y != 0) {
+    const std::uint32_t remainder = x % y;
+    x = y;
+    y = remainder;
+  }
+  return static_cast<std::int32_t>(x);
+}
+
+void ReduceFraction(std::int16_t& num, std::int16_t& den) {
+  if (den == 1 || den == 0) return;
+  const std::int32_t c = Gcd(num, den);
+  if (c > 0) {
+    num = static_cast<std::int16_t>(num / c);
+    den = static_cast<std::int16_t>(den / c);
+  }
+}
+
+std::string BuildFormulaText(const FormulaRecord& record) {
+  FormulaRecord copy = record;
+  const float dx = DeltaX(copy);
+  const float dy = DeltaY(copy);
+  if (dx == 0.0f || dy == 0.0f) return {};
+
+  const std::string sign = dy > 0.0f ? "" : "-";
+  const float squared = dx * dx;
+  std::int16_t den = ToInt16(squared);
+  std::int16_t num = ToInt16(std::fabs(dy));
+  ReduceFraction(num, den);
+
+  if (copy.DomainLow > copy.DomainHigh) std::swap(copy.DomainLow, copy.DomainHigh);
+
+  return "y=" + sign + CoefficientText(num, den) + XPart(copy.VertexX) + YPart(copy.VertexY) +
+         DomainSuffix(copy.DomainLow, copy.DomainHigh);
+}
+
+}  // namespace kaznel

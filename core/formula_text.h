@@ -7,15 +7,23 @@
 
 namespace kaznel {
 
-// Greatest common divisor of the magnitudes; 0 when either argument is 0.
+// Greatest common divisor of the magnitudes by Euclid's algorithm; 0 when either argument
+// is 0, otherwise positive. The one pair whose divisor 2^31 does not fit an int32
+// (INT32_MIN, INT32_MIN) gives INT32_MIN instead of overflowing.
 std::int32_t Gcd(std::int32_t a, std::int32_t b);
 
-// Brings num/den to lowest terms in place; leaves the pair alone when den is 0 or 1 or
-// num is 0.
+// Brings num/den to lowest terms in place, keeping the signs; leaves the pair alone when den
+// is 0 or 1 or num is 0.
 void ReduceFraction(std::int16_t& num, std::int16_t& den);
 
-// The one-line formula text of a record, for example "y=-1/2x^2 (1≦x≦5)" (UTF-8).
-// An invalid record gives the empty text. The record itself is not changed.
+// The one-line formula text of a record, for example "y=-1/2x^2 (1≦x≦5)" (UTF-8), as
+// y = a(x - p)^2 + q with a = dy / dx^2 reduced to lowest terms. An invalid record gives the
+// empty text. The record itself is not changed (descending bounds are written ascending).
+//
+// Grid records keep dx * dx within 1..400 and |dy| within 1..20. For other records the two
+// are rounded to whole numbers (ties to even) and saturated to 0..32767, a NaN counting as 0;
+// a NaN vertex coordinate is written like a positive one ("(x-NaN)^2", "+NaN"). The text is
+// then well defined but need not describe the curve.
 std::string BuildFormulaText(const FormulaRecord& record);
 
 }  // namespace kaznel

@@ -9,7 +9,9 @@
 namespace kaznel {
 
 // ListBox kept in memory. `onClick` is the click notification; Select calls it before
-// returning. The top index is clamped like a list box showing `visibleRows` rows.
+// returning. The top index behaves like that of a list box showing `visibleRows` rows: it is
+// kept within 0..max(0, Count() - visibleRows), and Select scrolls the selected entry into
+// view, as a real list box does.
 class MemoryListBox final : public ListBox {
  public:
   explicit MemoryListBox(int visibleRows = 15) : visibleRows_(visibleRows) {}

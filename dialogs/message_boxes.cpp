@@ -1,1 +1,72 @@
-// boxes
+#include "dialogs/message_boxes.h"
+
+#include <QMessageBox>
+#include <QString>
+
+namespace kaznel {
+
+namespace {
+
+struct ButtonSet {
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton escape;
+};
+
+ButtonSet ButtonsOf(int style) {
+  switch (style % 16) {
+    case msg::kOkCancel:
+      return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel};
+    case msg::kYesNoCancel:
+      return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel};
+    case msg::kYesNo:
+      return {QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+    case msg::kRetryCancel:
+      return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel};
+    default:
+      return {QMessageBox::Ok, QMessageBox::Ok};
+  }
+}
+
+QMessageBox::Icon IconOf(int style) {
+  switch (style / 16 * 16) {
+    case msg::kIconStop:
+      return QMessageBox::Critical;
+    case msg::kIconQuestion:
+      return QMessageBox::Question;
+    case msg::kIconExclamation:
+      return QMessageBox::Warning;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+int AnswerOf(int button) {
+  switch (button) {
+    case QMessageBox::Cancel:
+      return msg::kCancel;
+    case QMessageBox::Retry:
+      return msg::kRetry;
+    case QMessageBox::Yes:
+      return msg::kYes;
+    case QMessageBox::No:
+      return msg::kNo;
+    default:
+      return msg::kOk;
+  }
+}
+
+}  // namespace
+
+QtMessageService::QtMessageService(QWidget* parent) : parent_(parent) {}
+
+int QtMessageService::ShowMessage(const std::string& text, int style, const std::string& title) {
+  const ButtonSet set = ButtonsOf(style);
+  QMessageBox box(IconOf(style),
+                  QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title),
+                  QString::fromStdString(text), set.buttons, parent_);
+  // A Yes/No box has no Cancel; Esc and the close box then answer No.
+  box.setEscapeButton(set.escape);
+  return AnswerOf(box.exec());
+}
+
+}  // namespace kaznel

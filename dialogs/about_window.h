@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+namespace kaznel {
+
+// The version window frmAbout: title, version and maker line. Command1 only hides it, so a
+// later exec() shows it where it was; its close box destroys it (WA_DeleteOnClose).
+class AboutWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Start-up: centred on the screen without the lift of CenterForm.
+  explicit AboutWindow(QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace kaznel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kaznel {
+
+// The help window frmHelp: one of the help texts usage.txt, learn.txt, edit.txt from the
+// program directory, switched by three buttons. cmdReturn only hides the window, so that a
+// later exec() shows it as it was left; its close box destroys it (WA_DeleteOnClose).
+class HelpWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Start-up: moves to the top-left corner of `mainWindow` (when given) and shows
+  // usage.txt. `programDirectory` is where the help texts lie.
+  HelpWindow(QWidget* mainWindow, std::string programDirectory);
+
+  // Replaces the text of txtHelp with the help file `file` (a bare file name). A missing or
+  // unreadable file shows its full path followed by "がありません。" instead; no box.
+  void ShowHelpText(const std::string& file);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::string programDirectory_;
+  QPlainTextEdit* txtHelp_;
+  QPushButton* cmdReturn_;
+};
+
+}  // namespace kaznel

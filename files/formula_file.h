@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/list_box.h"
@@ -19,6 +20,20 @@ struct ProbeResult {
 // "file not found" in a box.
 ProbeResult ProbeFile(const std::string& path, MessageService& messages);
 
+// The step that ProbeFile tries (and retries after "disk not ready"): returns kNone or the
+// program's error number (file_errors.h).
+using ProbeStep = std::function<int()>;
+
+// ProbeFile with its open-and-close step given, so that failures the machine cannot produce
+// on demand (a disk that is not ready) can be played through. `path` only names the file in
+// the boxes.
+ProbeResult ProbeFile(const std::string& path, MessageService& messages,
+                      const ProbeStep& openAndClose);
+
+// Opens `path` for reading and closes it again: kNone, or the error number of the failure.
+// A directory is not a readable file (75).
+int OpenAndCloseForReading(const std::string& path);
+
 // The box "ファイル" + path + "がありません".
 void ShowMissingFile(const std::string& path, MessageService& messages);
 
@@ -30,6 +45,10 @@ std::string AddBackslash(const std::string& path);
 // untouched); 0 broke off (box shown, the formulas before the fault kept).
 int LoadFormulaFile(const std::string& path, SharedState& state, ListBox& lstShiki,
                     MessageService& messages);
+
+// LoadFormulaFile whose probe runs `probeStep` in place of opening the file.
+int LoadFormulaFile(const std::string& path, SharedState& state, ListBox& lstShiki,
+                    MessageService& messages, const ProbeStep& probeStep);
 
 // Writes every entry of lstShiki with its record. 1 written; 0 failed (box shown). An
 // existing file is replaced only once the new content is complete.

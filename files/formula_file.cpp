@@ -1,0 +1,286 @@
+#include "files/formula_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "core/number_format.h"
+#include "files/file_errors.h"
+#include "files/text_codec.h"
+#include "files/text_reader.h"
+
+namespace kaznel {
+namespace {
+
+// No line that the program writes comes near this; a longer one is not a formula file, and
+// the cap keeps a huge file without line breaks from being read whole.
+constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
+constexpr char kPathSeparator = '/';
+constexpr const char* kConfirmTitle = "確認";
+
+// A number field as FormatNumber writes it (" 3", "-.25", " 1.234568E+07", " NaN", "-Inf"),
+// read in the "C" conventions whatever the locale. Blanks after the number and one "+" before
+// it are accepted as well; anything else that is not wholly a number gives nullopt.
+std::optional<float> ParseNumber(std::string_view field) {
+  while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.remove_suffix(1);
+  if (field.size() >= 2 && field.front() == '+' && field[1] != '-') field.remove_prefix(1);
+  if (field.empty()) return std::nullopt;
+  float value = 0.0f;
+  const auto [end, ec] =
+      std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::general);
+  if (ec != std::errc() || end != field.data() + field.size()) return std::nullopt;
+  return value;
+}
+
+// Reads one formula (text line and six numbers); false when the file breaks off or a field
+// is not what the format asks for.
+bool ReadFormula(TextReader& reader, std::string& text, FormulaRecord& record) {
+  std::string bytes;
+  if (ReadLineBytes(reader, bytes, kMaxLineBytes) != ReadStatus::kOk) return false;
+  auto converted = Cp932ToUtf8(bytes);
+  if (!converted) return false;
+  text = std::move(*converted);
+  std::array<float*, 6> fields = {&record.VertexX, &record.VertexY,   &record.PointX,
+                                  &record.PointY,  &record.DomainLow, &record.DomainHigh};
+  for (float* field : fields) {
+    if (ReadFieldBytes(reader, bytes, false, kMaxLineBytes) != ReadStatus::kOk) return false;
+    const auto value = ParseNumber(bytes);
+    if (!value) return false;
+    *field = *value;
+  }
+  return true;
+}
+
+std::string NumberLine(float a, float b) {
+  return FormatNumber(a) + "," + FormatNumber(b) + "\r\n";
+}
+
+int WriteAll(int fd, const std::string& bytes, const std::string& path) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FileErrorNumber(errno, path);
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return file_error::kNone;
+}
+
+// Closes fd whatever happens; a failed close is a failed write (the data may not have
+// reached the file).
+int WriteAndClose(int fd, const std::string& bytes, const std::string& path) {
+  int error = WriteAll(fd, bytes, path);
+  if (::close(fd) != 0 && error == file_error::kNone) error = FileErrorNumber(errno, path);
+  return error;
+}
+
+// Opens the target itself, truncating it: for devices and other non-regular files, and where
+// no temporary file can be placed beside the target.
+int WriteDirectly(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) return FileErrorNumber(errno, path);
+  return WriteAndClose(fd, bytes, path);
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const auto slash = path.find_last_of(kPathSeparator);
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Writes `bytes` as the new content of `path`. A regular file (or a new one) is written to a
+// temporary file in the same directory and renamed over the target only once it is complete
+// and closed, so a failed write never leaves the earlier file cut short. Returns kNone or the
+// error number.
+int ReplaceFileContent(const std::string& path, const std::string& bytes) {
+  std::string target = path;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    // Replace the file the link points to, not the link.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  }
+  bool exists = false;
+  mode_t mode = 0666;
+  if (::stat(target.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return WriteDirectly(path, bytes);
+    exists = true;
+    mode = st.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return WriteDirectly(path, bytes);
+  }
+
+  const std::string dir = DirectoryOf(target);
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = dir + kPathSeparator + ".kaznel-" + std::to_string(::getpid()) + "-" +
+           std::to_string(attempt) + ".tmp";
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return WriteDirectly(path, bytes);
+
+  // A new file gets the usual permissions (0666 less the umask, applied by open); an existing
+  // one keeps its own.
+  if (exists) static_cast<void>(::fchmod(fd, mode));
+  int error = WriteAndClose(fd, bytes, path);
+  if (error == file_error::kNone && ::rename(temp.c_str(), target.c_str()) != 0) {
+    error = FileErrorNumber(errno, path);
+  }
+  if (error != file_error::kNone) ::unlink(temp.c_str());
+  return error;
+}
+
+void ShowBrokenFile(const std::string& path, MessageService& messages) {
+  messages.ShowMessage(path + "のデータ構造が異常です。", msg::kOkOnly + msg::kIconStop,
+                       kConfirmTitle);
+}
+
+}  // namespace
+
+int OpenAndCloseForReading(const std::string& path) {
+  if (const int bad = CheckFileName(path); bad != file_error::kNone) return bad;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return FileErrorNumber(errno, path);
+  int error = file_error::kNone;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    error = FileErrorNumber(errno, path);
+  } else if (S_ISDIR(st.st_mode)) {
+    error = FileErrorNumber(EISDIR, path);
+  }
+  if (::close(fd) != 0 && error == file_error::kNone) error = FileErrorNumber(errno, path);
+  return error;
+}
+
+ProbeResult ProbeFile(const std::string& path, MessageService& messages) {
+  return ProbeFile(path, messages, [&path] { return OpenAndCloseForReading(path); });
+}
+
+ProbeResult ProbeFile(const std::string& path, MessageService& messages,
+                      const ProbeStep& openAndClose) {
+  for (;;) {
+    const int n = openAndClose();
+    switch (n) {
+      case file_error::kNone:
+        return {1, 0};
+      case file_error::kFileNotFound:
+        return {0, n};
+      case file_error::kPathNotFound:
+        messages.ShowMessage(path + "　パスが見つかりません", msg::kOkOnly + msg::kIconExclamation,
+                             kConfirmTitle);
+        return {-1, n};
+      case file_error::kDiskNotReady:
+        if (messages.ShowMessage("ディスクを入れてから［ＯＫ］ボタンを押してください",
+                                 msg::kOkCancel + msg::kIconExclamation, "指示") == msg::kOk) {
+          continue;
+        }
+        return {-1, n};
+      case file_error::kDeviceUnavailable:
+        messages.ShowMessage(path + "　ドライブ名が不正です");
+        return {-1, n};
+      case file_error::kBadFileName:
+        messages.ShowMessage(path + "　ファイル名が無効です。");
+        return {-1, n};
+      default:
+        messages.ShowMessage("CODE:" + FormatNumber(static_cast<std::int32_t>(n)) +
+                             "　エラーが発生しました");
+        return {-1, n};
+    }
+  }
+}
+
+void ShowMissingFile(const std::string& path, MessageService& messages) {
+  messages.ShowMessage("ファイル" + path + "がありません");
+}
+
+std::string AddBackslash(const std::string& path) {
+  if (!path.empty() && path.back() == kPathSeparator) return path;
+  return path + kPathSeparator;
+}
+
+int LoadFormulaFile(const std::string& path, SharedState& state, ListBox& lstShiki,
+                    MessageService& messages) {
+  return LoadFormulaFile(path, state, lstShiki, messages,
+                         [&path] { return OpenAndCloseForReading(path); });
+}
+
+int LoadFormulaFile(const std::string& path, SharedState& state, ListBox& lstShiki,
+                    MessageService& messages, const ProbeStep& probeStep) {
+  if (ProbeFile(path, messages, probeStep).result != 1) {
+    ShowMissingFile(path, messages);
+    return 2;
+  }
+  TextReader reader;
+  if (reader.Open(path) != file_error::kNone) {
+    ShowBrokenFile(path, messages);
+    return 0;
+  }
+  lstShiki.Clear();
+  // The end-of-file test comes before each formula: a file that ends with the line end of a
+  // formula's last number line is complete, anything after it starts a further formula.
+  while (!reader.AtEnd() && lstShiki.Count() < kFormulaCapacity) {
+    const int n = lstShiki.Count();
+    std::string text;
+    FormulaRecord record;
+    if (!ReadFormula(reader, text, record)) {
+      ShowBrokenFile(path, messages);
+      return 0;
+    }
+    state.FormulaStore[static_cast<std::size_t>(n)] = record;
+    lstShiki.Append(text);
+  }
+  if (reader.error() != file_error::kNone) {
+    ShowBrokenFile(path, messages);
+    return 0;
+  }
+  return 1;
+}
+
+int SaveFormulaFile(const std::string& path, const SharedState& state, const ListBox& lstShiki,
+                    MessageService& messages) {
+  int error = CheckFileName(path);
+  std::string content;
+  const int count = std::min(lstShiki.Count(), kFormulaCapacity);
+  for (int i = 0; i < count && error == file_error::kNone; ++i) {
+    const auto text = Utf8ToCp932(lstShiki.Text(i));
+    if (!text) {
+      // A text with a character that Shift-JIS cannot hold is not written at all rather
+      // than written altered.
+      error = file_error::kPathFileAccess;
+      break;
+    }
+    const FormulaRecord& r = state.FormulaStore[static_cast<std::size_t>(i)];
+    content += *text + "\r\n";
+    content += NumberLine(r.VertexX, r.VertexY);
+    content += NumberLine(r.PointX, r.PointY);
+    content += NumberLine(r.DomainLow, r.DomainHigh);
+  }
+  if (error == file_error::kNone) error = ReplaceFileContent(path, content);
+  if (error != file_error::kNone) {
+    messages.ShowMessage(FormatNumber(static_cast<std::int32_t>(error)) + "書き込みエラーです");
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace kaznel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace kaznel {
+
+// A text file opened for reading, read through a buffer byte by byte; closed by the
+// destructor on every path. Shared by the readers of formula files, the lesson index and the
+// help texts. Works on the raw (Shift-JIS) bytes: CR, LF, comma, quote and blanks are below
+// 0x40 and so never occur as the second byte of a two-byte character.
+class TextReader {
+ public:
+  TextReader() = default;
+  ~TextReader();
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  // Opens `path` for reading. Returns kNone or the program's error number (file_errors.h).
+  // A FIFO is opened without blocking, so a reader never waits for a writer.
+  int Open(const std::string& path);
+
+  // The next byte (0..255) without consuming it; -1 at the end of the file or after a read
+  // failure (then error() is non-zero).
+  int Peek();
+  void Skip() { ++pos_; }
+  // True at the end of the file, and after a read failure.
+  bool AtEnd() { return Peek() < 0; }
+
+  // Error number of a failed read, kNone when none failed.
+  int error() const { return error_; }
+
+ private:
+  bool Fill();
+
+  int fd_ = -1;
+  std::string path_;
+  std::string buffer_;
+  std::size_t pos_ = 0;
+  std::size_t size_ = 0;
+  bool eof_ = false;
+  int error_ = 0;
+};
+
+enum class ReadStatus {
+  kOk,
+  kEndOfFile,  // nothing left where a line or field was expected
+  kBroken,     // a NUL byte, a line over the cap, an unclosed quotation mark
+  kReadError,  // the system failed to read; TextReader::error() has the number
+};
+
+// Every byte up to the next CR; that CR and an LF right after it are consumed. At most
+// `maxBytes` bytes (longer is kBroken); a NUL byte is kBroken. kEndOfFile only when nothing
+// at all is left.
+ReadStatus ReadLineBytes(TextReader& reader, std::string& out, std::size_t maxBytes);
+
+// One field: blanks (spaces, tabs) before it are skipped; it runs to the next comma or line
+// end (CR, CR LF or LF) or the end of the file, and the comma or line end is consumed with it.
+// With `allowQuotes` a field that starts with a double quotation mark runs to the next one
+// and may hold commas; what follows the closing mark up to the comma or line end is dropped.
+// kEndOfFile when the file ends before the field starts.
+ReadStatus ReadFieldBytes(TextReader& reader, std::string& out, bool allowQuotes,
+                          std::size_t maxBytes);
+
+}  // namespace kaznel

@@ -1,0 +1,43 @@
+#include "files/unit_index.h"
+
+#include "files/file_errors.h"
+#include "files/text_codec.h"
+#include "files/text_reader.h"
+
+namespace kaznel {
+namespace {
+
+// Titles and base names are short; a longer field is not an index.
+constexpr std::size_t kMaxFieldBytes = 64 * 1024;
+
+// One field of the index as UTF-8; nullopt when the record is cut short or unreadable.
+std::optional<std::string> ReadField(TextReader& reader) {
+  std::string bytes;
+  if (ReadFieldBytes(reader, bytes, true, kMaxFieldBytes) != ReadStatus::kOk) return std::nullopt;
+  return Cp932ToUtf8(bytes);
+}
+
+}  // namespace
+
+UnitIndex ReadUnitIndex(const std::string& path) {
+  UnitIndex index;
+  TextReader reader;
+  if (reader.Open(path) != file_error::kNone) {
+    index.complete = false;
+    return index;
+  }
+  while (!reader.AtEnd() && static_cast<int>(index.titles.size()) < kMaxUnits) {
+    auto title = ReadField(reader);
+    auto file = title ? ReadField(reader) : std::nullopt;
+    if (!file) {
+      index.complete = false;
+      return index;
+    }
+    index.titles.push_back(std::move(*title));
+    index.files.push_back(std::move(*file));
+  }
+  if (reader.error() != file_error::kNone) index.complete = false;
+  return index;
+}
+
+}  // namespace kaznel

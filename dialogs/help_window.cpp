@@ -1,0 +1,129 @@
+#include "dialogs/help_window.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <optional>
+
+#include "dialogs/window_placement.h"
+#include "files/formula_file.h"
+#include "files/help_text.h"
+
+namespace kaznel {
+
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
+                        int width, int height) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                      TwipsToPixels(height));
+  return button;
+}
+
+// A key that would type into the text: printable characters, Enter and Backspace. Keys that
+// only move (arrows, Page Up/Down) and Ctrl shortcuts such as copy pass.
+bool TypesCharacter(const QKeyEvent* key) {
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+      return true;
+    default:
+      break;
+  }
+  if (key->modifiers() & Qt::ControlModifier) return false;
+  const QString text = key->text();
+  return !text.isEmpty() && text.front().isPrint();
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* mainWindow, std::string programDirectory)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
+      programDirectory_(std::move(programDirectory)) {
+  setObjectName(QStringLiteral("frmHelp"));
+  setWindowTitle(QStringLiteral("使　い　方"));
+  setWindowIcon(QIcon(QStringLiteral(":/images/help_window.png")));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(true);
+  setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+  // The designed outer size becomes the client area (see the load dialog).
+  setFixedSize(TwipsToPixels(9480), TwipsToPixels(6285));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(192, 255, 192));
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  txtHelp_ = new QPlainTextEdit(this);
+  txtHelp_->setObjectName(QStringLiteral("txtHelp"));
+  txtHelp_->setGeometry(0, 0, TwipsToPixels(9495), TwipsToPixels(5655));
+  // Read-only with keyboard selection: the cursor moves through the text, nothing is typed.
+  txtHelp_->setReadOnly(true);
+  txtHelp_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  txtHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtHelp_->setTabChangesFocus(true);
+  QPalette textPalette = txtHelp_->palette();
+  textPalette.setColor(QPalette::Base, Qt::white);
+  txtHelp_->setPalette(textPalette);
+  txtHelp_->installEventFilter(this);
+
+  cmdReturn_ = MakeButton(this, "cmdReturn", "戻る", 480, 5760, 1215, 375);
+  QPushButton* cmdUsage = MakeButton(this, "cmdUsage", "はじめに", 2520, 5760, 1215, 390);
+  QPushButton* cmdLearn = MakeButton(this, "cmdLearn", "学習の仕方", 3960, 5760, 1335, 390);
+  QPushButton* cmdEditCW = MakeButton(this, "cmdEditCW", "教材の変更", 5400, 5760, 1455, 375);
+  for (QPushButton* button : {cmdReturn_, cmdUsage, cmdLearn, cmdEditCW}) {
+    button->setPalette(QWidget::palette());
+  }
+  // hide(), not done(): done() closes the window, which would destroy it.
+  connect(cmdReturn_, &QPushButton::clicked, this, [this] { hide(); });
+  connect(cmdUsage, &QPushButton::clicked, this, [this] { ShowHelpText("usage.txt"); });
+  connect(cmdLearn, &QPushButton::clicked, this, [this] { ShowHelpText("learn.txt"); });
+  connect(cmdEditCW, &QPushButton::clicked, this, [this] { ShowHelpText("edit.txt"); });
+
+  setTabOrder(cmdReturn_, txtHelp_);
+  setTabOrder(txtHelp_, cmdUsage);
+  setTabOrder(cmdUsage, cmdLearn);
+  setTabOrder(cmdLearn, cmdEditCW);
+
+  // Start-up.
+  if (mainWindow != nullptr) move(mainWindow->window()->pos());
+  ShowHelpText("usage.txt");
+  cmdReturn_->setFocus();
+}
+
+void HelpWindow::ShowHelpText(const std::string& file) {
+  const std::string path = AddBackslash(programDirectory_) + file;
+  const std::optional<std::string> text = ReadHelpText(path);
+  QString shown = QString::fromStdString(text ? *text : path + "がありません。");
+  // The text box breaks lines at LF alone.
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  txtHelp_->setPlainText(shown);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtHelp_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+      cmdReturn_->setFocus();
+      return true;
+    }
+    if (TypesCharacter(key)) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc does not close the window and Enter presses only a focused button.
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+      event->key() == Qt::Key_Enter) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace kaznel

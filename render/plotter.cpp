@@ -1,1 +1,200 @@
 #include "render/plotter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/geometry.h"
+#include "core/palette.h"
+
+namespace kaznel {
+
+namespace {
+
+constexpr const char* kCannotDrawCurve = "曲線が引けません。";
+constexpr float kSampleStep = 0.1f;
+constexpr int kGridLineCount = 21;
+constexpr float kGridLineSpacing = 16.0f;
+constexpr float kGridExtent = 320.0f;
+constexpr float kEndMarkerRadius = 2.0f;
+constexpr float kVertexMarkerRadius = 4.0f;
+constexpr int kVertexMarkerPenWidth = 2;
+constexpr int kVertexMarkerColour = 6;
+constexpr int kLabelColour = 0;
+
+// Any record that clicks can make needs at most about 1,330 curve samples (|a| >= 1/400 gives
+// r <= 63.3) and 153 dots (|a| <= 20). Records from files may hold any number, so beyond
+// these limits the sampling is restricted to the visible part of the grid, and no loop ever
+// runs more than twice the limit.
+constexpr double kMaxCurveSamples = 4096.0;
+constexpr double kMaxDots = 4096.0;
+// Grid units beyond the surface's edges that a restricted sampling still covers, so that the
+// segments entering the surface are drawn.
+constexpr double kVisibleMargin = 1.0;
+
+Rgb GridLineColour(int i) {
+  if (i == 10) return PaletteColor(12);
+  if (i == 5 || i == 15) return PaletteColor(1);
+  return PaletteColor(7);
+}
+
+float PixelX(float x) { return static_cast<float>(GridToPixelX(x)); }
+float PixelY(float y) { return static_cast<float>(GridToPixelY(y)); }
+
+// The curve point P(x) in pixels.
+struct CurvePoint {
+  float x;
+  float y;
+};
+
+CurvePoint CurveAt(float a, float x, const FormulaRecord& record) {
+  const float d = x - record.VertexX;
+  const float value = a * d * d + record.VertexY;
+  return {PixelX(x), PixelY(value)};
+}
+
+// The grid x range that the surface shows, widened by the margin.
+std::pair<double, double> VisibleGridX(const DrawingSurface& surface) {
+  const double left = (0.0 - GridToPixelX(0.0)) / 16.0 - kVisibleMargin;
+  const double right = (surface.Width() - GridToPixelX(0.0)) / 16.0 + kVisibleMargin;
+  return {left, right};
+}
+
+std::pair<double, double> VisibleGridY(const DrawingSurface& surface) {
+  const double top = (GridToPixelY(0.0) - 0.0) / 16.0 + kVisibleMargin;
+  const double bottom = (GridToPixelY(0.0) - surface.Height()) / 16.0 - kVisibleMargin;
+  return {bottom, top};
+}
+
+}  // namespace
+
+Plotter::Plotter(DrawingSurface& surface, MessageService& messages)
+    : surface_(surface), messages_(messages) {}
+
+void Plotter::DrawGrid() {
+  surface_.Clear();
+  surface_.SetLineStyle(LineStyle::Solid);
+  surface_.SetRasterMode(RasterMode::CopyPen);
+  for (int i = 0; i < kGridLineCount; ++i) {
+    const float at = kGridLineSpacing * static_cast<float>(i);
+    surface_.DrawLine(at, 0.0f, at, kGridExtent, GridLineColour(i));
+  }
+  for (int i = 0; i < kGridLineCount; ++i) {
+    const float at = kGridLineSpacing * static_cast<float>(i);
+    surface_.DrawLine(0.0f, at, kGridExtent, at, GridLineColour(i));
+  }
+  PrintOnGrid(-0.7f, 0.0f, "O", kLabelColour);
+  PrintOnGrid(-6.0f, 0.0f, "-5", kLabelColour);
+  PrintOnGrid(4.7f, 0.0f, "5", kLabelColour);
+  PrintOnGrid(-0.7f, 5.5f, "5", kLabelColour);
+  PrintOnGrid(-1.2f, -4.5f, "-5", kLabelColour);
+  PrintOnGrid(9.0f, 0.5f, "ｘ", kLabelColour);
+  PrintOnGrid(-0.7f, 10.0f, "ｙ", kLabelColour);
+}
+
+void Plotter::PrintOnGrid(float x, float y, const std::string& text, int n) {
+  surface_.MoveTo(PixelX(x), PixelY(y));
+  surface_.SetForeColor(PaletteColor(n));
+  surface_.PrintText(text);
+}
+
+float Plotter::DrawParabola(FormulaRecord& record, int index) {
+  if (!IsValid(record)) {
+    messages_.ShowMessage(kCannotDrawCurve);
+    return 0.0f;
+  }
+  if (record.DomainLow > record.DomainHigh) std::swap(record.DomainLow, record.DomainHigh);
+  const Rgb colour = ColorForIndex(index);
+  const float a = Coefficient(record);
+  const float r = std::sqrt(10.0f / std::fabs(a));
+  float start = record.DomainLow == kNoLowerBound ? record.VertexX - r - 3.0f : record.DomainLow;
+  float end = record.DomainHigh == kNoUpperBound ? record.VertexX + r + 3.0f : record.DomainHigh;
+
+  const CurvePoint first = CurveAt(a, start, record);
+  surface_.PlotPoint(first.x, first.y, colour);
+  surface_.SetRasterMode(RasterMode::NotXorPen);
+
+  // A range too long for its samples (or NaN) from a file is sampled over the visible grid only.
+  const double expected = (static_cast<double>(end) - start) / kSampleStep;
+  if (!(expected <= kMaxCurveSamples)) {
+    const auto [left, right] = VisibleGridX(surface_);
+    if (start < left) start = static_cast<float>(left);
+    if (end > right) end = static_cast<float>(right);
+    const CurvePoint entry = CurveAt(a, start, record);
+    surface_.MoveTo(entry.x, entry.y);
+  }
+  // NaN bounds fail the comparison and end the loop; an x so large that the step no longer
+  // changes it ends it too.
+  long long samples = 0;
+  for (float x = start; x <= end && samples < 2 * static_cast<long long>(kMaxCurveSamples);
+       ++samples) {
+    const CurvePoint p = CurveAt(a, x, record);
+    surface_.DrawLineTo(p.x, p.y, colour);
+    const float next = x + kSampleStep;
+    if (!(next > x)) break;
+    x = next;
+  }
+
+  if (record.DomainLow != kNoLowerBound) DrawEndMarker(a, record.DomainLow, record, index);
+  if (record.DomainHigh != kNoUpperBound) DrawEndMarker(a, record.DomainHigh, record, index);
+  return a;
+}
+
+void Plotter::DrawEndMarker(float a, float xb, const FormulaRecord& record, int index) {
+  if (a == 0.0f || std::fabs(xb) > 10.0f) return;
+  surface_.SetRasterMode(RasterMode::CopyPen);
+  surface_.SetFillStyle(FillStyle::Solid);
+  surface_.SetFillColor(ColorForIndex(index));
+  const CurvePoint centre = CurveAt(a, xb, record);
+  surface_.DrawCircle(centre.x, centre.y, kEndMarkerRadius, ColorForIndex(index));
+}
+
+float Plotter::DrawDottedParabola(const FormulaRecord& record, int index) {
+  if (!IsValid(record)) {
+    messages_.ShowMessage(kCannotDrawCurve);
+    return 0.0f;
+  }
+  const Rgb colour = ColorForIndex(index);
+  const float a = Coefficient(record);
+  const float r = std::sqrt(10.0f / std::fabs(a));
+  const float s = std::sqrt(std::fabs(a));
+  const float step = static_cast<float>(0.1 / static_cast<double>(s));
+  float m = -r - 1.0f;
+  float last = r + 1.0f;
+
+  // A huge |a| makes the dots too dense to count: restrict them to offsets whose points can
+  // be on the surface, |a| m^2 <= |VertexY| + the visible height, x within the visible width.
+  const double expected = (static_cast<double>(last) - m) / step;
+  if (!(expected <= kMaxDots)) {
+    const auto [left, right] = VisibleGridX(surface_);
+    const auto [bottom, top] = VisibleGridY(surface_);
+    const double reachY =
+        std::sqrt((std::fabs(static_cast<double>(record.VertexY)) + std::max(top, -bottom)) /
+                  std::fabs(static_cast<double>(a)));
+    const double low = std::max({static_cast<double>(m), left - record.VertexX, -reachY});
+    const double high = std::min({static_cast<double>(last), right - record.VertexX, reachY});
+    m = static_cast<float>(low);
+    last = static_cast<float>(high);
+  }
+  long long dots = 0;
+  for (; m <= last && dots < 2 * static_cast<long long>(kMaxDots); ++dots) {
+    const float x = record.VertexX + m;
+    const float y = a * m * m + record.VertexY;
+    surface_.PlotPoint(PixelX(x), PixelY(y), colour);
+    const float next = m + step;
+    if (!(next > m)) break;
+    m = next;
+  }
+  return a;
+}
+
+void Plotter::ToggleVertexMarker(float x, float y) {
+  surface_.SetRasterMode(RasterMode::XorPen);
+  surface_.SetLineStyle(LineStyle::Solid);
+  surface_.SetPenWidth(kVertexMarkerPenWidth);
+  surface_.DrawCircle(PixelX(x), PixelY(y), kVertexMarkerRadius, PaletteColor(kVertexMarkerColour));
+  surface_.SetRasterMode(RasterMode::CopyPen);
+  surface_.SetPenWidth(1);
+}
+
+}  // namespace kaznel

@@ -1,0 +1,23 @@
+#include "render/fonts.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace kaznel {
+
+void InstallFontSubstitutions() {
+  // Where the IPA fonts are missing, Noto CJK is the likeliest other Japanese font.
+  const QStringList mincho{QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP")};
+  const QStringList pMincho{QStringLiteral("IPAPMincho"), QStringLiteral("Noto Serif CJK JP")};
+  const QStringList gothic{QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")};
+  const QStringList pGothic{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), mincho);
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), pMincho);
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), gothic);
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), pGothic);
+  // The Japanese system font was a fixed-width gothic face.
+  QFont::insertSubstitutions(QStringLiteral("System"), gothic);
+}
+
+}  // namespace kaznel

@@ -1,0 +1,86 @@
+#include "files/text_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kaznel {
+namespace {
+
+struct CodecRow {
+  const char* name;
+  std::string cp932;
+  std::string utf8;
+};
+
+const CodecRow kRoundTrips[] = {
+    {"empty", "", ""},
+    {"ascii formula", "y=-1/4(x-3)^2+2", "y=-1/4(x-3)^2+2"},
+    // The code page keeps 5C and 7E as backslash and tilde (the SHIFT_JIS table does not).
+    {"backslash and tilde", "a\\b~c", "a\\b~c"},
+    {"half-width katakana", "\xCA\xDE\xB2\xC4", "ﾊﾞｲﾄ"},
+    {"half-width middle dot", "\xA5", "･"},
+    {"less-or-equal", "\x81\x85", "≦"},
+    {"greater-or-equal", "\x81\x86", "≧"},
+    // Its second byte is 5C, the backslash: must not be split there.
+    {"horizontal bar", "\x81\x5C", "―"},
+    {"full-width x", "\x82\x98", "ｘ"},
+    {"ideographic space", "\x81\x40", "　"},
+    {"domain suffix", "y=-1/2x^2 (1\x81\x85x\x81\x85 4)", "y=-1/2x^2 (1≦x≦ 4)"},
+    {"kanji and hiragana", "\x8E\xAE\x82\xCC\x88\xEA\x97\x97", "式の一覧"},
+    {"control bytes pass", "a\r\nb\tc", "a\r\nb\tc"},
+};
+
+TEST(TextCodec, NamedSequencesConvertBothWays) {
+  for (const auto& row : kRoundTrips) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Cp932ToUtf8(row.cp932), row.utf8);
+    EXPECT_EQ(Utf8ToCp932(row.utf8), row.cp932);
+  }
+}
+
+struct InvalidRow {
+  const char* name;
+  std::string bytes;
+};
+
+TEST(TextCodec, InvalidShiftJisIsRefusedNotDropped) {
+  const InvalidRow rows[] = {
+      {"cut-off lead byte at the end", "y=x^2 \x81"},
+      {"lone lead byte", "\x82"},
+      {"invalid trail byte (space)", "\x81\x20x"},
+      {"invalid trail byte (CR)", "\x88\x0D\x0A"},
+      {"byte never used", "a\xFF"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Cp932ToUtf8(row.bytes), std::nullopt);
+  }
+}
+
+TEST(TextCodec, TextWithoutShiftJisCodeIsRefused) {
+  const InvalidRow rows[] = {
+      {"emoji", "y=x^2 \xF0\x9F\x98\x80"},
+      {"hangul", "\xED\x95\x9C"},
+      {"cut-off UTF-8", "a\xE2\x89"},
+      {"not UTF-8 at all", "\xFF\xFE"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Utf8ToCp932(row.bytes), std::nullopt);
+  }
+}
+
+TEST(TextCodec, LongTextSurvivesBufferGrowth) {
+  std::string utf8;
+  std::string cp932;
+  for (int i = 0; i < 5000; ++i) {
+    utf8 += "ﾊﾞｲﾄ≦";
+    cp932 += "\xCA\xDE\xB2\xC4\x81\x85";
+  }
+  EXPECT_EQ(Cp932ToUtf8(cp932), utf8);
+  EXPECT_EQ(Utf8ToCp932(utf8), cp932);
+}
+
+}  // namespace
+}  // namespace kaznel

@@ -1,0 +1,88 @@
+#include "files/unit_index.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace kaznel {
+namespace {
+
+using namespace std::string_literals;
+using testing::TempDir;
+using testing::WriteBytes;
+
+struct IndexRow {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> titles;
+  std::vector<std::string> files;
+  bool complete;
+};
+
+TEST(UnitIndex, FieldRules) {
+  const IndexRow rows[] = {
+      {"one record a line",
+       "\x82\xA0,unit1\r\n\x82\xA2,unit2\r\n",
+       {"あ", "い"},
+       {"unit1", "unit2"},
+       true},
+      {"empty file", "", {}, {}, true},
+      {"last line without line end", "a,b\r\nc,d", {"a", "c"}, {"b", "d"}, true},
+      {"blanks before fields skipped", "  a,\t b\r\n", {"a"}, {"b"}, true},
+      {"quoted title holds commas",
+       "\"y=ax^2, a>0\",unit1\r\n\"1, 2, 3\" , unit2\r\n",
+       {"y=ax^2, a>0", "1, 2, 3"},
+       {"unit1", "unit2"},
+       true},
+      {"fields on separate lines", "a\r\nb\r\nc\r\nd\r\n", {"a", "c"}, {"b", "d"}, true},
+      {"LF line ends", "a,b\nc,d\n", {"a", "c"}, {"b", "d"}, true},
+      {"last record lacks its file", "a,b\r\nc\r\n", {"a"}, {"b"}, false},
+      {"last record lacks its file, no line end", "a,b\r\nc", {"a"}, {"b"}, false},
+      {"unclosed quotation mark", "a,b\r\n\"c,d\r\n", {"a"}, {"b"}, false},
+      {"invalid Shift-JIS", "a,b\r\n\x81\x20,d\r\n", {"a"}, {"b"}, false},
+      {"NUL byte", "a,b\r\nc\0,d\r\n"s, {"a"}, {"b"}, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    WriteBytes(dir.File("index.ind"), row.bytes);
+    const UnitIndex index = ReadUnitIndex(dir.File("index.ind"));
+    EXPECT_EQ(index.titles, row.titles);
+    EXPECT_EQ(index.files, row.files);
+    EXPECT_EQ(index.complete, row.complete);
+  }
+}
+
+TEST(UnitIndex, MoreThanTwentyRecordsFillTwenty) {
+  TempDir dir;
+  std::string bytes;
+  for (int i = 0; i < 25; ++i) bytes += "t" + std::to_string(i) + ",f" + std::to_string(i) + "\r\n";
+  WriteBytes(dir.File("index.ind"), bytes);
+  const UnitIndex index = ReadUnitIndex(dir.File("index.ind"));
+  ASSERT_EQ(index.titles.size(), 20u);
+  ASSERT_EQ(index.files.size(), 20u);
+  EXPECT_EQ(index.titles.back(), "t19");
+  EXPECT_EQ(index.files.back(), "f19");
+  EXPECT_TRUE(index.complete);
+}
+
+TEST(UnitIndex, MissingFileIsIncomplete) {
+  TempDir dir;
+  const UnitIndex index = ReadUnitIndex(dir.File("index.ind"));
+  EXPECT_TRUE(index.titles.empty());
+  EXPECT_FALSE(index.complete);
+}
+
+TEST(UnitIndex, HugeLineIsRefusedWithoutReadingItWhole) {
+  TempDir dir;
+  testing::WriteLongLineFile(dir.File("index.ind"), "a,b\r\n", 50u << 20);
+  const UnitIndex index = ReadUnitIndex(dir.File("index.ind"));
+  EXPECT_EQ(index.titles, std::vector<std::string>{"a"});
+  EXPECT_FALSE(index.complete);
+}
+
+}  // namespace
+}  // namespace kaznel

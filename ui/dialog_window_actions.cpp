@@ -1,0 +1,36 @@
+#include "ui/dialog_window_actions.h"
+
+#include <QApplication>
+
+#include "dialogs/about_window.h"
+#include "dialogs/file_dialogs.h"
+#include "dialogs/help_window.h"
+
+namespace kaznel {
+
+void DialogWindowActions::RunLoadDialog(DialogContext& context, QWidget* mainWindow) {
+  kaznel::RunLoadDialog(context, mainWindow);
+}
+
+void DialogWindowActions::RunSaveCommand(DialogContext& context, QWidget* mainWindow) {
+  kaznel::RunSaveCommand(context, mainWindow);
+}
+
+void DialogWindowActions::ShowHelp(QWidget* mainWindow, const std::string& programDirectory) {
+  if (help_.isNull()) help_ = new HelpWindow(mainWindow, programDirectory);
+  help_->exec();
+}
+
+void DialogWindowActions::ShowAbout(QWidget* mainWindow) {
+  if (about_.isNull()) about_ = new AboutWindow(mainWindow);
+  about_->exec();
+}
+
+void DialogWindowActions::EndProgram() {
+  // Hidden help and version windows would otherwise outlive the main window.
+  if (!help_.isNull()) help_->deleteLater();
+  if (!about_.isNull()) about_->deleteLater();
+  QApplication::exit(0);
+}
+
+}  // namespace kaznel

@@ -1,0 +1,83 @@
+#include "ui/qt_list_box.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace kaznel {
+
+QtListBox::QtListBox(QListWidget& widget) : widget_(widget) {
+  widget_.setSelectionMode(QAbstractItemView::SingleSelection);
+  // Rows scroll one at a time, so the scroll bar's value is the top index.
+  widget_.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  widget_.viewport()->installEventFilter(this);
+  // A mouse press on another row moves the current row and is reported here; a click on the
+  // current row changes nothing and is reported by itemClicked instead.
+  connect(&widget_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!selectingByProgram_ && row >= 0) Notify();
+  });
+  connect(&widget_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (widget_.row(item) == rowBeforePress_) Notify();
+  });
+}
+
+bool QtListBox::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) rowBeforePress_ = widget_.currentRow();
+  return QObject::eventFilter(watched, event);
+}
+
+void QtListBox::Notify() {
+  if (onClick) onClick();
+}
+
+int QtListBox::Count() const { return widget_.count(); }
+
+std::string QtListBox::Text(int index) const { return widget_.item(index)->text().toStdString(); }
+
+void QtListBox::Append(const std::string& text) { widget_.addItem(QString::fromStdString(text)); }
+
+void QtListBox::Remove(int index) {
+  selectingByProgram_ = true;
+  delete widget_.takeItem(index);
+  widget_.setCurrentRow(-1);
+  selectingByProgram_ = false;
+}
+
+void QtListBox::Clear() {
+  selectingByProgram_ = true;
+  widget_.clear();
+  selectingByProgram_ = false;
+}
+
+int QtListBox::SelectedIndex() const {
+  const QList<QListWidgetItem*> selected = widget_.selectedItems();
+  return selected.isEmpty() ? -1 : widget_.row(selected.front());
+}
+
+void QtListBox::Select(int index) {
+  selectingByProgram_ = true;
+  widget_.setCurrentRow(index);
+  selectingByProgram_ = false;
+  Notify();
+}
+
+int QtListBox::TopIndex() const {
+  if (widget_.count() == 0) return 0;
+  widget_.doItemsLayout();
+  return widget_.verticalScrollBar()->value();
+}
+
+void QtListBox::SetTopIndex(int index) {
+  widget_.doItemsLayout();
+  widget_.verticalScrollBar()->setValue(index);
+  widget_.viewport()->repaint();
+}
+
+std::string QtLabel::Text() const { return label_.text().toStdString(); }
+
+void QtLabel::SetText(const std::string& text) {
+  label_.setText(QString::fromStdString(text));
+  if (onSetText) onSetText(text);
+}
+
+}  // namespace kaznel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QLabel>
+#include <QListWidget>
+#include <functional>
+#include <string>
+
+#include "core/list_box.h"
+
+namespace kaznel {
+
+// ListBox over a QListWidget that the window owns. The click notification `onClick` runs for
+// a mouse click on an entry (also on the entry already selected), for a selection moved by
+// the keyboard, and inside Select() before it returns; it never runs twice for one click.
+class QtListBox final : public QObject, public ListBox {
+  Q_OBJECT
+
+ public:
+  explicit QtListBox(QListWidget& widget);
+
+  int Count() const override;
+  std::string Text(int index) const override;
+  void Append(const std::string& text) override;
+  void Remove(int index) override;
+  void Clear() override;
+  int SelectedIndex() const override;
+  void Select(int index) override;
+  // The index of the first visible row, 0 for an empty list. Lays the rows out first, so
+  // that an entry appended just before counts.
+  int TopIndex() const override;
+  // Scrolls so that `index` is the first visible row, as far as the rows below allow, and
+  // repaints the list at once.
+  void SetTopIndex(int index) override;
+
+  std::function<void()> onClick;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Notify();
+
+  QListWidget& widget_;
+  // Set while the program itself moves the selection, so only Select() raises the click.
+  bool selectingByProgram_ = false;
+  // The row that was current when the mouse button went down on the list.
+  int rowBeforePress_ = -1;
+};
+
+// TextLabel over a QLabel. `onSetText` (optional) sees every text written through it.
+class QtLabel final : public TextLabel {
+ public:
+  explicit QtLabel(QLabel& label) : label_(label) {}
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+
+  std::function<void(const std::string&)> onSetText;
+
+ private:
+  QLabel& label_;
+};
+
+}  // namespace kaznel

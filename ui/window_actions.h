@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace kaznel {
+
+struct DialogContext;
+
+// The windows that the main window opens, and the end of the program. The program uses the
+// real dialogs (DialogWindowActions); tests substitute a recording fake, so that no test
+// blocks on a modal window or ends the application.
+class WindowActions {
+ public:
+  virtual ~WindowActions() = default;
+
+  // The load dialog, modal: returns once it has closed, having written context.state's
+  // LoadResult (and, after a load, the list, the store and lblFileName).
+  virtual void RunLoadDialog(DialogContext& context, QWidget* mainWindow) = 0;
+  // The whole save command: the box for an empty list, or the modal save dialog.
+  virtual void RunSaveCommand(DialogContext& context, QWidget* mainWindow) = 0;
+  // The help window, modal; shown again as it was left when it was only hidden.
+  virtual void ShowHelp(QWidget* mainWindow, const std::string& programDirectory) = 0;
+  // The version window, modal, with the same lifecycle.
+  virtual void ShowAbout(QWidget* mainWindow) = 0;
+  // Ends the program at once: every window closes and no further event is handled.
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace kaznel

@@ -12,7 +12,7 @@ namespace kaznel {
 // the new count to lblNline; selects the new entry with ListClickEnabled off around the
 // selection (so the list's click behaviour does not run), then sets Modified. Does nothing
 // at all when the list already holds kFormulaCapacity entries.
-void AddFormula(SharedState& state, ListBox& lstShiki, TextLabel& lblNline,
-                const std::string& text, const FormulaRecord& record);
+void AddFormula(SharedState& state, ListBox& lstShiki, TextLabel& lblNline, const std::string& text,
+                const FormulaRecord& record);
 
 }  // namespace kaznel

@@ -61,9 +61,11 @@ QtMessageService::QtMessageService(QWidget* parent) : parent_(parent) {}
 
 int QtMessageService::ShowMessage(const std::string& text, int style, const std::string& title) {
   const ButtonSet set = ButtonsOf(style);
-  QMessageBox box(IconOf(style),
-                  QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title),
-                  QString::fromStdString(text), set.buttons, parent_);
+  // The texts break lines with CR LF; a box shows a lone LF as the line break.
+  QMessageBox box(
+      IconOf(style), QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title),
+      QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+      set.buttons, parent_);
   // A Yes/No box has no Cancel; Esc and the close box then answer No.
   box.setEscapeButton(set.escape);
   return AnswerOf(box.exec());

@@ -1,0 +1,117 @@
+#include "dialogs/help_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+
+namespace kaznel {
+namespace {
+
+class HelpWindowTest : public ::testing::Test {
+ protected:
+  std::string Directory() const { return temp_.path().toStdString(); }
+  // Help files are Shift-JIS; these hold ASCII only, which reads the same.
+  void WriteHelp(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Directory() + "/" + name, std::ios::binary) << bytes;
+  }
+  static QString Text(QWidget& window) {
+    return window.findChild<QPlainTextEdit*>("txtHelp")->toPlainText();
+  }
+  static void Click(QWidget& window, const char* button) {
+    QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
+  }
+
+  QTemporaryDir temp_;
+};
+
+TEST_F(HelpWindowTest, OpensWithUsageAtTheMainWindowsCorner) {
+  WriteHelp("usage.txt", "line 1\r\nline 2\r\nline 3\r\n");
+  QWidget main;
+  main.move(120, 70);
+  HelpWindow help(&main, Directory());
+  EXPECT_EQ(help.objectName(), "frmHelp");
+  EXPECT_EQ(help.windowTitle(), "使　い　方");
+  EXPECT_EQ(help.pos(), main.pos());
+  EXPECT_EQ(Text(help), "line 1\nline 2\nline 3\n");
+  EXPECT_EQ(help.focusWidget()->objectName(), "cmdReturn");
+  EXPECT_FALSE(help.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(help.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(help.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(HelpWindowTest, ButtonsSwitchTextsAndAMissingFileNamesItsPath) {
+  WriteHelp("usage.txt", "usage\r\n");
+  WriteHelp("edit.txt", "");
+  HelpWindow help(nullptr, Directory());
+  Click(help, "cmdLearn");
+  EXPECT_EQ(Text(help).toStdString(), Directory() + "/learn.txtがありません。");
+  Click(help, "cmdEditCW");
+  EXPECT_EQ(Text(help), "") << "an empty file empties the text";
+  Click(help, "cmdUsage");
+  EXPECT_EQ(Text(help), "usage\n");
+}
+
+TEST_F(HelpWindowTest, ReturnHidesAndTheNextOpeningShowsTheWindowAsLeft) {
+  WriteHelp("usage.txt", "usage\r\n");
+  WriteHelp("learn.txt", "learn\r\n");
+  QPointer<HelpWindow> help = new HelpWindow(nullptr, Directory());
+  help->show();
+  Click(*help, "cmdLearn");
+  help->move(33, 44);
+  Click(*help, "cmdReturn");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(help.isNull()) << "hiding keeps the window";
+  EXPECT_FALSE(help->isVisible());
+  help->show();
+  EXPECT_EQ(Text(*help), "learn\n");
+  EXPECT_EQ(help->pos(), QPoint(33, 44));
+
+  help->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(help.isNull()) << "the close box destroys the window";
+}
+
+TEST_F(HelpWindowTest, TypingChangesNothingAndEscFocusesReturn) {
+  WriteHelp("usage.txt", "first\r\nsecond\r\nthird\r\n");
+  HelpWindow help(nullptr, Directory());
+  help.show();
+  auto* text = help.findChild<QPlainTextEdit*>("txtHelp");
+  text->setFocus();
+  QTest::keyClicks(text, "abc");
+  QTest::keyClick(text, Qt::Key_Return);
+  QTest::keyClick(text, Qt::Key_Backspace);
+  QTest::keyClick(text, Qt::Key_Delete);
+  EXPECT_EQ(text->toPlainText(), "first\nsecond\nthird\n");
+  EXPECT_TRUE(help.isVisible()) << "Enter in the text hides nothing";
+
+  QTest::keyClick(text, Qt::Key_Down);
+  EXPECT_EQ(text->textCursor().blockNumber(), 1) << "arrow keys still move";
+
+  QTest::keyClick(text, Qt::Key_Escape);
+  EXPECT_EQ(help.focusWidget()->objectName(), "cmdReturn");
+  EXPECT_TRUE(help.isVisible());
+  QTest::keyClick(help.focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(help.isVisible()) << "space on the focused 戻る hides the window";
+}
+
+TEST_F(HelpWindowTest, TabOrderFollowsTheDesign) {
+  HelpWindow help(nullptr, Directory());
+  std::vector<std::string> names;
+  QWidget* first = help.findChild<QWidget*>("cmdReturn");
+  QWidget* w = first;
+  do {
+    if (w->focusPolicy() & Qt::TabFocus) names.push_back(w->objectName().toStdString());
+    w = w->nextInFocusChain();
+  } while (w != first);
+  EXPECT_EQ(names, (std::vector<std::string>{"cmdReturn", "txtHelp", "cmdUsage", "cmdLearn",
+                                             "cmdEditCW"}));
+}
+
+}  // namespace
+}  // namespace kaznel

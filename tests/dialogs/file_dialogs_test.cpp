@@ -259,7 +259,9 @@ TEST_F(FileDialogsTest, SaveOverAnExistingFileFollowsTheAnswer) {
     EXPECT_EQ(ReadFile("old.usd") != "old content", row.replaced);
     EXPECT_EQ(state.Modified, row.modifiedAfter);
     EXPECT_EQ(lblFileName.Text(), row.shownName);
-    if (!row.closed) EXPECT_EQ(FocusName(dialog), "txtFileName");
+    if (!row.closed) {
+      EXPECT_EQ(FocusName(dialog), "txtFileName");
+    }
   }
 }
 
@@ -347,6 +349,9 @@ TEST_F(FileDialogsTest, ADoubleClickInTheFileListLoads) {
   ASSERT_EQ(list->count(), 1);
   dialog.show();
   const QRect row = list->visualItemRect(list->item(0));
+  // A double-click arrives as a press and release followed by the double-click event.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_FALSE(dialog.Closed());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
   EXPECT_TRUE(dialog.Closed());
   EXPECT_EQ(state.LoadResult, "OK");

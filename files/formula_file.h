@@ -42,7 +42,10 @@ std::string AddBackslash(const std::string& path);
 
 // Reads a formula file (Shift-JIS, CR LF, four lines a formula, at most 45 formulas) into
 // lstShiki and state.FormulaStore. 1 loaded; 2 not loaded (probe failed, boxes shown, list
-// untouched); 0 broke off (box shown, the formulas before the fault kept).
+// untouched); 0 broke off (box shown, the formulas before the fault kept). A file breaks off
+// where it ends inside a formula, where a number field is not a number, where a text is not
+// Shift-JIS or holds a NUL byte, and at a line over 64 KiB (read no further). The selection,
+// lblNline and Modified are left alone; redrawing is the caller's step.
 int LoadFormulaFile(const std::string& path, SharedState& state, ListBox& lstShiki,
                     MessageService& messages);
 

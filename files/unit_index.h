@@ -8,8 +8,10 @@ namespace kaznel {
 inline constexpr int kMaxUnits = 20;
 
 // The lesson-unit index: titles and file base names in file order, at most kMaxUnits.
-// `complete` is false when the file was missing or unreadable or a record was cut short;
-// the records read before the fault are kept.
+// Fields are separated by commas or line ends, blanks before a field are skipped, and a field
+// in double quotation marks may hold commas. `complete` is false when the file was missing or
+// unreadable or a record was cut short, held a NUL byte, bytes that are not Shift-JIS, an
+// unclosed quotation mark or a field over 64 KiB; the records read before the fault are kept.
 struct UnitIndex {
   std::vector<std::string> titles;
   std::vector<std::string> files;

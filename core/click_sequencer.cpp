@@ -52,7 +52,12 @@ ClickSequencer::ClickSequencer(SharedState& state, ListBox& lstShiki, TextLabel&
 void ClickSequencer::TrackCursor(float x, float y) {
   state_.CursorX = SnapToCell(x) - 10.0f;
   state_.CursorY = 10.0f - SnapToCell(y);
-  lblCood_.SetText("(" + FormatNumber(state_.CursorX) + "," + FormatNumber(state_.CursorY) + ")");
+  std::string text = "(";
+  text += FormatNumber(state_.CursorX);
+  text += ',';
+  text += FormatNumber(state_.CursorY);
+  text += ')';
+  lblCood_.SetText(text);
 }
 
 void ClickSequencer::HandleGridClick() {

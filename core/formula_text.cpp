@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "core/number_format.h"
@@ -9,6 +11,14 @@
 namespace kaznel {
 
 namespace {
+
+// Joins the pieces by appending. (GCC 12 at -O3 warns falsely, -Wrestrict, about chains of
+// "literal" + std::string; appending avoids them.)
+std::string Join(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (const std::string_view piece : pieces) text.append(piece);
+  return text;
+}
 
 // Rounds a non-negative float to a whole number, ties to even, and keeps it within the
 // 16-bit range instead of letting an out-of-range conversion go undefined.
@@ -23,28 +33,28 @@ std::int16_t ToInt16(float value) {
 std::string CoefficientText(std::int16_t num, std::int16_t den) {
   if (num == 0) return {};
   if (den == 1) return num == 1 ? std::string() : FormatTrimmed(num);
-  return FormatTrimmed(num) + "/" + FormatTrimmed(den);
+  return Join({FormatTrimmed(num), "/", FormatTrimmed(den)});
 }
 
 std::string XPart(float vertexX) {
   if (vertexX == 0.0f) return "x^2";
-  if (vertexX < 0.0f) return "(x+" + FormatTrimmed(std::fabs(vertexX)) + ")^2";
-  return "(x-" + FormatTrimmed(vertexX) + ")^2";
+  if (vertexX < 0.0f) return Join({"(x+", FormatTrimmed(std::fabs(vertexX)), ")^2"});
+  return Join({"(x-", FormatTrimmed(vertexX), ")^2"});
 }
 
 std::string YPart(float vertexY) {
   if (vertexY == 0.0f) return {};
   if (vertexY < 0.0f) return FormatTrimmed(vertexY);
-  return "+" + FormatTrimmed(vertexY);
+  return Join({"+", FormatTrimmed(vertexY)});
 }
 
 std::string DomainSuffix(float low, float high) {
   const bool lowerBound = low != kNoLowerBound;
   const bool upperBound = high != kNoUpperBound;
   if (!lowerBound && !upperBound) return {};
-  if (!lowerBound) return " (x≦" + FormatTrimmed(high) + ")";
-  if (!upperBound) return " (x≧" + FormatTrimmed(low) + ")";
-  return " (" + FormatTrimmed(low) + "≦x≦" + FormatTrimmed(high) + ")";
+  if (!lowerBound) return Join({" (x≦", FormatTrimmed(high), ")"});
+  if (!upperBound) return Join({" (x≧", FormatTrimmed(low), ")"});
+  return Join({" (", FormatTrimmed(low), "≦x≦", FormatTrimmed(high), ")"});
 }
 
 }  // namespace
@@ -85,8 +95,8 @@ std::string BuildFormulaText(const FormulaRecord& record) {
 
   if (copy.DomainLow > copy.DomainHigh) std::swap(copy.DomainLow, copy.DomainHigh);
 
-  return "y=" + sign + CoefficientText(num, den) + XPart(copy.VertexX) + YPart(copy.VertexY) +
-         DomainSuffix(copy.DomainLow, copy.DomainHigh);
+  return Join({"y=", sign, CoefficientText(num, den), XPart(copy.VertexX), YPart(copy.VertexY),
+               DomainSuffix(copy.DomainLow, copy.DomainHigh)});
 }
 
 }  // namespace kaznel

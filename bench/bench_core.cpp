@@ -1,0 +1,116 @@
+// Speed of the formula core: building one formula text, and a whole list of 45 formulas made
+// by clicks through the sequencer with a host that draws nothing.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/click_sequencer.h"
+#include "core/formula_text.h"
+#include "core/geometry.h"
+#include "core/memory_list_box.h"
+#include "core/number_format.h"
+
+namespace kaznel {
+namespace {
+
+class NullHost final : public InputHost {
+ public:
+  float DrawParabola(FormulaRecord& record, int) override {
+    return IsValid(record) ? Coefficient(record) : 0.0f;
+  }
+  float DrawDottedParabola(const FormulaRecord& record, int) override {
+    return IsValid(record) ? Coefficient(record) : 0.0f;
+  }
+  void DrawEndMarker(float, float, const FormulaRecord&, int) override {}
+  void ToggleVertexMarker(float, float) override {}
+  void TypesetFormula(const std::string&) override {}
+  void ShowPrompt(const std::string&) override {}
+  void ScrollListToEnd() override {}
+  void DisplayAll() override {}
+  void DisableControls() override {}
+  void EnableControls() override {}
+};
+
+class NullMessages final : public MessageService {
+ public:
+  using MessageService::ShowMessage;
+  int ShowMessage(const std::string&, int, const std::string&) override { return msg::kOk; }
+};
+
+std::vector<FormulaRecord> GridRecords() {
+  std::vector<FormulaRecord> records;
+  for (int i = 0; i < 64; ++i) {
+    const float vx = static_cast<float>(i % 7 - 3);
+    const float vy = static_cast<float>(i % 5 - 2);
+    const float px = vx + static_cast<float>(i % 4 + 1) * (i % 2 == 0 ? 1.0f : -1.0f);
+    const float py = vy + static_cast<float>(i % 9 - 4 == 0 ? 3 : i % 9 - 4);
+    const float low = i % 3 == 0 ? kNoLowerBound : static_cast<float>(i % 6 - 5);
+    const float high = i % 4 == 0 ? kNoUpperBound : static_cast<float>(i % 5 + 1);
+    records.push_back({vx, vy, px, py, low, high});
+  }
+  return records;
+}
+
+void BM_BuildFormulaText(benchmark::State& state) {
+  const std::vector<FormulaRecord> records = GridRecords();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(BuildFormulaText(records[i]));
+    i = (i + 1) % records.size();
+  }
+}
+BENCHMARK(BM_BuildFormulaText);
+
+void BM_FormatNumberFloat(benchmark::State& state) {
+  const std::vector<float> values = {5.0f, -99.0f, 0.5f, 1.0f / 3.0f, 12345678.0f, 2.5e-6f};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatNumber(values[i]));
+    i = (i + 1) % values.size();
+  }
+}
+BENCHMARK(BM_FormatNumberFloat);
+
+// 45 formulas: a quarter of them in each mode, each made by its full number of clicks.
+void BM_FortyFiveFormulasByClicks(benchmark::State& state) {
+  NullHost host;
+  NullMessages messages;
+  auto press = [](ClickSequencer& sequencer, float x, float y) {
+    sequencer.TrackCursor(static_cast<float>(GridToPixelX(x)), static_cast<float>(GridToPixelY(y)));
+    sequencer.HandleGridClick();
+  };
+  for (auto _ : state) {
+    SharedState shared;
+    MemoryListBox list;
+    MemoryLabel lblNline;
+    MemoryLabel lblCood;
+    ClickSequencer sequencer(shared, list, lblNline, lblCood, host, messages);
+    for (int f = 0; f < kFormulaCapacity; ++f) {
+      const Mode mode = static_cast<Mode>(f % 4);
+      if (shared.InputMode != mode) sequencer.SelectMode(mode);
+      const float x = static_cast<float>(f % 9 + 1);
+      const float y = static_cast<float>(f % 7 - 8);
+      switch (mode) {
+        case Mode::ModeZeniki:
+          press(sequencer, x, y);
+          break;
+        case Mode::ModeChuou:
+        case Mode::ModeHanbun:
+          press(sequencer, x, y);
+          press(sequencer, -3, 0);
+          press(sequencer, 4, 0);
+          break;
+        case Mode::ModeChouten:
+          press(sequencer, -1, 2);
+          press(sequencer, x, y);
+          break;
+      }
+    }
+    if (list.Count() != kFormulaCapacity) state.SkipWithError("list not filled");
+    benchmark::DoNotOptimize(shared.FormulaStore);
+  }
+}
+BENCHMARK(BM_FortyFiveFormulasByClicks);
+
+}  // namespace
+}  // namespace kaznel

@@ -210,6 +210,7 @@ FileDialogBase::FileDialogBase(Kind kind, DialogContext& ctx, QWidget* parent)
   Dir1_ = new QListWidget(this);
   Dir1_->setObjectName(QStringLiteral("Dir1"));
   Place(Dir1_, layout.dir1);
+  Dir1_->setIconSize(QSize(16, 16));
   connect(Dir1_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     OpenDirectory(item->data(kPathRole).toString().toStdString());
   });

@@ -36,7 +36,10 @@ class QtDrives final : public DriveSystem {
       return names;
     }
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-      if (volume.isValid()) names.push_back(volume.rootPath().toStdString());
+      // A file bind-mounted over another (common in containers) is no drive to enter.
+      if (volume.isValid() && QFileInfo(volume.rootPath()).isDir()) {
+        names.push_back(volume.rootPath().toStdString());
+      }
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <ctime>
 
 #include "dialog_fixture.h"
@@ -158,11 +159,13 @@ TEST_F(FileDialogsTest, LoadOfAMissingFileKeepsTheDialogOpen) {
 
 TEST_F(FileDialogsTest, LoadOfABrokenFileClosesWithNoFile) {
   WriteFile("broken.usd", OneFormula("first") + "second\r\n 1, 2\r\n");
+  state.Modified = false;
   LoadDialog dialog(ctx, nullptr);
   TypeName(dialog, "broken");
   dialog.ClickOK();
   EXPECT_TRUE(dialog.Closed());
   EXPECT_EQ(state.LoadResult, "NoFile");
+  EXPECT_FALSE(state.Modified);
   EXPECT_EQ(lblFileName.Text(), "before");
   ASSERT_EQ(lstShiki.Count(), 1);
   EXPECT_EQ(lstShiki.Text(0), "first");
@@ -189,6 +192,7 @@ TEST_F(FileDialogsTest, CancelAndThePicturesEndTheDialogs) {
     QTest::mouseClick(Child<QLabel>(dialog, "Image1"), Qt::LeftButton);
     EXPECT_TRUE(dialog.Closed());
     EXPECT_EQ(state.LoadResult, "cancel");
+    EXPECT_TRUE(state.Modified);
   }
   {
     LoadDialog dialog(ctx, nullptr);
@@ -524,6 +528,25 @@ TEST_F(FileDialogsTest, AFallbackDriveThatFailsTooEndsTheRestore) {
   EXPECT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(Child<QComboBox>(dialog, "Drive1")->currentText(), "a:");
   EXPECT_EQ(memory.lastDriveLoad, "");
+}
+
+}  // namespace
+}  // namespace kaznel
+
+namespace kaznel {
+namespace {
+
+// Without drive letters the drives are the mounted file systems and "a:" becomes "/".
+TEST(PlatformDrivesTest, MountedFileSystemsAreTheDrives) {
+  DriveSystem& drives = PlatformDrives();
+  const std::vector<std::string> names = drives.DriveNames();
+  EXPECT_EQ(drives.FallbackDrive(), "/");
+  EXPECT_NE(std::find(names.begin(), names.end(), "/"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), drives.CurrentDrive()), names.end());
+  EXPECT_EQ(drives.Enter("/").error, 0);
+  EXPECT_EQ(drives.Enter("/").directory, "/");
+  EXPECT_EQ(drives.Enter("/no/such/mount").error, 68);
+  EXPECT_EQ(drives.Enter("").error, 68);
 }
 
 }  // namespace

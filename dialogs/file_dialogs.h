@@ -86,7 +86,6 @@ class FileDialogBase : public QDialog {
   DriveSystem& drives_;
   std::string fileDirectory_;
   std::string pattern_ = "*.usd";
-  std::string shownDrive_;
   bool closed_ = false;
 
   QComboBox* Drive1_ = nullptr;

@@ -58,7 +58,10 @@ ImageSurface::ImageSurface(const SurfaceSpec& spec)
   font_.setStyleStrategy(QFont::NoAntialias);
   ApplyFont();
   image_.fill(background_);
+  stride_ = image_.bytesPerLine();
 }
+
+void ImageSurface::DetachPixels() { pixels_ = image_.bits(); }
 
 void ImageSurface::ApplyFont() {
   // Pixel size fixed at 96 dpi, so 13.5 pt is 18 px on every screen and in every test.
@@ -147,8 +150,9 @@ Rgb ImageSurface::PixelAt(int x, int y) const {
 }
 
 void ImageSurface::PaintPixel(int x, int y, QRgb pen) {
-  auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-  QRgb& pixel = line[x];
+  // pixels_ comes from DetachPixels at the start of each drawing, so a copy of the image that
+  // someone keeps is never drawn on, and no pixel pays for QImage's detach check.
+  QRgb& pixel = reinterpret_cast<QRgb*>(pixels_ + static_cast<qsizetype>(y) * stride_)[x];
   switch (mode_) {
     case RasterMode::CopyPen:
       pixel = kOpaque | (pen & kColourBits);
@@ -169,6 +173,7 @@ void ImageSurface::PlotPoint(float x, float y, Rgb colour) {
   const auto py = ToPixel(y);
   if (!px || !py) return;
   if (*px < 0 || *py < 0 || *px >= Width() || *py >= Height()) return;
+  DetachPixels();
   PaintPixel(static_cast<int>(*px), static_cast<int>(*py), ToQRgb(colour));
   NotifyChanged();
 }
@@ -203,6 +208,7 @@ void ImageSurface::PaintLine(long long x0, long long y0, long long x1, long long
     last = std::min(last, majorStart);
   }
   bool painted = false;
+  DetachPixels();
   for (long long i = first; i <= last; ++i) {
     const long long major = majorStart + i * majorSign;
     const long long minor = minorStart + minorSign * ((2 * i * minorSpan + steps) / (2 * steps));
@@ -253,6 +259,7 @@ void ImageSurface::DrawCircle(float x, float y, float r, Rgb colour) {
   const QRgb fill = ToQRgb(fillColour_);
   const bool filled = fillStyle_ == FillStyle::Solid;
   bool painted = false;
+  DetachPixels();
   for (long long py = top; py <= bottom; ++py) {
     for (long long px = left; px <= right; ++px) {
       const double ox = static_cast<double>(px - *cx);

@@ -79,10 +79,13 @@ class ImageSurface final : public DrawingSurface {
  private:
   void NotifyChanged();
   void ApplyFont();
+  void DetachPixels();
   void PaintPixel(int x, int y, QRgb pen);
   void PaintLine(long long x0, long long y0, long long x1, long long y1, QRgb pen);
 
   QImage image_;
+  uchar* pixels_ = nullptr;  // image_'s pixels, valid from DetachPixels to the end of a drawing
+  qsizetype stride_ = 0;
   QRgb background_;
   QFont font_;
   float fontPoints_;

@@ -251,6 +251,18 @@ TEST(ImageSurfaceTest, PrintedTextPaintsOnlyGlyphsAndMovesDownALine) {
   EXPECT_EQ(strip.PixelAt(10, 10), blue);
 }
 
+TEST(ImageSurfaceTest, AKeptCopyOfTheImageIsNotDrawnOn) {
+  ImageSurface surface{GridSurfaceSpec()};
+  const QImage kept = surface.Image();
+  surface.PlotPoint(3, 3, Rgb{});
+  surface.DrawLine(0, 10, 30, 10, Rgb{});
+  surface.DrawCircle(20, 20, 2, Rgb{});
+  EXPECT_EQ(kept.pixel(3, 3), qRgb(255, 255, 255));
+  EXPECT_EQ(kept.pixel(5, 10), qRgb(255, 255, 255));
+  EXPECT_EQ(kept.pixel(22, 20), qRgb(255, 255, 255));
+  EXPECT_EQ(surface.PixelAt(3, 3), Rgb{});
+}
+
 TEST(ImageSurfaceTest, ChangeCallbackRunsOncePerAcknowledgedBatch) {
   ImageSurface surface{GridSurfaceSpec()};
   int calls = 0;

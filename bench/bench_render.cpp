@@ -1,0 +1,140 @@
+// Drawing benchmarks on the real QImage surface: the full redraw of 45 formulas and records
+// with extreme coefficients from files.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <array>
+#include <limits>
+#include <vector>
+
+#include "core/formula_record.h"
+#include "core/message_service.h"
+#include "render/fonts.h"
+#include "render/image_surface.h"
+#include "render/plotter.h"
+
+namespace {
+
+using kaznel::FormulaRecord;
+using kaznel::kNoLowerBound;
+using kaznel::kNoUpperBound;
+
+class SilentMessages final : public kaznel::MessageService {
+ public:
+  using MessageService::ShowMessage;
+  int ShowMessage(const std::string&, int, const std::string&) override { return kaznel::msg::kOk; }
+};
+
+// 45 formulas as clicks make them: whole parabolas, closed domains and half-lines, steep and
+// flat, with vertices across the grid.
+std::vector<FormulaRecord> ClickFormulas() {
+  std::vector<FormulaRecord> records;
+  for (int i = 0; i < kaznel::kFormulaCapacity; ++i) {
+    const float vx = static_cast<float>(i % 7 - 3);
+    const float vy = static_cast<float>(i % 5 - 2);
+    const float dx = static_cast<float>(1 + i % 4);
+    const float dy = static_cast<float>((i % 2 == 0 ? 1 : -1) * (1 + i % 6));
+    float low = kNoLowerBound;
+    float high = kNoUpperBound;
+    if (i % 3 == 1) {
+      low = vx - 4.0f;
+      high = vx + 3.0f;
+    } else if (i % 3 == 2) {
+      low = vx - 2.0f;
+    }
+    records.push_back({vx, vy, vx + dx, vy + dy, low, high});
+  }
+  return records;
+}
+
+// DisplayAll's drawing: the grid, every curve, and the dotted parabola of each bounded entry.
+void DrawAll(kaznel::Plotter& plotter, std::vector<FormulaRecord> records) {
+  plotter.DrawGrid();
+  for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+    FormulaRecord& record = records[static_cast<std::size_t>(i)];
+    plotter.DrawParabola(record, i);
+    if (kaznel::HasLowerBound(record) || kaznel::HasUpperBound(record)) {
+      plotter.DrawDottedParabola(record, i);
+    }
+  }
+}
+
+void BM_DisplayAll45(benchmark::State& state) {
+  kaznel::ImageSurface surface(kaznel::GridSurfaceSpec());
+  SilentMessages messages;
+  kaznel::Plotter plotter(surface, messages);
+  const std::vector<FormulaRecord> records = ClickFormulas();
+  for (auto _ : state) {
+    DrawAll(plotter, records);
+    benchmark::DoNotOptimize(surface.Image().constBits());
+  }
+}
+BENCHMARK(BM_DisplayAll45)->Unit(benchmark::kMicrosecond);
+
+// The most samples that clicks can ask for: 45 whole parabolas with |a| = 1/400.
+void BM_DisplayAll45Flattest(benchmark::State& state) {
+  kaznel::ImageSurface surface(kaznel::GridSurfaceSpec());
+  SilentMessages messages;
+  kaznel::Plotter plotter(surface, messages);
+  const std::vector<FormulaRecord> records(
+      kaznel::kFormulaCapacity, FormulaRecord{10, -10, -10, -9, kNoLowerBound, kNoUpperBound});
+  for (auto _ : state) {
+    DrawAll(plotter, records);
+    benchmark::DoNotOptimize(surface.Image().constBits());
+  }
+}
+BENCHMARK(BM_DisplayAll45Flattest)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawGrid(benchmark::State& state) {
+  kaznel::ImageSurface surface(kaznel::GridSurfaceSpec());
+  SilentMessages messages;
+  kaznel::Plotter plotter(surface, messages);
+  for (auto _ : state) {
+    plotter.DrawGrid();
+    benchmark::DoNotOptimize(surface.Image().constBits());
+  }
+}
+BENCHMARK(BM_DrawGrid)->Unit(benchmark::kMicrosecond);
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+const std::array<FormulaRecord, 6> kExtremeRecords = {{
+    {0, 0, 1e18f, 1, kNoLowerBound, kNoUpperBound},       // tiny a
+    {0, 0, 1e-10f, 1e10f, kNoLowerBound, kNoUpperBound},  // huge a
+    {0, 0, 1e-30f, 1, kNoLowerBound, kNoUpperBound},      // a overflows to infinity
+    {kNaN, 0, 1, 1, kNoLowerBound, kNoUpperBound},
+    {0, 0, 1, 1, -kInf, kInf},
+    {0, 0, 1, 1, -1e6f, 1e6f},
+}};
+
+// One curve and one dotted parabola of an extreme record from a file.
+void BM_ExtremeRecord(benchmark::State& state) {
+  kaznel::ImageSurface surface(kaznel::GridSurfaceSpec());
+  SilentMessages messages;
+  kaznel::Plotter plotter(surface, messages);
+  plotter.DrawGrid();
+  const FormulaRecord source = kExtremeRecords[static_cast<std::size_t>(state.range(0))];
+  for (auto _ : state) {
+    FormulaRecord record = source;
+    benchmark::DoNotOptimize(plotter.DrawParabola(record, 1));
+    benchmark::DoNotOptimize(plotter.DrawDottedParabola(record, 1));
+  }
+}
+BENCHMARK(BM_ExtremeRecord)
+    ->ArgName("record")
+    ->DenseRange(0, static_cast<int>(kExtremeRecords.size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  kaznel::InstallFontSubstitutions();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -77,6 +77,7 @@ TEST_F(PlotterTest, GridLabelsAtTheirPixels) {
 struct SamplingCase {
   const char* name;
   FormulaRecord record;
+  float a;
   int samples;
   float lastX;  // grid x of the last sample
   int endMarkers;
@@ -87,7 +88,7 @@ class SamplingTest : public PlotterTest, public ::testing::WithParamInterface<Sa
 TEST_P(SamplingTest, SamplesEveryTenthFromStartToEnd) {
   FormulaRecord record = GetParam().record;
   surface_.SetRasterMode(RasterMode::CopyPen);
-  EXPECT_FLOAT_EQ(plotter_.DrawParabola(record, 1), 1.0f);
+  EXPECT_FLOAT_EQ(plotter_.DrawParabola(record, 1), GetParam().a);
   const std::vector<SurfaceCall> samples = surface_.CallsNamed("DrawLineTo");
   ASSERT_EQ(static_cast<int>(samples.size()), GetParam().samples);
   EXPECT_NEAR(GridXOf(samples.back()), GetParam().lastX, 1e-4);
@@ -104,16 +105,18 @@ TEST_P(SamplingTest, SamplesEveryTenthFromStartToEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Domains, SamplingTest,
-    ::testing::Values(SamplingCase{"Unbounded", Record(0, 0, 1, 1), 124, 6.1377f, 0},
-                      // The sum of the steps stays within a few millionths below 5.
-                      SamplingCase{"OneToFive", Record(0, 0, 1, 1, 1, 5), 41, 5.0f, 2},
-                      // The sum passes 2 by a rounding error: the last sample is 1.9.
-                      SamplingCase{"OneToTwo", Record(0, 0, 1, 1, 1, 2), 10, 1.9f, 2},
-                      // Half-lines: one marker, the open side runs 3 units past r.
-                      SamplingCase{"FromMinusTwo", Record(0, 0, 1, 1, -2, kNoneHigh), 82, 6.1f, 1},
-                      // Bounds beyond -10..10 are drawn to without a marker.
-                      SamplingCase{"BoundsOffGrid", Record(0, 0, 1, 1, -10.5f, 10.5f), 210, 10.4f,
-                                   0}),
+    ::testing::Values(
+        SamplingCase{"Unbounded", Record(0, 0, 1, 1), 1.0f, 124, 6.1377f, 0},
+        // The sum of the steps stays within a few millionths below 5.
+        SamplingCase{"OneToFive", Record(0, 0, 1, 1, 1, 5), 1.0f, 41, 5.0f, 2},
+        // The sum passes 2 by a rounding error: the last sample is 1.9.
+        SamplingCase{"OneToTwo", Record(0, 0, 1, 1, 1, 2), 1.0f, 10, 1.9f, 2},
+        SamplingCase{"ZeroToTen", Record(0, 0, 10, 1, 0, 10), 0.01f, 100, 9.9f, 2},
+        SamplingCase{"MinusTenToTen", Record(0, 0, 10, 1, -10, 10), 0.01f, 200, 9.9f, 2},
+        // Half-lines: one marker, the open side runs 3 units past r.
+        SamplingCase{"FromMinusTwo", Record(0, 0, 1, 1, -2, kNoneHigh), 1.0f, 82, 6.1f, 1},
+        // Bounds beyond -10..10 are drawn to without a marker.
+        SamplingCase{"BoundsOffGrid", Record(0, 0, 1, 1, -10.5f, 10.5f), 1.0f, 210, 10.4f, 0}),
     [](const ::testing::TestParamInfo<SamplingCase>& info) { return info.param.name; });
 
 TEST_F(PlotterTest, BoundsOfExactlyTenGetMarkers) {

@@ -198,7 +198,10 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   FormLoad();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The picture boxes show surfaces that this window owns, so the controls go first.
+  delete form_;
+}
 
 void MainWindow::CreateControls() {
   form_ = new QWidget(this);

@@ -11,18 +11,23 @@ QtListBox::QtListBox(QListWidget& widget) : widget_(widget) {
   // Rows scroll one at a time, so the scroll bar's value is the top index.
   widget_.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   widget_.viewport()->installEventFilter(this);
-  // A mouse press on another row moves the current row and is reported here; a click on the
-  // current row changes nothing and is reported by itemClicked instead.
-  connect(&widget_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!selectingByProgram_ && row >= 0) Notify();
+  // A press that selects another row is reported once the selection has changed (so the
+  // handler reads the new selection); a click that changes nothing, as on the selected row,
+  // is reported by itemClicked instead.
+  connect(&widget_, &QListWidget::itemSelectionChanged, this, [this] {
+    if (selectingByProgram_) return;
+    selectionChangedByPress_ = true;
+    if (SelectedIndex() >= 0) Notify();
   });
-  connect(&widget_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (widget_.row(item) == rowBeforePress_) Notify();
+  connect(&widget_, &QListWidget::itemClicked, this, [this] {
+    if (!selectionChangedByPress_) Notify();
   });
 }
 
 bool QtListBox::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) rowBeforePress_ = widget_.currentRow();
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+    selectionChangedByPress_ = false;
+  }
   return QObject::eventFilter(watched, event);
 }
 

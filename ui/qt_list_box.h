@@ -43,8 +43,8 @@ class QtListBox final : public QObject, public ListBox {
   QListWidget& widget_;
   // Set while the program itself moves the selection, so only Select() raises the click.
   bool selectingByProgram_ = false;
-  // The row that was current when the mouse button went down on the list.
-  int rowBeforePress_ = -1;
+  // Whether the selection changed since the mouse button last went down on the list.
+  bool selectionChangedByPress_ = false;
 };
 
 // TextLabel over a QLabel. `onSetText` (optional) sees every text written through it.

@@ -1,0 +1,173 @@
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "core/memory_list_box.h"
+#include "files/formula_file.h"
+#include "ui/window_fixture.h"
+
+namespace kaznel::testing {
+namespace {
+
+class LessonUnitTest : public WindowFixture {
+ protected:
+  // Writes a formula file through the program's own writer.
+  void WriteUnit(const std::string& name,
+                 const std::vector<std::pair<std::string, FormulaRecord>>& formulas) {
+    SharedState state;
+    MemoryListBox list;
+    for (size_t i = 0; i < formulas.size(); ++i) {
+      list.Append(formulas[i].first);
+      state.FormulaStore[i] = formulas[i].second;
+    }
+    FakeMessageService quiet;
+    ASSERT_EQ(SaveFormulaFile(dir_.filePath(QString::fromStdString(name)).toStdString(), state,
+                              list, quiet),
+              1);
+  }
+
+  void ClickUnit(int row) {
+    QListWidget* units = Child<QListWidget>("lstTangen");
+    QTest::mouseClick(units->viewport(), Qt::LeftButton, {},
+                      units->visualItemRect(units->item(row)).center());
+  }
+};
+
+TEST_F(LessonUnitTest, IndexFillsAtMostTwentyUnits) {
+  std::string index;
+  for (int i = 0; i < 22; ++i)
+    index += "\"Unit " + std::to_string(i) + "\",u" + std::to_string(i) + "\r\n";
+  WriteFile("index.ind", index);
+  OpenWindow();
+  EXPECT_EQ(Child<QListWidget>("lstTangen")->count(), 20);
+  EXPECT_EQ(Child<QListWidget>("lstTangen")->item(19)->text(), "Unit 19");
+  EXPECT_EQ(window_->UnitFiles().size(), 20u);
+  EXPECT_EQ(window_->UnitFiles()[19], "u19");
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(LessonUnitTest, MissingIndexIsReportedAndTheProgramContinues) {
+  OpenWindow();
+  const std::string path = AddBackslash(ProgramDirectory()) + "index.ind";
+  const std::vector<ShownMessage> expected{{"ファイル" + path + "がありません", 0, ""}};
+  EXPECT_EQ(messages_.shown, expected);
+  EXPECT_EQ(Child<QListWidget>("lstTangen")->count(), 0);
+}
+
+TEST_F(LessonUnitTest, UnitClickReplacesTheListAndDrawsIt) {
+  WriteFile("index.ind", "\"First\",first\r\n\"Second\",second\r\n");
+  const FormulaRecord wide{0, 0, 2, 2, -99, 99};
+  const FormulaRecord bounded{1, 1, 3, 3, 4, -2};
+  WriteUnit("second.dat", {{"y=1/2x^2", wide}, {"y=1/2(x-1)^2+1 (-2≦x≦4)", bounded}});
+  OpenWindow();
+  PressGrid(3, 1);
+
+  ClickUnit(1);
+
+  QListWidget* formulas = Formulas();
+  ASSERT_EQ(formulas->count(), 2);
+  EXPECT_EQ(formulas->item(1)->text().toStdString(), "y=1/2(x-1)^2+1 (-2≦x≦4)");
+  EXPECT_EQ(LabelText("lblFileName"), "second.dat");
+  EXPECT_EQ(LabelText("lblNline"), " 1");
+  ReferencePictures reference;
+  FormulaRecord first = wide;
+  FormulaRecord second = bounded;
+  reference.plotter.DrawParabola(first, 0);
+  reference.plotter.DrawParabola(second, 1);
+  reference.plotter.DrawDottedParabola(second, 1);
+  EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), reference.grid.Image()));
+  EXPECT_EQ(window_->State().FormulaStore[1].DomainLow, -2) << "drawing put the bounds in order";
+  EXPECT_TRUE(window_->State().Modified) << "loading a unit leaves Modified alone";
+}
+
+TEST_F(LessonUnitTest, MissingUnitFileKeepsTheListButNamesTheUnit) {
+  WriteFile("index.ind", "\"Lost\",lost\r\n");
+  OpenWindow();
+  PressGrid(3, 1);
+
+  ClickUnit(0);
+
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_NE(messages_.shown[0].text.find("lost.dat"), std::string::npos);
+  ASSERT_EQ(Formulas()->count(), 1);
+  EXPECT_EQ(Formulas()->item(0)->text().toStdString(), "y=1/9x^2");
+  EXPECT_EQ(LabelText("lblFileName"), "lost.dat");
+}
+
+TEST_F(LessonUnitTest, ScrollBarsWidenTheirLists) {
+  WriteFile("index.ind", "\"Unit\",unit\r\n");
+  OpenWindow();
+  QScrollBar* bar = Child<QScrollBar>("hsbShiki");
+  const QRect designed = Formulas()->geometry();
+  EXPECT_EQ(designed, QRect(176, 64, 129, 266));
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(Formulas()->geometry(), QRect(176, 64, 258, 266));
+  bar->setValue(0);
+  EXPECT_EQ(Formulas()->geometry(), designed);
+
+  QScrollBar* unitBar = Child<QScrollBar>("hsbTangen");
+  QWidget* units = Child("lstTangen");
+  EXPECT_EQ(units->width(), 137);
+  unitBar->setValue(unitBar->maximum());
+  EXPECT_EQ(units->geometry(), QRect(8, 24, 188, 146));
+}
+
+TEST_F(LessonUnitTest, FishClickStartsAndStopsItsTimerDoubleClickDisablesIt) {
+  WriteFile("index.ind", "\"Unit\",unit\r\n");
+  OpenWindow();
+  QTimer* timer = Child<QTimer>("timFish");
+  QWidget* fish = Child("imgFish");
+  QTest::mouseClick(fish, Qt::LeftButton);
+  EXPECT_TRUE(timer->isActive());
+  QTest::mouseClick(fish, Qt::LeftButton);
+  EXPECT_FALSE(timer->isActive());
+  QTest::mouseDClick(fish, Qt::LeftButton);
+  EXPECT_FALSE(fish->isEnabled());
+}
+
+TEST(FishTest, MovesAndTurnsAtTheLegend) {
+  struct Row {
+    const char* name;
+    int left;
+    FishTag tag;
+    FishMove expected;
+  };
+  const Row rows[] = {
+      {"first tick from the start turns left",
+       72,
+       FishTag::None,
+       {true, false, FishTag::Left, -28}},
+      {"swims on left", 52, FishTag::Left, {false, false, FishTag::Left, -48}},
+      {"far left turns right", -949, FishTag::Left, {false, true, FishTag::Right, -849}},
+      {"exactly at the far limit swims on",
+       -948,
+       FishTag::Left,
+       {false, false, FishTag::Left, -1048}},
+      {"swims on right", 0, FishTag::Right, {false, false, FishTag::Right, 100}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const FishMove move = NextFishMove(row.left, row.tag, 152);
+    EXPECT_EQ(move.turnLeft, row.expected.turnLeft);
+    EXPECT_EQ(move.turnRight, row.expected.turnRight);
+    EXPECT_EQ(move.tag, row.expected.tag);
+    EXPECT_EQ(move.left, row.expected.left);
+  }
+}
+
+TEST(FishTest, RandomSequenceRepeatsAndStaysInRange) {
+  FishRandom first;
+  FishRandom second;
+  for (int i = 0; i < 1000; ++i) {
+    const double r = first.Next();
+    ASSERT_EQ(r, second.Next());
+    ASSERT_GE(r, 0.0);
+    ASSERT_LT(r, 1.0);
+    ASSERT_LE(FishKindFor(r), 6);
+  }
+  EXPECT_EQ(FishKindFor(0.0), 0);
+  EXPECT_EQ(FishKindFor(0.9999999), 6);
+}
+
+}  // namespace
+}  // namespace kaznel::testing

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "core/formula_strip.h"
+#include "render/image_surface.h"
+#include "render/plotter.h"
+#include "support/fake_message_service.h"
+#include "ui/fake_window_actions.h"
+#include "ui/main_window.h"
+
+namespace kaznel::testing {
+
+// A main window on the offscreen platform over a temporary program directory, with scripted
+// boxes and recorded windows.
+class WindowFixture : public ::testing::Test {
+ protected:
+  // Writes `bytes` as the file `name` of the program directory.
+  void WriteFile(const std::string& name, const std::string& bytes);
+  std::string ProgramDirectory() const { return dir_.path().toStdString(); }
+  // Creates and shows the window; call after the program directory holds its files.
+  void OpenWindow();
+
+  template <typename T = QWidget>
+  T* Child(const char* name) {
+    T* child = window_->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  void Click(const char* name);
+  void Trigger(const char* menuItem);
+  // Moves the pointer over grid point (x, y) of pctCood, then presses there.
+  void PressGrid(int x, int y);
+  QListWidget* Formulas() { return Child<QListWidget>("lstShiki"); }
+  std::string LabelText(const char* name);
+
+  QTemporaryDir dir_;
+  FakeMessageService messages_;
+  FakeWindowActions actions_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+// Compares two pictures pixel by pixel; on a difference, says how many pixels differ and
+// where the first one is.
+::testing::AssertionResult SamePicture(const QImage& actual, const QImage& expected);
+
+// Pictures drawn outside the window, to compare the window's surfaces with.
+class ReferencePictures {
+ public:
+  ReferencePictures();
+  ImageSurface grid{GridSurfaceSpec()};
+  ImageSurface strip{StripSurfaceSpec()};
+  FakeMessageService messages;
+  Plotter plotter{grid, messages};
+  FormulaStrip Strip();
+
+ private:
+  struct NoEvents final : EventPump {
+    void ProcessPendingEvents() override {}
+  } noEvents_;
+};
+
+}  // namespace kaznel::testing

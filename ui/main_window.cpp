@@ -208,7 +208,9 @@ void MainWindow::CreateControls() {
   form_->setObjectName("frmKakuClient");
   form_->setFixedSize(TwipsToPixels(kForm.width), TwipsToPixels(kForm.height));
   Colour(form_, kWhite);
-  form_->setFont(QFont(kControlFont, kControlFontPoints));
+  // The menu bar shares the controls' font, as the Japanese system's menus did; the program
+  // then needs no Latin-only font at all.
+  setFont(QFont(kControlFont, kControlFontPoints));
   form_->setMouseTracking(true);
   form_->installEventFilter(this);
   setCentralWidget(form_);

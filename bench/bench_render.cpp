@@ -60,7 +60,7 @@ void DrawAll(kaznel::Plotter& plotter, std::vector<FormulaRecord> records) {
 }
 
 void BM_DisplayAll45(benchmark::State& state) {
-  kaznel::ImageSurface surface(kaznel::GridSurfaceSpec());
+  kaznel::ImageSurface surface(kaznel::GridSurfaceSettings());
   SilentMessages messages;
   kaznel::Plotter plotter(surface, messages);
   const std::vector<FormulaRecord> records = ClickFormulas();
@@ -73,7 +73,7 @@ BENCHMARK(BM_DisplayAll45)->Unit(benchmark::kMicrosecond);
 
 // The most samples that clicks can ask for: 45 whole parabolas with |a| = 1/400.
 void BM_DisplayAll45Flattest(benchmark::State& state) {
-  kaznel::ImageSurface surface(kaznel::GridSurfaceSpec());
+  kaznel::ImageSurface surface(kaznel::GridSurfaceSettings());
   SilentMessages messages;
   kaznel::Plotter plotter(surface, messages);
   const std::vector<FormulaRecord> records(
@@ -86,7 +86,7 @@ void BM_DisplayAll45Flattest(benchmark::State& state) {
 BENCHMARK(BM_DisplayAll45Flattest)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawGrid(benchmark::State& state) {
-  kaznel::ImageSurface surface(kaznel::GridSurfaceSpec());
+  kaznel::ImageSurface surface(kaznel::GridSurfaceSettings());
   SilentMessages messages;
   kaznel::Plotter plotter(surface, messages);
   for (auto _ : state) {
@@ -110,7 +110,7 @@ const std::array<FormulaRecord, 6> kExtremeRecords = {{
 
 // One curve and one dotted parabola of an extreme record from a file.
 void BM_ExtremeRecord(benchmark::State& state) {
-  kaznel::ImageSurface surface(kaznel::GridSurfaceSpec());
+  kaznel::ImageSurface surface(kaznel::GridSurfaceSettings());
   SilentMessages messages;
   kaznel::Plotter plotter(surface, messages);
   plotter.DrawGrid();

@@ -34,7 +34,7 @@ struct TwipRect {
   int left, top, width, height;
 };
 
-struct LabelSpec {
+struct LabelDesign {
   const char* name;
   const char* text;
   TwipRect rect;
@@ -47,7 +47,7 @@ struct DialogLayout {
   const char* caption;
   int width, height;
   std::optional<QColor> background;
-  std::vector<LabelSpec> labels;
+  std::vector<LabelDesign> labels;
   TwipRect drive1, dir1, fileSpec, file1, path, pattern, fileName, image2, ok, image1, cancel;
   const char* okCaption;
 };
@@ -192,8 +192,8 @@ FileDialogBase::FileDialogBase(Kind kind, DialogContext& ctx, QWidget* parent)
   setFixedSize(TwipsToPixels(layout.width), TwipsToPixels(layout.height));
   if (layout.background) Paint(this, *layout.background);
 
-  for (const LabelSpec& spec : layout.labels) {
-    Paint(MakeLabel(this, spec.name, QString::fromUtf8(spec.text), spec.rect), spec.background);
+  for (const LabelDesign& label : layout.labels) {
+    Paint(MakeLabel(this, label.name, QString::fromUtf8(label.text), label.rect), label.background);
   }
 
   Drive1_ = new QComboBox(this);

@@ -26,7 +26,7 @@ std::optional<long long> ToPixel(float v) {
 
 }  // namespace
 
-SurfaceSpec GridSurfaceSpec() {
+SurfaceSettings GridSurfaceSettings() {
   return {323 - 2 * kSurfaceFrameWidth,
           323 - 2 * kSurfaceFrameWidth,
           Rgb{255, 255, 255},
@@ -36,7 +36,7 @@ SurfaceSpec GridSurfaceSpec() {
           true};
 }
 
-SurfaceSpec StripSurfaceSpec() {
+SurfaceSettings StripSurfaceSettings() {
   return {324 - 2 * kSurfaceFrameWidth,
           49 - 2 * kSurfaceFrameWidth,
           Rgb{0, 0, 255},
@@ -46,13 +46,13 @@ SurfaceSpec StripSurfaceSpec() {
           true};
 }
 
-ImageSurface::ImageSurface(const SurfaceSpec& spec)
-    : image_(std::max(spec.width, 1), std::max(spec.height, 1), QImage::Format_RGB32),
-      background_(ToQRgb(spec.background)),
-      font_(QString::fromStdString(spec.fontFamily)),
-      fontPoints_(spec.fontPoints),
-      fore_(spec.fore) {
-  font_.setBold(spec.bold);
+ImageSurface::ImageSurface(const SurfaceSettings& settings)
+    : image_(std::max(settings.width, 1), std::max(settings.height, 1), QImage::Format_RGB32),
+      background_(ToQRgb(settings.background)),
+      font_(QString::fromStdString(settings.fontFamily)),
+      fontPoints_(settings.fontPoints),
+      fore_(settings.fore) {
+  font_.setBold(settings.bold);
   // The old surfaces drew crisp pixels; antialiased glyphs would also blend into the blue of
   // the strip and change colours that the tests pin.
   font_.setStyleStrategy(QFont::NoAntialias);

@@ -10,7 +10,7 @@
 namespace kaznel {
 
 // What a surface is made of when its window creates it.
-struct SurfaceSpec {
+struct SurfaceSettings {
   int width = 0;   // drawing area in pixels, frame excluded
   int height = 0;  // drawing area in pixels, frame excluded
   Rgb background;
@@ -25,9 +25,9 @@ inline constexpr int kSurfaceFrameWidth = 1;
 
 // pctCood: 323 x 323 pixels with its frame, so the drawing area holds the grid's pixels 0..320;
 // the window's background and text colours, font "System" 13.5 pt bold.
-SurfaceSpec GridSurfaceSpec();
+SurfaceSettings GridSurfaceSettings();
 // pctShiki: 324 x 49 pixels with its frame, pure blue with white text, "ＭＳ 明朝" 13.5 pt bold.
-SurfaceSpec StripSurfaceSpec();
+SurfaceSettings StripSurfaceSettings();
 
 // A DrawingSurface on an RGB32 image. Points, lines and circles are rasterised here, pixel by
 // pixel, so that the XOR and NOT-XOR pens invert exactly and a polyline never paints a shared
@@ -38,7 +38,7 @@ SurfaceSpec StripSurfaceSpec();
 // +-2^24 are pulled back to that range and NaN positions paint nothing.
 class ImageSurface final : public DrawingSurface {
  public:
-  explicit ImageSurface(const SurfaceSpec& spec);
+  explicit ImageSurface(const SurfaceSettings& settings);
 
   void Clear() override;
   void MoveTo(float x, float y) override;

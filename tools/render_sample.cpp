@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
 
   PrintingMessages messages;
   NoEvents events;
-  kaznel::ImageSurface grid(kaznel::GridSurfaceSpec());
+  kaznel::ImageSurface grid(kaznel::GridSurfaceSettings());
   kaznel::Plotter plotter(grid, messages);
   plotter.DrawGrid();
 
@@ -69,13 +69,13 @@ int main(int argc, char** argv) {
   // A vertex waiting for its passing point.
   plotter.ToggleVertexMarker(-7, 3);
 
-  kaznel::ImageSurface strip(kaznel::StripSurfaceSpec());
+  kaznel::ImageSurface strip(kaznel::StripSurfaceSettings());
   kaznel::FormulaStrip typesetter(strip, events);
   typesetter.TypesetFormula("y=-1/2(x+3)^2");
-  kaznel::ImageSurface secondStrip(kaznel::StripSurfaceSpec());
+  kaznel::ImageSurface secondStrip(kaznel::StripSurfaceSettings());
   kaznel::FormulaStrip secondTypesetter(secondStrip, events);
   secondTypesetter.TypesetFormula("y=1/4x^2 (x≧-2)");
-  kaznel::ImageSurface promptStrip(kaznel::StripSurfaceSpec());
+  kaznel::ImageSurface promptStrip(kaznel::StripSurfaceSettings());
   kaznel::FormulaStrip prompter(promptStrip, events);
   prompter.ShowPrompt("変域");
 

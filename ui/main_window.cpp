@@ -219,6 +219,8 @@ void MainWindow::CreateControls() {
   lstTangen_ = new QListWidget(form_);
   lstTangen_->setObjectName("lstTangen");
   lstTangen_->setGeometry(ToPixels(klstTangen));
+  // The scroll bar below the list widens it; the list itself scrolls only vertically.
+  lstTangen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   hsbTangen_ = MakeScrollBar(form_, "hsbTangen", khsbTangen, 2055, 2815, 200, 500, 2055);
   lblMode_ = MakeLabel(form_, "lblMode", "ﾓｰﾄﾞ", klblMode, Qt::AlignCenter);
   Colour(lblMode_, kLightGreen);
@@ -265,9 +267,9 @@ void MainWindow::CreateControls() {
 
   const QRect legendRect = ToPixels(kpctColor);
   legendSurface_ = std::make_unique<ImageSurface>(
-      SurfaceSpec{legendRect.width() - 2 * kSurfaceFrameWidth,
-                  legendRect.height() - 2 * kSurfaceFrameWidth, Rgb{255, 255, 255}, Rgb{0, 0, 0},
-                  kControlFont, static_cast<float>(kControlFontPoints), false});
+      SurfaceSettings{legendRect.width() - 2 * kSurfaceFrameWidth,
+                      legendRect.height() - 2 * kSurfaceFrameWidth, Rgb{255, 255, 255},
+                      Rgb{0, 0, 0}, kControlFont, static_cast<float>(kControlFontPoints), false});
   pctColor_ = new SurfaceWidget(*legendSurface_, form_);
   pctColor_->setObjectName("pctColor");
   pctColor_->setGeometry(legendRect);
@@ -275,8 +277,9 @@ void MainWindow::CreateControls() {
   lstShiki_ = new QListWidget(form_);
   lstShiki_->setObjectName("lstShiki");
   lstShiki_->setGeometry(ToPixels(klstShiki));
-  lstShiki_->setItemDelegate(new FixedRowDelegate(
-      (lstShiki_->height() - 2 * lstShiki_->frameWidth()) / kLegendRows, lstShiki_));
+  lstShiki_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  listRowHeight_ = (lstShiki_->height() - 2 * lstShiki_->frameWidth()) / kLegendRows;
+  lstShiki_->setItemDelegate(new FixedRowDelegate(listRowHeight_, lstShiki_));
   lstShiki_->setUniformItemSizes(true);
   lstShiki_->viewport()->setMouseTracking(true);
   lstShiki_->viewport()->installEventFilter(this);
@@ -287,12 +290,12 @@ void MainWindow::CreateControls() {
   imgSenClear_ = MakePicture(form_, "imgSenClear", ":/images/senclear.png", kimgSenClear);
   cmdSenClear_ = MakeButton(form_, "cmdSenClear", "消去", kcmdSenClear);
 
-  stripSurface_ = std::make_unique<ImageSurface>(StripSurfaceSpec());
+  stripSurface_ = std::make_unique<ImageSurface>(StripSurfaceSettings());
   pctShiki_ = new SurfaceWidget(*stripSurface_, form_);
   pctShiki_->setObjectName("pctShiki");
   pctShiki_->setGeometry(ToPixels(kpctShiki));
 
-  gridSurface_ = std::make_unique<ImageSurface>(GridSurfaceSpec());
+  gridSurface_ = std::make_unique<ImageSurface>(GridSurfaceSettings());
   pctCood_ = new SurfaceWidget(*gridSurface_, form_);
   pctCood_->setObjectName("pctCood");
   pctCood_->setGeometry(ToPixels(kpctCood));
@@ -613,10 +616,14 @@ void MainWindow::DrawColorLegend() {
   legend.SetLineStyle(LineStyle::Solid);
   legend.SetPenWidth(3);
   const int last = n - top <= kLegendRows ? n - 1 : top + kLegendRows - 1;
-  float y = 6.0f;
+  // Each bar stands level with the middle of its row of lstShiki, whose rows are taller than
+  // the 12 pixels the bars were once spaced by; both boxes share their top edge.
+  const int firstRowTop =
+      lstShiki_->viewport()->mapTo(form_, QPoint(0, 0)).y() - pctColor_->y() - kSurfaceFrameWidth;
+  float y = static_cast<float>(firstRowTop + listRowHeight_ / 2);
   for (int i = top; i <= last; ++i) {
     legend.DrawLine(0.0f, y, width, y, ColorForIndex(i));
-    y += 12.0f;
+    y += static_cast<float>(listRowHeight_);
   }
 }
 

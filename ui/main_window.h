@@ -197,6 +197,9 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
   FishRandom fishRandom_;
   FishTag fishTag_ = FishTag::None;
   int fishKind_ = 0;
+  // Height in pixels of one row of lstShiki: its rows share the list's height among the 15
+  // rows that the legend and the scrolling page by.
+  int listRowHeight_ = 0;
   bool redrawRunning_ = false;
   bool ending_ = false;
   bool shownOnce_ = false;

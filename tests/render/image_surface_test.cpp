@@ -38,7 +38,7 @@ int DifferingPixels(const QImage& a, const QImage& b) {
 
 class GridSurfaceTest : public ::testing::Test {
  protected:
-  ImageSurface surface_{GridSurfaceSpec()};
+  ImageSurface surface_{GridSurfaceSettings()};
   FakeMessageService messages_;
   Plotter plotter_{surface_, messages_};
 };
@@ -105,7 +105,7 @@ TEST_F(GridSurfaceTest, SecondDrawingRestoresTheCurvesPixelsAcrossAnotherCurve) 
   plotter_.DrawGrid();
   FormulaRecord first{0, 0, 1, 1, kNoLowerBound, kNoUpperBound};
   FormulaRecord second{2, 3, 4, 1, kNoLowerBound, kNoUpperBound};
-  ImageSurface reference{GridSurfaceSpec()};
+  ImageSurface reference{GridSurfaceSettings()};
   Plotter referencePlotter{reference, messages_};
   referencePlotter.DrawGrid();
   const QImage grid = surface_.Image().copy();
@@ -178,7 +178,7 @@ TEST_F(GridSurfaceTest, EndMarkerCentreHasTheFormulaColour) {
 }
 
 TEST(ImageSurfaceTest, RasterModesOnOnePixel) {
-  ImageSurface surface{GridSurfaceSpec()};
+  ImageSurface surface{GridSurfaceSettings()};
   const Rgb pen{0x12, 0x80, 0xF0};
   surface.SetRasterMode(RasterMode::NotXorPen);
   surface.PlotPoint(5, 5, pen);
@@ -203,7 +203,7 @@ TEST(ImageSurfaceTest, RasterModesOnOnePixel) {
 }
 
 TEST(ImageSurfaceTest, LinesLeaveOutTheirEndPixel) {
-  ImageSurface surface{GridSurfaceSpec()};
+  ImageSurface surface{GridSurfaceSettings()};
   const Rgb pen{0, 0, 128};
   surface.DrawLine(10, 10, 20, 14, pen);
   EXPECT_EQ(surface.PixelAt(10, 10), pen);
@@ -222,7 +222,7 @@ TEST(ImageSurfaceTest, LinesLeaveOutTheirEndPixel) {
 }
 
 TEST(ImageSurfaceTest, PrintedTextPaintsOnlyGlyphsAndMovesDownALine) {
-  ImageSurface strip{StripSurfaceSpec()};
+  ImageSurface strip{StripSurfaceSettings()};
   EXPECT_EQ(strip.Width(), 322);
   EXPECT_EQ(strip.Height(), 47);
   const Rgb blue{0, 0, 255};
@@ -252,7 +252,7 @@ TEST(ImageSurfaceTest, PrintedTextPaintsOnlyGlyphsAndMovesDownALine) {
 }
 
 TEST(ImageSurfaceTest, AKeptCopyOfTheImageIsNotDrawnOn) {
-  ImageSurface surface{GridSurfaceSpec()};
+  ImageSurface surface{GridSurfaceSettings()};
   const QImage kept = surface.Image();
   surface.PlotPoint(3, 3, Rgb{});
   surface.DrawLine(0, 10, 30, 10, Rgb{});
@@ -264,7 +264,7 @@ TEST(ImageSurfaceTest, AKeptCopyOfTheImageIsNotDrawnOn) {
 }
 
 TEST(ImageSurfaceTest, ChangeCallbackRunsOncePerAcknowledgedBatch) {
-  ImageSurface surface{GridSurfaceSpec()};
+  ImageSurface surface{GridSurfaceSettings()};
   int calls = 0;
   surface.SetChangeCallback([&calls] { ++calls; });
   surface.PlotPoint(1, 1, Rgb{});

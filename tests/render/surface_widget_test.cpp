@@ -10,7 +10,7 @@ namespace kaznel {
 namespace {
 
 TEST(SurfaceWidgetTest, ShowsThePictureInsideItsFrameAndReportsThePointer) {
-  ImageSurface surface{GridSurfaceSpec()};
+  ImageSurface surface{GridSurfaceSettings()};
   SurfaceWidget widget{surface};
   widget.resize(widget.sizeHint());
   EXPECT_EQ(widget.sizeHint(), QSize(323, 323));

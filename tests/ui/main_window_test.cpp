@@ -285,22 +285,32 @@ TEST_F(MainWindowTest, LegendFollowsTheLastFifteenOfTwentyFormulas) {
   ASSERT_EQ(Formulas()->count(), 20);
   EXPECT_EQ(Formulas()->indexAt(QPoint(2, 2)).row(), 5);
 
+  // Each bar stands level with the middle of its visible row.
   const ImageSurface& legend = window_->LegendSurface();
+  const auto* pctColor = Child<QWidget>("pctColor");
+  auto barY = [&](int entry) {
+    const QRect row = Formulas()->visualItemRect(Formulas()->item(entry));
+    const QPoint centre = Formulas()->viewport()->mapTo(window_.get(), row.center());
+    return pctColor->mapFrom(window_.get(), centre).y() - kSurfaceFrameWidth;
+  };
+  const int rowHeight = Formulas()->visualItemRect(Formulas()->item(5)).height();
   for (int k = 0; k < 15; ++k) {
-    EXPECT_EQ(legend.PixelAt(10, 6 + 12 * k), ColorForIndex(5 + k)) << "bar " << k;
-    EXPECT_EQ(legend.PixelAt(legend.Width() - 1, 6 + 12 * k), ColorForIndex(5 + k)) << "bar " << k;
-    EXPECT_EQ(legend.PixelAt(10, 12 + 12 * k), (Rgb{255, 255, 255})) << "gap " << k;
+    const int y = barY(5 + k);
+    EXPECT_EQ(legend.PixelAt(10, y), ColorForIndex(5 + k)) << "bar " << k;
+    EXPECT_EQ(legend.PixelAt(legend.Width() - 1, y), ColorForIndex(5 + k)) << "bar " << k;
+    EXPECT_EQ(legend.PixelAt(10, y + rowHeight / 2), (Rgb{255, 255, 255})) << "gap " << k;
   }
-  EXPECT_EQ(legend.PixelAt(10, 6 + 12 * 10), ColorForIndex(0));
-  EXPECT_EQ(legend.PixelAt(10, 6 + 12 * 15), (Rgb{255, 255, 255}));
+  EXPECT_EQ(legend.PixelAt(10, barY(15)), ColorForIndex(0));
+  EXPECT_EQ(legend.PixelAt(10, barY(19) + rowHeight), (Rgb{255, 255, 255}));
 
   // Moving over the list notes its top index; after a scroll the next move redraws.
   QTest::mouseMove(Formulas()->viewport(), QPoint(20, 20));
   EXPECT_EQ(window_->State().LastTopIndex, 5);
+  const int firstBar = barY(5);
   Formulas()->verticalScrollBar()->setValue(0);
-  EXPECT_EQ(legend.PixelAt(10, 6), ColorForIndex(5));
+  EXPECT_EQ(legend.PixelAt(10, firstBar), ColorForIndex(5));
   QTest::mouseMove(Formulas()->viewport(), QPoint(20, 30));
-  EXPECT_EQ(legend.PixelAt(10, 6), ColorForIndex(0));
+  EXPECT_EQ(legend.PixelAt(10, firstBar), ColorForIndex(0));
   EXPECT_EQ(window_->State().LastTopIndex, 0);
 }
 

@@ -53,8 +53,8 @@ class WindowFixture : public ::testing::Test {
 class ReferencePictures {
  public:
   ReferencePictures();
-  ImageSurface grid{GridSurfaceSpec()};
-  ImageSurface strip{StripSurfaceSpec()};
+  ImageSurface grid{GridSurfaceSettings()};
+  ImageSurface strip{StripSurfaceSettings()};
   FakeMessageService messages;
   Plotter plotter{grid, messages};
   FormulaStrip Strip();

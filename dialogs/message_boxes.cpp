@@ -1,5 +1,6 @@
 #include "dialogs/message_boxes.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QString>
 
@@ -66,6 +67,16 @@ int QtMessageService::ShowMessage(const std::string& text, int style, const std:
       IconOf(style), QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title),
       QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
       set.buttons, parent_);
+  // The buttons speak Japanese like the rest of the program, whatever Qt's own language.
+  const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+      {QMessageBox::Ok, "OK"},
+      {QMessageBox::Cancel, "キャンセル"},
+      {QMessageBox::Retry, "再試行(&R)"},
+      {QMessageBox::Yes, "はい(&Y)"},
+      {QMessageBox::No, "いいえ(&N)"}};
+  for (const auto& [button, caption] : captions) {
+    if (QAbstractButton* shown = box.button(button)) shown->setText(QString::fromUtf8(caption));
+  }
   // A Yes/No box has no Cancel; Esc and the close box then answer No.
   box.setEscapeButton(set.escape);
   return AnswerOf(box.exec());

@@ -16,8 +16,9 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), pMincho);
   QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), gothic);
   QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), pGothic);
-  // The Japanese system font was a fixed-width gothic face.
-  QFont::insertSubstitutions(QStringLiteral("System"), gothic);
+  // The grid labels' "System" face is a gothic one too; the proportional face that the
+  // controls use already serves it, so no further font file has to be loaded at start.
+  QFont::insertSubstitutions(QStringLiteral("System"), pGothic);
 }
 
 }  // namespace kaznel

@@ -180,7 +180,9 @@ void ImageSurface::PlotPoint(float x, float y, Rgb colour) {
 
 // Paints the pixels from (x0, y0) towards (x1, y1), leaving out (x1, y1) itself. Only the steps
 // that can fall on the surface are visited, so an endpoint far outside costs nothing, and the
-// pixels on the surface are the same as those of the whole line.
+// pixels on the surface are the same as those of the whole line. A wider pen paints, at each
+// step, a run of pen-width pixels across the line's main direction, centred on the thin line;
+// the runs of different steps never share a pixel, so XOR lines stay exact.
 void ImageSurface::PaintLine(long long x0, long long y0, long long x1, long long y1, QRgb pen) {
   const long long dx = x1 - x0;
   const long long dy = y1 - y0;
@@ -211,14 +213,17 @@ void ImageSurface::PaintLine(long long x0, long long y0, long long x1, long long
   DetachPixels();
   for (long long i = first; i <= last; ++i) {
     const long long major = majorStart + i * majorSign;
-    const long long minor = minorStart + minorSign * ((2 * i * minorSpan + steps) / (2 * steps));
-    if (minor < 0 || minor >= minorLimit) continue;
-    if (xMajor) {
-      PaintPixel(static_cast<int>(major), static_cast<int>(minor), pen);
-    } else {
-      PaintPixel(static_cast<int>(minor), static_cast<int>(major), pen);
+    const long long centre = minorStart + minorSign * ((2 * i * minorSpan + steps) / (2 * steps));
+    const long long runStart = std::max(centre - (penWidth_ - 1) / 2, 0LL);
+    const long long runEnd = std::min(centre + penWidth_ / 2, minorLimit - 1);
+    for (long long minor = runStart; minor <= runEnd; ++minor) {
+      if (xMajor) {
+        PaintPixel(static_cast<int>(major), static_cast<int>(minor), pen);
+      } else {
+        PaintPixel(static_cast<int>(minor), static_cast<int>(major), pen);
+      }
+      painted = true;
     }
-    painted = true;
   }
   if (painted) NotifyChanged();
 }

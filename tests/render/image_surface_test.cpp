@@ -221,6 +221,34 @@ TEST(ImageSurfaceTest, LinesLeaveOutTheirEndPixel) {
   EXPECT_EQ(painted, surface.Height());
 }
 
+// The colour legend draws its bars with a pen three pixels wide.
+TEST(ImageSurfaceTest, WidePenPaintsLinesAsWideAsThePen) {
+  ImageSurface surface{GridSurfaceSettings()};
+  const Rgb pen{0, 128, 0};
+  surface.SetPenWidth(3);
+  surface.DrawLine(0, 6, 25, 6, pen);
+  surface.DrawLine(40, 10, 40, 30, pen);
+  for (int x = 0; x < 25; ++x) {
+    EXPECT_EQ(surface.PixelAt(x, 4), kWhite) << x;
+    for (int y = 5; y <= 7; ++y) EXPECT_EQ(surface.PixelAt(x, y), pen) << x << ", " << y;
+    EXPECT_EQ(surface.PixelAt(x, 8), kWhite) << x;
+  }
+  for (int y = 10; y < 30; ++y) {
+    EXPECT_EQ(surface.PixelAt(38, y), kWhite) << y;
+    for (int x = 39; x <= 41; ++x) EXPECT_EQ(surface.PixelAt(x, y), pen) << x << ", " << y;
+    EXPECT_EQ(surface.PixelAt(42, y), kWhite) << y;
+  }
+  // A wide line along the edge is cut there.
+  surface.DrawLine(0, 0, 30, 0, pen);
+  EXPECT_EQ(surface.PixelAt(10, 0), pen);
+  EXPECT_EQ(surface.PixelAt(10, 1), pen);
+  // A slanted XOR line flips three pixels at each of its 57 steps, none of them twice.
+  const QImage before = surface.Image().copy();
+  surface.SetRasterMode(RasterMode::XorPen);
+  surface.DrawLine(3, 50, 60, 71, pen);
+  EXPECT_EQ(DifferingPixels(surface.Image(), before), 3 * 57);
+}
+
 TEST(ImageSurfaceTest, PrintedTextPaintsOnlyGlyphsAndMovesDownALine) {
   ImageSurface strip{StripSurfaceSettings()};
   EXPECT_EQ(strip.Width(), 322);

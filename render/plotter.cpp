@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/geometry.h"
@@ -38,8 +39,17 @@ Rgb GridLineColour(int i) {
   return PaletteColor(7);
 }
 
-float PixelX(float x) { return static_cast<float>(GridToPixelX(x)); }
-float PixelY(float y) { return static_cast<float>(GridToPixelY(y)); }
+// Positions beyond the range of single precision (records from files) become infinite.
+float ToSingle(double v) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  if (std::fabs(v) > std::numeric_limits<float>::max()) return v > 0.0 ? kInfinity : -kInfinity;
+  return static_cast<float>(v);
+}
+
+// Pixel positions are formed in double precision from the single-precision grid values and
+// only then rounded to single, so that a position on a half pixel is not pushed across it.
+float PixelX(double x) { return ToSingle(GridToPixelX(x)); }
+float PixelY(double y) { return ToSingle(GridToPixelY(y)); }
 
 // The curve point P(x) in pixels.
 struct CurvePoint {
@@ -49,8 +59,14 @@ struct CurvePoint {
 
 CurvePoint CurveAt(float a, float x, const FormulaRecord& record) {
   const float d = x - record.VertexX;
-  const float value = a * d * d + record.VertexY;
+  const double value = static_cast<double>(a) * d * d + record.VertexY;
   return {PixelX(x), PixelY(value)};
+}
+
+// r = sqrt(10 / |a|), rounded to single once: how far from the vertex the curve has moved
+// 10 grid units.
+float HalfHeightReach(float a) {
+  return static_cast<float>(std::sqrt(10.0 / std::fabs(static_cast<double>(a))));
 }
 
 // The grid x range that the surface shows, widened by the margin.
@@ -106,7 +122,7 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
   if (record.DomainLow > record.DomainHigh) std::swap(record.DomainLow, record.DomainHigh);
   const Rgb colour = ColorForIndex(index);
   const float a = Coefficient(record);
-  const float r = std::sqrt(10.0f / std::fabs(a));
+  const float r = HalfHeightReach(a);
   float start = record.DomainLow == kNoLowerBound ? record.VertexX - r - 3.0f : record.DomainLow;
   float end = record.DomainHigh == kNoUpperBound ? record.VertexX + r + 3.0f : record.DomainHigh;
 
@@ -156,9 +172,9 @@ float Plotter::DrawDottedParabola(const FormulaRecord& record, int index) {
   }
   const Rgb colour = ColorForIndex(index);
   const float a = Coefficient(record);
-  const float r = std::sqrt(10.0f / std::fabs(a));
-  const float s = std::sqrt(std::fabs(a));
-  const float step = static_cast<float>(0.1 / static_cast<double>(s));
+  const float r = HalfHeightReach(a);
+  const double s = std::sqrt(std::fabs(static_cast<double>(a)));
+  const float step = static_cast<float>(0.1 / s);
   float m = -r - 1.0f;
   float last = r + 1.0f;
 
@@ -178,8 +194,8 @@ float Plotter::DrawDottedParabola(const FormulaRecord& record, int index) {
   }
   long long dots = 0;
   for (; m <= last && dots < 2 * static_cast<long long>(kMaxDots); ++dots) {
-    const float x = record.VertexX + m;
-    const float y = a * m * m + record.VertexY;
+    const double x = static_cast<double>(record.VertexX) + m;
+    const double y = static_cast<double>(a) * m * m + record.VertexY;
     surface_.PlotPoint(PixelX(x), PixelY(y), colour);
     const float next = m + step;
     if (!(next > m)) break;

@@ -196,6 +196,44 @@ TEST_F(PlotterTest, VertexMarkerDrawsInXorWithPenTwoAndLeavesCopyPen) {
   EXPECT_EQ(surface_.GetFillStyle(), FillStyle::Transparent);
 }
 
+// Pixel positions are formed in double precision and rounded to single only at the end; in
+// single precision throughout, the first row's sample would land on 249.5 and round a pixel
+// lower, and the second row's dot would move by a unit in the last place.
+struct PositionCase {
+  const char* name;
+  FormulaRecord record;
+  bool dotted;
+  std::size_t call;  // index among the DrawLineTo (curve) or PlotPoint (dots) calls
+  float x;
+  float y;
+};
+
+class PositionTest : public PlotterTest, public ::testing::WithParamInterface<PositionCase> {};
+
+TEST_P(PositionTest, PositionIsRoundedToSingleOnce) {
+  FormulaRecord record = GetParam().record;
+  if (GetParam().dotted) {
+    plotter_.DrawDottedParabola(record, 0);
+  } else {
+    plotter_.DrawParabola(record, 0);
+  }
+  const std::vector<SurfaceCall> calls =
+      surface_.CallsNamed(GetParam().dotted ? "PlotPoint" : "DrawLineTo");
+  ASSERT_GT(calls.size(), GetParam().call);
+  EXPECT_EQ(calls[GetParam().call].args, (std::vector<float>{GetParam().x, GetParam().y}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, PositionTest,
+    ::testing::Values(
+        // a = -8/169, the sample at x = 3.6656: a d d + 2 lies just below the half pixel.
+        PositionCase{"CurveSampleBelowHalfPixel", Record(-9, 2, 4, -6), false, 302, 0x1.b54cc4p+7f,
+                     0x1.f2fffep+7f},
+        // y = x^2, the first dot at m = -r - 1.
+        PositionCase{"FirstDotOfUnitParabola", Record(0, 0, 1, 1), true, 0, 0x1.759d3ep+6f,
+                     -0x1.d4c586p+6f}),
+    [](const ::testing::TestParamInfo<PositionCase>& info) { return info.param.name; });
+
 // A record that clicks can make with the smallest |a| (1/400) is sampled in full, from far
 // off the grid.
 TEST_F(PlotterTest, FlattestClickRecordIsNotShortened) {

@@ -1,5 +1,6 @@
 #include "dialogs/file_dialogs.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -126,12 +127,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
   return label;
 }
 
-// A label with a single-line border on the window background: the details and path lines.
+// A label with a single-line border on the system's window background (not the dialog's own
+// background, which is white in the save dialog): the details and path lines.
 QLabel* MakeBoxLabel(QWidget* parent, const char* name, const TwipRect& r) {
   QLabel* label = MakeLabel(parent, name, {}, r);
   label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  Paint(label, parent->palette().color(QPalette::Window));
+  Paint(label, QApplication::palette().color(QPalette::Window));
   return label;
 }
 

@@ -86,6 +86,36 @@ TEST_F(FileDialogsTest, DialogsAreLiftedAboveTheScreenCentre) {
   EXPECT_EQ(save.size(), QSize(562, 310));
 }
 
+// Backgrounds: the save dialog is white, but its details and path boxes keep the system's
+// window colour as in the load dialog.
+TEST_F(FileDialogsTest, BackgroundsFollowTheDesign) {
+  const QColor system = QApplication::palette().color(QPalette::Window);
+  ASSERT_NE(system, QColor(Qt::white)) << "the style must tell the two colours apart";
+  LoadDialog load(ctx, nullptr);
+  SaveDialog save(ctx, nullptr);
+  const struct {
+    QDialog* dialog;
+    const char* name;  // nullptr: the dialog itself
+    QColor background;
+  } rows[] = {
+      {&load, nullptr, system},
+      {&load, "lblFileSpec", system},
+      {&load, "lblPath", system},
+      {&load, "Label1", QColor(192, 192, 255)},
+      {&load, "Label6", QColor(192, 255, 192)},
+      {&save, nullptr, QColor(Qt::white)},
+      {&save, "lblFileSpec", system},
+      {&save, "lblPath", system},
+      {&save, "Label2", QColor(255, 192, 255)},
+      {&save, "Label1", QColor(192, 255, 192)},
+  };
+  for (const auto& row : rows) {
+    QWidget* widget = row.name ? Child<QWidget>(*row.dialog, row.name) : row.dialog;
+    EXPECT_EQ(widget->palette().color(QPalette::Window), row.background)
+        << row.dialog->objectName().toStdString() << " " << (row.name ? row.name : "");
+  }
+}
+
 TEST_F(FileDialogsTest, TabOrderFollowsTheDesign) {
   const auto order = [](QDialog& dialog) {
     std::vector<std::string> names;

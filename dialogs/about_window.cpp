@@ -1,5 +1,6 @@
 #include "dialogs/about_window.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,7 +28,6 @@ AboutWindow::AboutWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("バージョン情報"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setModal(true);
   setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
   // The designed outer size becomes the client area (see the load dialog).
@@ -48,13 +48,19 @@ AboutWindow::AboutWindow(QWidget* parent)
   command1->setObjectName(QStringLiteral("Command1"));
   command1->setGeometry(TwipsToPixels(3240), TwipsToPixels(3720), TwipsToPixels(1575),
                         TwipsToPixels(495));
-  // hide(), not done(): done() closes the window, which would destroy it.
+  // Hidden, not closed: only the close box destroys the window.
   connect(command1, &QPushButton::clicked, this, [this] { hide(); });
   command1->setFocus();
 
   // Start-up.
   CenterOnScreen(this);
   lblVersion->setText(QStringLiteral("Version 1.50 04/03/01"));
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event) {
+  // As the help window: the close box destroys, Command1 only hides (see HelpWindow).
+  QDialog::closeEvent(event);
+  if (event->isAccepted()) deleteLater();
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {

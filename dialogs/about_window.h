@@ -5,7 +5,7 @@
 namespace kaznel {
 
 // The version window frmAbout: title, version and maker line. Command1 only hides it, so a
-// later exec() shows it where it was; its close box destroys it (WA_DeleteOnClose).
+// later exec() shows it where it was; its close box destroys it (deleteLater once closed).
 class AboutWindow : public QDialog {
   Q_OBJECT
 
@@ -15,6 +15,7 @@ class AboutWindow : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 };
 
 }  // namespace kaznel

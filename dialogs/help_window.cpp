@@ -1,5 +1,6 @@
 #include "dialogs/help_window.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,7 +49,6 @@ HelpWindow::HelpWindow(QWidget* mainWindow, std::string programDirectory)
   setObjectName(QStringLiteral("frmHelp"));
   setWindowTitle(QStringLiteral("使　い　方"));
   setWindowIcon(QIcon(QStringLiteral(":/images/help_window.png")));
-  setAttribute(Qt::WA_DeleteOnClose);
   setModal(true);
   setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
   // The designed outer size becomes the client area (see the load dialog).
@@ -78,7 +78,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow, std::string programDirectory)
   for (QPushButton* button : {cmdReturn_, cmdUsage, cmdLearn, cmdEditCW}) {
     button->setPalette(QWidget::palette());
   }
-  // hide(), not done(): done() closes the window, which would destroy it.
+  // Hidden, not closed: only the close box destroys the window.
   connect(cmdReturn_, &QPushButton::clicked, this, [this] { hide(); });
   connect(cmdUsage, &QPushButton::clicked, this, [this] { ShowHelpText("usage.txt"); });
   connect(cmdLearn, &QPushButton::clicked, this, [this] { ShowHelpText("learn.txt"); });
@@ -114,6 +114,13 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     if (TypesCharacter(key)) return true;
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+  // The close box destroys the window. Not WA_DeleteOnClose: exec() deletes a window with
+  // that attribute whenever it returns, so hiding by cmdReturn would destroy it as well.
+  QDialog::closeEvent(event);
+  if (event->isAccepted()) deleteLater();
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

@@ -10,7 +10,7 @@ namespace kaznel {
 
 // The help window frmHelp: one of the help texts usage.txt, learn.txt, edit.txt from the
 // program directory, switched by three buttons. cmdReturn only hides the window, so that a
-// later exec() shows it as it was left; its close box destroys it (WA_DeleteOnClose).
+// later exec() shows it as it was left; its close box destroys it (deleteLater once closed).
 class HelpWindow : public QDialog {
   Q_OBJECT
 
@@ -26,6 +26,7 @@ class HelpWindow : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   std::string programDirectory_;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 namespace kaznel {
 namespace {
@@ -25,22 +27,37 @@ TEST(AboutWindowTest, CentredWithoutLiftShowingTheVersion) {
                                 screen.top() + (screen.height() - outer.height()) / 2));
 }
 
+// Opened modally with exec(), as the main window does; `whileOpen` runs inside.
+void RunModal(QDialog& window, const std::function<void()>& whileOpen) {
+  QTimer::singleShot(0, &window, whileOpen);
+  window.exec();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(AboutWindowTest, CloseButtonHidesAndTheCloseBoxDestroys) {
   QPointer<AboutWindow> about = new AboutWindow;
-  about->show();
   auto* command1 = about->findChild<QPushButton*>("Command1");
   EXPECT_EQ(command1->text(), "閉じる(&C)");
-  EXPECT_EQ(about->focusWidget(), command1);
-  QTest::mouseClick(command1, Qt::LeftButton);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_FALSE(about.isNull());
+  bool focused = false;
+  RunModal(*about, [&] {
+    focused = about->focusWidget() == command1;
+    about->move(21, 34);
+    QTest::mouseClick(command1, Qt::LeftButton);
+  });
+  EXPECT_TRUE(focused);
+  ASSERT_FALSE(about.isNull()) << "Command1 only hides the window";
   EXPECT_FALSE(about->isVisible());
-  about->show();
-  QTest::keyClick(about, Qt::Key_Escape);
-  EXPECT_TRUE(about->isVisible()) << "Esc does not close the window";
-  about->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(about.isNull());
+  bool escClosed = true;
+  QPoint reopenedAt;
+  RunModal(*about, [&] {
+    reopenedAt = about->pos();
+    QTest::keyClick(about, Qt::Key_Escape);
+    escClosed = !about->isVisible();
+    about->close();
+  });
+  EXPECT_EQ(reopenedAt, QPoint(21, 34)) << "a hidden window opens again where it was";
+  EXPECT_FALSE(escClosed) << "Esc does not close the window";
+  EXPECT_TRUE(about.isNull()) << "the close box destroys the window";
 }
 
 }  // namespace

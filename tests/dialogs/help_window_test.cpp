@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
+#include <functional>
 
 namespace kaznel {
 namespace {
@@ -57,23 +59,30 @@ TEST_F(HelpWindowTest, ButtonsSwitchTextsAndAMissingFileNamesItsPath) {
   EXPECT_EQ(Text(help), "usage\n");
 }
 
+// The window is opened modally with exec(), as the main window does; `whileOpen` runs inside.
+void RunModal(QDialog& window, const std::function<void()>& whileOpen) {
+  QTimer::singleShot(0, &window, whileOpen);
+  window.exec();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(HelpWindowTest, ReturnHidesAndTheNextOpeningShowsTheWindowAsLeft) {
   WriteHelp("usage.txt", "usage\r\n");
   WriteHelp("learn.txt", "learn\r\n");
   QPointer<HelpWindow> help = new HelpWindow(nullptr, Directory());
-  help->show();
-  Click(*help, "cmdLearn");
-  help->move(33, 44);
-  Click(*help, "cmdReturn");
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  RunModal(*help, [&] {
+    Click(*help, "cmdLearn");
+    help->move(33, 44);
+    Click(*help, "cmdReturn");
+  });
   ASSERT_FALSE(help.isNull()) << "hiding keeps the window";
   EXPECT_FALSE(help->isVisible());
-  help->show();
-  EXPECT_EQ(Text(*help), "learn\n");
-  EXPECT_EQ(help->pos(), QPoint(33, 44));
-
-  help->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  bool shownAsLeft = false;
+  RunModal(*help, [&] {
+    shownAsLeft = Text(*help) == "learn\n" && help->pos() == QPoint(33, 44);
+    help->close();
+  });
+  EXPECT_TRUE(shownAsLeft) << "the second opening shows learn.txt where the window was left";
   EXPECT_TRUE(help.isNull()) << "the close box destroys the window";
 }
 

@@ -4,17 +4,29 @@
 
 namespace kaznel {
 
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+  endingDoubleClick_ = false;
+  QLabel::mousePressEvent(event);
+}
+
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   // A click is a press and release inside the label, as with a button.
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+  const bool endingDoubleClick = endingDoubleClick_;
+  endingDoubleClick_ = false;
+  if (event->button() == Qt::LeftButton && !endingDoubleClick &&
+      rect().contains(event->position().toPoint())) {
     emit clicked();
   }
   QLabel::mouseReleaseEvent(event);
 }
 
 void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit doubleClicked();
+  // Qt's default treats the double-click as another press, which would clear the flag.
   QLabel::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) {
+    endingDoubleClick_ = true;
+    emit doubleClicked();
+  }
 }
 
 }  // namespace kaznel

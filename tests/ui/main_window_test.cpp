@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <functional>
@@ -150,6 +151,24 @@ TEST_F(MainWindowTest, ControlsAreDisabledDuringAMultiClickInputOnly) {
   PressGrid(5, 0);
   EXPECT_EQ(EnabledStates(kInputSet), enabled);
   EXPECT_EQ(Formulas()->count(), 1);
+}
+
+TEST_F(MainWindowTest, ADoubleClickOnAPictureButtonIsOneClick) {
+  PressGrid(2, 2);
+  int redraws = 0;
+  window_->CountLabel().onSetText = [&](const std::string& text) { redraws += text == "0%"; };
+  // The window system delivers a double-click as press, release, double-click, release.
+  QWidget* picture = Child("imgDispAll");
+  const QPointF at(5, 5);
+  QTest::mouseClick(picture, Qt::LeftButton, {}, at.toPoint());
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, picture->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, {});
+  QApplication::sendEvent(picture, &doubleClick);
+  QTest::mouseRelease(picture, Qt::LeftButton, {}, at.toPoint());
+  EXPECT_EQ(redraws, 1);
+
+  QTest::mouseClick(picture, Qt::LeftButton, {}, at.toPoint());
+  EXPECT_EQ(redraws, 2) << "the next single click counts again";
 }
 
 TEST_F(MainWindowTest, DeleteDuringAnInputAbandonsItAndKeepsTheFormulas) {

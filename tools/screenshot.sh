@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png: starts the program under Xvfb and enters a few formulas in
-# different modes with xdotool, as a pupil would. Usage: tools/screenshot.sh [build-dir]
+# different modes with xdotool, as a pupil would; then, in a second run, loads the last lesson
+# unit for docs/screenshot_unit.png. Usage: tools/screenshot.sh [build-dir]
 set -euo pipefail
 build="${1:-build}"
 cd "$(dirname "$0")/.."
@@ -10,12 +11,15 @@ if [ -z "${KAZNEL_SHOT_IN_X:-}" ]; then
 fi
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
-"$build/kaznel" & pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-wid=$(xdotool search --sync --onlyvisible --name Kaznel | head -1)
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-menu=$((HEIGHT - 400))  # the client area below the menu bar is 400 pixels high
+start() {
+  "$build/kaznel" & pid=$!
+  trap 'kill $pid 2>/dev/null || true' EXIT
+  wid=$(xdotool search --sync --onlyvisible --name Kaznel | head -1)
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  menu=$((HEIGHT - 400))  # the client area below the menu bar is 400 pixels high
+}
+start
 
 # Grid point (x, y) on pctCood: the picture box lies at 304, 64 with a one-pixel frame.
 press() {
@@ -32,3 +36,9 @@ option 265; press -3 -4; press -1 4            # 頂点が原点以外: y=2(x+3)
 option 265; press 4 2; press 2 1               # y=-1/4(x-4)^2+2
 xdotool mousemove $((X + 305 + 160 + 16 * 5)) $((Y + menu + 65 + 160 - 16 * 3)); sleep 0.3
 import -window "$wid" docs/screenshot.png
+kill $pid; wait $pid 2>/dev/null || true
+
+# lstTangen lies at 8, 24 with rows about 13 pixels high: the eighth unit.
+start
+xdotool mousemove $((X + 40)) $((Y + menu + 25 + 13 * 7 + 6)) click 1; sleep 1.5
+import -window "$wid" docs/screenshot_unit.png

@@ -1,8 +1,6 @@
 #include "dialogs/about_window.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -23,12 +21,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 
 }  // namespace
 
-AboutWindow::AboutWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+AboutWindow::AboutWindow(QWidget* parent) : KeptWindow(parent) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("バージョン情報"));
-  setModal(true);
   setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
   // The designed outer size becomes the client area (see the load dialog).
   setFixedSize(TwipsToPixels(7965), TwipsToPixels(4335));
@@ -55,22 +50,6 @@ AboutWindow::AboutWindow(QWidget* parent)
   // Start-up.
   CenterOnScreen(this);
   lblVersion->setText(QStringLiteral("Version 1.50 04/03/01"));
-}
-
-void AboutWindow::closeEvent(QCloseEvent* event) {
-  // As the help window: the close box destroys, Command1 only hides (see HelpWindow).
-  QDialog::closeEvent(event);
-  if (event->isAccepted()) deleteLater();
-}
-
-void AboutWindow::keyPressEvent(QKeyEvent* event) {
-  // Esc does not close the window; Enter presses Command1 only while it has the focus.
-  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-      event->key() == Qt::Key_Enter) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace kaznel

@@ -1,6 +1,5 @@
 #include "dialogs/help_window.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,9 +42,7 @@ bool TypesCharacter(const QKeyEvent* key) {
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* mainWindow, std::string programDirectory)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
-      programDirectory_(std::move(programDirectory)) {
+    : KeptWindow(mainWindow), programDirectory_(std::move(programDirectory)) {
   setObjectName(QStringLiteral("frmHelp"));
   setWindowTitle(QStringLiteral("使　い　方"));
   setWindowIcon(QIcon(QStringLiteral(":/images/help_window.png")));
@@ -114,23 +111,6 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     if (TypesCharacter(key)) return true;
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void HelpWindow::closeEvent(QCloseEvent* event) {
-  // The close box destroys the window. Not WA_DeleteOnClose: exec() deletes a window with
-  // that attribute whenever it returns, so hiding by cmdReturn would destroy it as well.
-  QDialog::closeEvent(event);
-  if (event->isAccepted()) deleteLater();
-}
-
-void HelpWindow::keyPressEvent(QKeyEvent* event) {
-  // Esc does not close the window and Enter presses only a focused button.
-  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-      event->key() == Qt::Key_Enter) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace kaznel

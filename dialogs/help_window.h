@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <string>
+
+#include "dialogs/kept_window.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -11,7 +12,7 @@ namespace kaznel {
 // The help window frmHelp: one of the help texts usage.txt, learn.txt, edit.txt from the
 // program directory, switched by three buttons. cmdReturn only hides the window, so that a
 // later exec() shows it as it was left; its close box destroys it (deleteLater once closed).
-class HelpWindow : public QDialog {
+class HelpWindow : public KeptWindow {
   Q_OBJECT
 
  public:
@@ -25,8 +26,6 @@ class HelpWindow : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   std::string programDirectory_;

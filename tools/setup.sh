@@ -24,8 +24,12 @@ kaznel_install_packages() {
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# kaznel_build [target...]: everything, or only the named targets.
 kaznel_build() {
-  local build_type="${1:-RelWithDebInfo}"
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
-  cmake --build build
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  if [ $# -gt 0 ]; then
+    cmake --build build --target "$@"
+  else
+    cmake --build build
+  fi
 }

@@ -12,8 +12,7 @@ namespace kaznel {
 
 namespace {
 
-// Joins the pieces by appending. (GCC 12 at -O3 warns falsely, -Wrestrict, about chains of
-// "literal" + std::string; appending avoids them.)
+// Joins the pieces into one text.
 std::string Join(std::initializer_list<std::string_view> pieces) {
   std::string text;
   for (const std::string_view piece : pieces) text.append(piece);

@@ -6,11 +6,10 @@
 #include <QStorageInfo>
 #include <algorithm>
 
+#include "files/file_errors.h"
+
 namespace kaznel {
-
 namespace {
-
-constexpr int kDeviceUnavailable = 68;
 
 // A root such as "C:/" names a drive letter.
 bool IsLetterRoot(const QString& root) {
@@ -58,7 +57,7 @@ class QtDrives final : public DriveSystem {
     if (letters_ && IsLetterRoot(root) && root.size() == 2) root += QLatin1Char('/');
     const QFileInfo info(root);
     if (root.isEmpty() || !info.isDir() || !info.isReadable() || !QDir(root).isReadable()) {
-      return {kDeviceUnavailable, {}};
+      return {file_error::kDeviceUnavailable, {}};
     }
     return {0, QDir::cleanPath(info.absoluteFilePath()).toStdString()};
   }

@@ -16,15 +16,16 @@
 
 #include "core/number_format.h"
 #include "dialogs/drives.h"
+#include "dialogs/picture_button.h"
 #include "dialogs/window_placement.h"
 #include "files/file_details.h"
+#include "files/file_errors.h"
 #include "files/formula_file.h"
 
 namespace kaznel {
 
 namespace {
 
-constexpr int kDeviceUnavailable = 68;
 constexpr int kPathRole = Qt::UserRole;
 
 const QColor kLightBlue(192, 192, 255);
@@ -137,25 +138,16 @@ QLabel* MakeBoxLabel(QWidget* parent, const char* name, const TwipRect& r) {
   return label;
 }
 
-// A picture that acts as a button when clicked.
-class ClickableImage final : public QLabel {
- public:
-  ClickableImage(QWidget* parent, const QString& resource, std::function<void()> onClick)
-      : QLabel(parent), onClick_(std::move(onClick)) {
-    setPixmap(QPixmap(resource));
-    setScaledContents(true);
-  }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-      onClick_();
-    }
-  }
-
- private:
-  std::function<void()> onClick_;
-};
+// A picture that acts as a button: a click (a double-click counts once) runs its command.
+ClickableLabel* MakePicture(QWidget* parent, const char* name, const char* resource,
+                            const TwipRect& r) {
+  auto* picture = new ClickableLabel(parent);
+  picture->setObjectName(QString::fromLatin1(name));
+  picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
+  picture->setScaledContents(true);
+  Place(picture, r);
+  return picture;
+}
 
 // The file list: a keyboard move to another entry is a click on it, as with the mouse.
 class FileList final : public QListWidget {
@@ -247,19 +239,15 @@ FileDialogBase::FileDialogBase(Kind kind, DialogContext& ctx, QWidget* parent)
   txtFileName_->setObjectName(QStringLiteral("txtFileName"));
   Place(txtFileName_, layout.fileName);
 
-  auto* image2 =
-      new ClickableImage(this, QStringLiteral(":/images/rocket.png"), [this] { ClickOK(); });
-  image2->setObjectName(QStringLiteral("Image2"));
-  Place(image2, layout.image2);
+  auto* image2 = MakePicture(this, "Image2", ":/images/rocket.png", layout.image2);
+  connect(image2, &ClickableLabel::clicked, this, [this] { ClickOK(); });
   cmdOK_ = new QPushButton(QString::fromUtf8(layout.okCaption), this);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   Place(cmdOK_, layout.ok);
   connect(cmdOK_, &QPushButton::clicked, this, [this] { ClickOK(); });
 
-  auto* image1 =
-      new ClickableImage(this, QStringLiteral(":/images/cross.png"), [this] { ClickCancel(); });
-  image1->setObjectName(QStringLiteral("Image1"));
-  Place(image1, layout.image1);
+  auto* image1 = MakePicture(this, "Image1", ":/images/cross.png", layout.image1);
+  connect(image1, &ClickableLabel::clicked, this, [this] { ClickCancel(); });
   cmdCancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
   Place(cmdCancel_, layout.cancel);
@@ -346,7 +334,7 @@ void FileDialogBase::Drive1Change() {
   const std::string drive = Drive1_->currentText().toStdString();
   DriveEntry entry = drives_.Enter(drive);
   while (entry.error != 0) {
-    if (entry.error == kDeviceUnavailable) {
+    if (entry.error == file_error::kDeviceUnavailable) {
       const std::string text = "ドライブにディスクが入っていないか" + ctx_.state.NewLine +
                                "またはディスクのフォーマットが異常です。";
       if (ctx_.messages.ShowMessage(text, msg::kRetryCancel + msg::kIconExclamation, "確認") ==

@@ -158,18 +158,9 @@ void ShowBrokenFile(const std::string& path, MessageService& messages) {
 }  // namespace
 
 int OpenAndCloseForReading(const std::string& path) {
-  if (const int bad = CheckFileName(path); bad != file_error::kNone) return bad;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return FileErrorNumber(errno, path);
-  int error = file_error::kNone;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    error = FileErrorNumber(errno, path);
-  } else if (S_ISDIR(st.st_mode)) {
-    error = FileErrorNumber(EISDIR, path);
-  }
-  if (::close(fd) != 0 && error == file_error::kNone) error = FileErrorNumber(errno, path);
-  return error;
+  TextReader reader;
+  if (const int error = reader.Open(path); error != file_error::kNone) return error;
+  return reader.Close();
 }
 
 ProbeResult ProbeFile(const std::string& path, MessageService& messages) {

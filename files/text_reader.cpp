@@ -44,12 +44,20 @@ int TextReader::Open(const std::string& path) {
   struct stat st {};
   if (::fstat(fd_, &st) != 0) return FileErrorNumber(errno, path);
   if (S_ISDIR(st.st_mode)) return FileErrorNumber(EISDIR, path);
-  buffer_.resize(kBufferBytes);
   return file_error::kNone;
+}
+
+int TextReader::Close() {
+  if (fd_ < 0) return file_error::kNone;
+  const int result = ::close(fd_);
+  fd_ = -1;
+  return result == 0 ? file_error::kNone : FileErrorNumber(errno, path_);
 }
 
 bool TextReader::Fill() {
   if (eof_ || error_ != 0 || fd_ < 0) return false;
+  // The buffer is made on the first read, so a file that is only probed costs nothing.
+  if (buffer_.empty()) buffer_.resize(kBufferBytes);
   for (;;) {
     const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
     if (n > 0) {

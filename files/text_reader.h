@@ -19,6 +19,9 @@ class TextReader {
   // Opens `path` for reading. Returns kNone or the program's error number (file_errors.h).
   // A FIFO is opened without blocking, so a reader never waits for a writer.
   int Open(const std::string& path);
+  // Closes the file now rather than in the destructor: kNone or the error number of a failed
+  // close.
+  int Close();
 
   // The next byte (0..255) without consuming it; -1 at the end of the file or after a read
   // failure (then error() is non-zero).

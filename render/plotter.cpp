@@ -123,8 +123,8 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
   const Rgb colour = ColorForIndex(index);
   const float a = Coefficient(record);
   const float r = HalfHeightReach(a);
-  float start = record.DomainLow == kNoLowerBound ? record.VertexX - r - 3.0f : record.DomainLow;
-  float end = record.DomainHigh == kNoUpperBound ? record.VertexX + r + 3.0f : record.DomainHigh;
+  float start = HasLowerBound(record) ? record.DomainLow : record.VertexX - r - 3.0f;
+  float end = HasUpperBound(record) ? record.DomainHigh : record.VertexX + r + 3.0f;
 
   const CurvePoint first = CurveAt(a, start, record);
   surface_.PlotPoint(first.x, first.y, colour);
@@ -151,8 +151,8 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
     x = next;
   }
 
-  if (record.DomainLow != kNoLowerBound) DrawEndMarker(a, record.DomainLow, record, index);
-  if (record.DomainHigh != kNoUpperBound) DrawEndMarker(a, record.DomainHigh, record, index);
+  if (HasLowerBound(record)) DrawEndMarker(a, record.DomainLow, record, index);
+  if (HasUpperBound(record)) DrawEndMarker(a, record.DomainHigh, record, index);
   return a;
 }
 

@@ -24,7 +24,7 @@
 #include "render/image_surface.h"
 #include "render/plotter.h"
 #include "render/surface_widget.h"
-#include "ui/picture_button.h"
+#include "dialogs/picture_button.h"
 #include "ui/qt_list_box.h"
 #include "ui/window_actions.h"
 

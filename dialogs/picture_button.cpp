@@ -1,4 +1,4 @@
-#include "ui/picture_button.h"
+#include "dialogs/picture_button.h"
 
 #include <QMouseEvent>
 

@@ -5,7 +5,8 @@
 namespace kaznel {
 
 // A label that reports clicks and double-clicks with the left button: the picture buttons
-// (img...), the fish and the mode labels. A double-click is one click followed by one
+// (img... on the main window, the rocket and the cross of the file dialogs), the fish and the
+// mode labels. A double-click is one click followed by one
 // double-click: the second press and release make no click of their own, so a picture
 // button's command runs once. Like any disabled widget it reports nothing while disabled.
 class ClickableLabel final : public QLabel {

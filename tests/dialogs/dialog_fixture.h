@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +10,7 @@
 #include "dialogs/drives.h"
 #include "dialogs/file_dialogs.h"
 #include "support/fake_message_service.h"
+#include "support/temp_dir.h"
 
 namespace kaznel::testing {
 
@@ -51,23 +49,20 @@ class DialogFixture {
     }
   }
 
-  std::string Directory() const { return temp.path().toStdString(); }
-  std::string Path(const std::string& name) const { return Directory() + "/" + name; }
+  std::string Directory() const { return temp.path(); }
+  std::string Path(const std::string& name) const { return temp.File(name); }
 
   void WriteFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
+    WriteBytes(Path(name), bytes);
   }
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string ReadFile(const std::string& name) const { return ReadBytes(Path(name)); }
 
   // One formula whose text is `text`, as the writer puts it.
   static std::string OneFormula(const std::string& text) {
     return text + "\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n";
   }
 
-  QTemporaryDir temp;
+  TempDir temp;
   SharedState state;
   MemoryListBox lstShiki;
   MemoryLabel lblFileName{"before"};

@@ -1,7 +1,6 @@
 #include "dialogs/file_dialogs.h"
 
 #include <gtest/gtest.h>
-#include <utime.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,7 +11,6 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
-#include <ctime>
 
 #include "dialog_fixture.h"
 
@@ -335,17 +333,7 @@ TEST_F(FileDialogsTest, SaveCommandRefusesAnEmptyList) {
 
 TEST_F(FileDialogsTest, AFileClickShowsItsDetailsAndName) {
   WriteFile("abc.usd", std::string(1234, 'x'));
-  std::tm when{};
-  when.tm_year = 104;
-  when.tm_mon = 2;
-  when.tm_mday = 1;
-  when.tm_hour = 12;
-  when.tm_min = 5;
-  when.tm_sec = 9;
-  when.tm_isdst = -1;
-  const std::time_t stamp = std::mktime(&when);
-  const utimbuf times{stamp, stamp};
-  ASSERT_EQ(::utime(Path("abc.usd").c_str(), &times), 0);
+  ASSERT_TRUE(testing::SetLocalModificationTime(Path("abc.usd"), 2004, 3, 1, 12, 5, 9));
 
   for (int load = 0; load < 2; ++load) {
     std::unique_ptr<FileDialogBase> dialog;

@@ -6,21 +6,21 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
 #include <functional>
+
+#include "support/temp_dir.h"
 
 namespace kaznel {
 namespace {
 
 class HelpWindowTest : public ::testing::Test {
  protected:
-  std::string Directory() const { return temp_.path().toStdString(); }
+  std::string Directory() const { return temp_.path(); }
   // Help files are Shift-JIS; these hold ASCII only, which reads the same.
   void WriteHelp(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Directory() + "/" + name, std::ios::binary) << bytes;
+    testing::WriteBytes(temp_.File(name), bytes);
   }
   static QString Text(QWidget& window) {
     return window.findChild<QPlainTextEdit*>("txtHelp")->toPlainText();
@@ -29,7 +29,7 @@ class HelpWindowTest : public ::testing::Test {
     QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
   }
 
-  QTemporaryDir temp_;
+  testing::TempDir temp_;
 };
 
 TEST_F(HelpWindowTest, OpensWithUsageAtTheMainWindowsCorner) {

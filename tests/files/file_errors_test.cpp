@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace kaznel {
 namespace {

@@ -14,7 +14,7 @@
 #include "core/memory_list_box.h"
 #include "files/file_errors.h"
 #include "support/fake_message_service.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace kaznel {
 namespace {

@@ -21,9 +21,7 @@ class LessonUnitTest : public WindowFixture {
       state.FormulaStore[i] = formulas[i].second;
     }
     FakeMessageService quiet;
-    ASSERT_EQ(SaveFormulaFile(dir_.filePath(QString::fromStdString(name)).toStdString(), state,
-                              list, quiet),
-              1);
+    ASSERT_EQ(SaveFormulaFile(dir_.File(name), state, list, quiet), 1);
   }
 
   void ClickUnit(int row) {

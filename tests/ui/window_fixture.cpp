@@ -1,15 +1,12 @@
 #include "ui/window_fixture.h"
 
 #include <QAction>
-#include <QFile>
 #include <QLabel>
 
 namespace kaznel::testing {
 
 void WindowFixture::WriteFile(const std::string& name, const std::string& bytes) {
-  QFile file(dir_.filePath(QString::fromStdString(name)));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  WriteBytes(dir_.File(name), bytes);
 }
 
 void WindowFixture::OpenWindow() {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 #include "render/image_surface.h"
 #include "render/plotter.h"
 #include "support/fake_message_service.h"
+#include "support/temp_dir.h"
 #include "ui/fake_window_actions.h"
 #include "ui/main_window.h"
 
@@ -22,7 +22,7 @@ class WindowFixture : public ::testing::Test {
  protected:
   // Writes `bytes` as the file `name` of the program directory.
   void WriteFile(const std::string& name, const std::string& bytes);
-  std::string ProgramDirectory() const { return dir_.path().toStdString(); }
+  std::string ProgramDirectory() const { return dir_.path(); }
   // Creates and shows the window; call after the program directory holds its files.
   void OpenWindow();
 
@@ -39,7 +39,7 @@ class WindowFixture : public ::testing::Test {
   QListWidget* Formulas() { return Child<QListWidget>("lstShiki"); }
   std::string LabelText(const char* name);
 
-  QTemporaryDir dir_;
+  TempDir dir_;
   FakeMessageService messages_;
   FakeWindowActions actions_;
   std::unique_ptr<MainWindow> window_;

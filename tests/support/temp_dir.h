@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,7 +18,7 @@ namespace kaznel::testing {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kaznel-files-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kaznel-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
     path_ = pattern;
   }
@@ -54,6 +58,22 @@ inline void WriteLongLineFile(const std::string& path, const std::string& prefix
     out.write(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), bytes - written)));
   }
   ASSERT_TRUE(out.good()) << path;
+}
+
+// Sets a file's time of last change to the given local date and time; false on failure.
+inline bool SetLocalModificationTime(const std::string& path, int year, int month, int day,
+                                     int hour, int minute, int second) {
+  std::tm local{};
+  local.tm_year = year - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_sec = second;
+  local.tm_isdst = -1;
+  const std::time_t stamp = std::mktime(&local);
+  const timespec times[2] = {{stamp, 0}, {stamp, 0}};
+  return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
 }  // namespace kaznel::testing

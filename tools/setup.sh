@@ -8,6 +8,7 @@ KAZNEL_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth imagemagick xdotool
+  clang-14 libclang-rt-14-dev
 )
 
 kaznel_install_packages() {

@@ -1,0 +1,37 @@
+// The help-text reader. Every line it gives ends with CR LF, and a text it reads reads the
+// same again once written back.
+
+#include <cstdint>
+#include <string>
+
+#include "files/help_text.h"
+#include "files/text_codec.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using namespace kaznel;
+using fuzz::Check;
+
+void CheckHelpText(const std::string& path) {
+  const auto text = ReadHelpText(path);
+  if (!text) return;
+  Check(text->empty() || text->ends_with("\r\n"), "every line ends with CR LF");
+  for (std::size_t i = text->find('\r'); i != std::string::npos; i = text->find('\r', i + 1)) {
+    Check(i + 1 < text->size() && (*text)[i + 1] == '\n', "a CR is always followed by LF");
+  }
+  const auto bytes = Utf8ToCp932(*text);
+  Check(bytes.has_value(), "a help text read encodes again");
+  const std::string rewritten = fuzz::ScratchDir::File("rewritten.txt");
+  fuzz::WriteFile(rewritten, *bytes);
+  Check(ReadHelpText(rewritten) == text, "a written help text reads back the same");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string path = fuzz::ScratchDir::File("input.txt");
+  fuzz::WriteFile(path, {reinterpret_cast<const char*>(data), size});
+  CheckHelpText(path);
+  return 0;
+}

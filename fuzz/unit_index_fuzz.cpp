@@ -1,0 +1,50 @@
+// The lesson-index reader. It keeps its limits, and the units it reads read the same again
+// once written back in the index format.
+
+#include <cstdint>
+#include <string>
+
+#include "files/text_codec.h"
+#include "files/unit_index.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using namespace kaznel;
+using fuzz::Check;
+
+// A field of the index as the index writes it: in quotation marks, unless it holds one (then
+// it cannot have come from marks and holds no comma, line end or leading blank).
+std::string IndexField(const std::string& bytes) {
+  if (bytes.find('"') != std::string::npos) return bytes;
+  return '"' + bytes + '"';
+}
+
+void CheckUnitIndex(const std::string& path) {
+  const UnitIndex index = ReadUnitIndex(path);
+  Check(index.titles.size() == index.files.size(), "every title has its file");
+  Check(index.titles.size() <= static_cast<std::size_t>(kMaxUnits), "at most 20 units");
+
+  std::string written;
+  for (std::size_t i = 0; i < index.titles.size(); ++i) {
+    const auto title = Utf8ToCp932(index.titles[i]);
+    const auto file = Utf8ToCp932(index.files[i]);
+    Check(title && file, "every field read encodes again");
+    written += IndexField(*title) + "," + IndexField(*file) + "\r\n";
+  }
+  const std::string rewritten = fuzz::ScratchDir::File("rewritten.ind");
+  fuzz::WriteFile(rewritten, written);
+  const UnitIndex again = ReadUnitIndex(rewritten);
+  Check(again.complete, "a written index is complete");
+  Check(again.titles == index.titles && again.files == index.files,
+        "a written index reads back to the same units");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string path = fuzz::ScratchDir::File("input.ind");
+  fuzz::WriteFile(path, {reinterpret_cast<const char*>(data), size});
+  CheckUnitIndex(path);
+  return 0;
+}

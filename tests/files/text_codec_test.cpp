@@ -76,10 +76,10 @@ TEST(TextCodec, TextWithoutShiftJisCodeIsRefused) {
 // other text.
 TEST(TextCodec, TextThatWouldReadBackChangedIsRefused) {
   const InvalidRow rows[] = {
-      {"yen sign, written as the backslash byte", "y=\xC2\xA5" "5"},
+      {"yen sign, written as the backslash byte", "y=\xC2\xA5 5"},
       {"minus sign U+2212, read back as U+FF0D", "y=\xE2\x88\x92x^2"},
       {"tag character, dropped", "y=x^2\xF3\xA0\x80\x81"},
-      {"em dash U+2014, read back as U+2015", "a\xE2\x80\x94" "b"},
+      {"em dash U+2014, read back as U+2015", "a\xE2\x80\x94 b"},
       {"overline U+203E, written as the tilde byte", "\xE2\x80\xBE"},
   };
   for (const auto& row : rows) {

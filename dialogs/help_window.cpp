@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "dialogs/window_placement.h"
+#include "widgets/window_placement.h"
 #include "files/formula_file.h"
 #include "files/help_text.h"
 

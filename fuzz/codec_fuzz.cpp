@@ -14,11 +14,6 @@ using kaznel::Cp932ToUtf8;
 using kaznel::Utf8ToCp932;
 using kaznel::fuzz::Check;
 
-// The encoder does not yet verify that what it writes reads back (glibc's CP932 maps some
-// characters approximately and drops others). Until it does, only the weaker property is
-// checked: text that has been written once is written the same way again.
-constexpr bool kEncoderRefusesLossyText = false;
-
 std::size_t Cp932CharLength(std::string_view bytes, std::size_t i) {
   const auto lead = static_cast<unsigned char>(bytes[i]);
   const bool twoBytes = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
@@ -69,8 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto bytes = Utf8ToCp932(input)) {
     const auto back = Cp932ToUtf8(*bytes);
     Check(back.has_value(), "encoded bytes decode");
-    if (kEncoderRefusesLossyText) Check(*back == input, "an encoded text decodes back to itself");
-    Check(Utf8ToCp932(*back) == bytes, "text written once is written the same way again");
+    Check(*back == input, "an encoded text decodes back to itself");
   }
   return 0;
 }

@@ -13,18 +13,25 @@ namespace {
 using namespace kaznel;
 using fuzz::Check;
 
-void CheckHelpText(const std::string& path) {
-  const auto text = ReadHelpText(path);
-  if (!text) return;
-  Check(text->empty() || text->ends_with("\r\n"), "every line ends with CR LF");
-  for (std::size_t i = text->find('\r'); i != std::string::npos; i = text->find('\r', i + 1)) {
-    Check(i + 1 < text->size() && (*text)[i + 1] == '\n', "a CR is always followed by LF");
+void CheckHelpText(const std::string& path, std::size_t size) {
+  const HelpText help = ReadHelpText(path);
+  // A line end grows by at most one byte (CR alone becomes CR LF).
+  Check(help.status != HelpTextStatus::kTooLarge || 2 * size + 2 > kMaxHelpBytes,
+        "only a file near the cap is too large");
+  Check(help.status == HelpTextStatus::kRead || help.text.empty(), "no text unless read");
+  if (help.status != HelpTextStatus::kRead) return;
+  const std::string& text = help.text;
+  Check(text.empty() || text.ends_with("\r\n"), "every line ends with CR LF");
+  for (std::size_t i = text.find('\r'); i != std::string::npos; i = text.find('\r', i + 1)) {
+    Check(i + 1 < text.size() && text[i + 1] == '\n', "a CR is always followed by LF");
   }
-  const auto bytes = Utf8ToCp932(*text);
+  const auto bytes = Utf8ToCp932(text);
   Check(bytes.has_value(), "a help text read encodes again");
   const std::string rewritten = fuzz::ScratchDir::File("rewritten.txt");
   fuzz::WriteFile(rewritten, *bytes);
-  Check(ReadHelpText(rewritten) == text, "a written help text reads back the same");
+  const HelpText again = ReadHelpText(rewritten);
+  Check(again.status == HelpTextStatus::kRead && again.text == text,
+        "a written help text reads back the same");
 }
 
 }  // namespace
@@ -32,6 +39,6 @@ void CheckHelpText(const std::string& path) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzz::ScratchDir::File("input.txt");
   fuzz::WriteFile(path, {reinterpret_cast<const char*>(data), size});
-  CheckHelpText(path);
+  CheckHelpText(path, size);
   return 0;
 }

@@ -24,6 +24,9 @@ void CheckUnitIndex(const std::string& path) {
   const UnitIndex index = ReadUnitIndex(path);
   Check(index.titles.size() == index.files.size(), "every title has its file");
   Check(index.titles.size() <= static_cast<std::size_t>(kMaxUnits), "at most 20 units");
+  Check(index.brokenLine >= 0 && (index.complete || index.brokenLine > 0),
+        "a broken record names its line (the file could be opened)");
+  Check(!index.complete || index.brokenLine == 0, "a complete index names no broken line");
 
   std::string written;
   for (std::size_t i = 0; i < index.titles.size(); ++i) {

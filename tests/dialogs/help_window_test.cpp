@@ -59,6 +59,14 @@ TEST_F(HelpWindowTest, ButtonsSwitchTextsAndAMissingFileNamesItsPath) {
   EXPECT_EQ(Text(help), "usage\n");
 }
 
+TEST_F(HelpWindowTest, AnOversizedFileIsNamedTooLargeNotMissing) {
+  WriteHelp("usage.txt", "usage\r\n");
+  testing::WriteLongLineFile(temp_.File("learn.txt"), "", 5u << 20);
+  HelpWindow help(nullptr, Directory());
+  Click(help, "cmdLearn");
+  EXPECT_EQ(Text(help).toStdString(), Directory() + "/learn.txtは大きすぎて表示できません。");
+}
+
 // The window is opened modally with exec(), as the main window does; `whileOpen` runs inside.
 void RunModal(QDialog& window, const std::function<void()>& whileOpen) {
   QTimer::singleShot(0, &window, whileOpen);

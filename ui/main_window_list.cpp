@@ -25,6 +25,7 @@ void MainWindow::DisplayAll() {
   if (redrawRunning_) return;
   if (lstShikiBox_->Count() == 0) {
     plotter_->DrawGrid();
+    lblNlineText_->SetText("0");
     return;
   }
   redrawRunning_ = true;
@@ -72,6 +73,8 @@ void MainWindow::DeleteFormula() {
     state_.FormulaStore[static_cast<size_t>(j)] = state_.FormulaStore[static_cast<size_t>(j + 1)];
   }
   DrawColorLegend();
+  // The strip must not keep showing the formula that was just deleted as the last one.
+  if (n == 1) strip_->ShowPrompt(PromptWordFor(state_.InputMode));
   DisplayAll();
 }
 

@@ -297,6 +297,19 @@ TEST_F(MainWindowTest, DeleteRemovesTheSelectedFormulaOrAsksForOne) {
   EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), reference.grid.Image()));
 }
 
+TEST_F(MainWindowTest, DeletingTheOnlyFormulaLeavesACountOfZeroAndThePrompt) {
+  PressGrid(2, 2);
+  EXPECT_EQ(LabelText("lblNline"), " 1");
+  Formulas()->setCurrentRow(0);
+  Click("cmdDelete");
+  EXPECT_EQ(Formulas()->count(), 0);
+  EXPECT_EQ(LabelText("lblNline"), "0");
+  ReferencePictures reference;
+  EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), reference.grid.Image()));
+  reference.Strip().ShowPrompt("通過点");
+  EXPECT_TRUE(SamePicture(window_->StripSurface().Image(), reference.strip.Image()));
+}
+
 TEST_F(MainWindowTest, DeleteAllAsksAndClearsOnlyOnYes) {
   PressGrid(2, 2);
   PressGrid(3, 1);

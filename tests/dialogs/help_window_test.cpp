@@ -117,6 +117,17 @@ TEST_F(HelpWindowTest, TypingChangesNothingAndEscFocusesReturn) {
   EXPECT_FALSE(help.isVisible()) << "space on the focused 戻る hides the window";
 }
 
+TEST_F(HelpWindowTest, EnterPressesTheFocusedButton) {
+  WriteHelp("usage.txt", "first\r\n");
+  HelpWindow help(nullptr, Directory());
+  help.show();
+  auto* back = help.findChild<QPushButton*>("cmdReturn");
+  ASSERT_NE(back, nullptr);
+  back->setFocus();
+  QTest::keyClick(back, Qt::Key_Return);
+  EXPECT_FALSE(help.isVisible());
+}
+
 TEST_F(HelpWindowTest, TabOrderFollowsTheDesign) {
   HelpWindow help(nullptr, Directory());
   std::vector<std::string> names;

@@ -59,8 +59,10 @@ void DrawAll(kaznel::Plotter& plotter, std::vector<FormulaRecord> records) {
   }
 }
 
+// The argument is the zoom in percent: 200 draws every design pixel as 2 x 2 device pixels.
 void BM_DisplayAll45(benchmark::State& state) {
   kaznel::ImageSurface surface(kaznel::GridSurfaceSettings());
+  surface.SetScale(static_cast<double>(state.range(0)) / 100.0);
   SilentMessages messages;
   kaznel::Plotter plotter(surface, messages);
   const std::vector<FormulaRecord> records = ClickFormulas();
@@ -69,7 +71,27 @@ void BM_DisplayAll45(benchmark::State& state) {
     benchmark::DoNotOptimize(surface.Image().constBits());
   }
 }
-BENCHMARK(BM_DisplayAll45)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DisplayAll45)
+    ->ArgName("zoom")
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond);
+
+// A zoom change: the image made anew and the log of a full redraw drawn on it again.
+void BM_Rescale45(benchmark::State& state) {
+  kaznel::ImageSurface surface(kaznel::GridSurfaceSettings());
+  SilentMessages messages;
+  kaznel::Plotter plotter(surface, messages);
+  DrawAll(plotter, ClickFormulas());
+  bool large = false;
+  for (auto _ : state) {
+    large = !large;
+    surface.SetScale(large ? 2.0 : 1.0);
+    benchmark::DoNotOptimize(surface.Image().constBits());
+  }
+}
+BENCHMARK(BM_Rescale45)->Unit(benchmark::kMicrosecond);
 
 // The most samples that clicks can ask for: 45 whole parabolas with |a| = 1/400.
 void BM_DisplayAll45Flattest(benchmark::State& state) {

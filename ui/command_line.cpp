@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "ui/zoom_setting.h"
+
 namespace kaznel {
 
 namespace {
@@ -20,6 +22,9 @@ void BuildCommandLineParser(QCommandLineParser& parser) {
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("A formula file (*.usd, *.dat) to open at start."),
                                QStringLiteral("[FILE]"));
+  parser.addOption({QStringLiteral("scale"),
+                    QStringLiteral("Zoom of the windows for this run: 100, 150, 200 or 300 (%)."),
+                    QStringLiteral("N")});
 }
 
 CommandLine InterpretCommandLine(const QStringList& arguments) {
@@ -46,6 +51,11 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return usageError(QStringLiteral("Only one FILE can be opened."));
   if (!files.isEmpty()) result.file = files.front();
+  if (parser.isSet(QStringLiteral("scale"))) {
+    const std::optional<double> zoom = ParseZoom(parser.value(QStringLiteral("scale")));
+    if (!zoom) return usageError(QStringLiteral("--scale must be 100, 150, 200 or 300."));
+    result.zoom = *zoom;
+  }
   return result;
 }
 

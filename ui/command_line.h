@@ -16,6 +16,9 @@ struct CommandLine {
   QString err;
   // A formula file to open at start, as given (possibly relative); empty for none.
   QString file;
+  // --scale N: the zoom of the windows for this run (1 = 100 %); 0 when not given, so the
+  // zoom kept from the last run holds.
+  double zoom = 0.0;
 };
 
 // Adds every option and argument the program knows to `parser`. New options go here, and

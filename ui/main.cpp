@@ -8,6 +8,7 @@
 #include "ui/command_line.h"
 #include "ui/dialog_window_actions.h"
 #include "ui/main_window.h"
+#include "ui/zoom_setting.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   kaznel::MainWindow window(messages, actions,
                             QCoreApplication::applicationDirPath().toStdString());
   messages.parent = &window;
+  window.SetZoom(commandLine.zoom > 0.0 ? commandLine.zoom : kaznel::StoredZoom());
   window.show();
   return QApplication::exec();
 }

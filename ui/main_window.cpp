@@ -37,6 +37,7 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   setObjectName("frmKaku");
   CreateControls();
   CreateMenus();
+  CreateZoomMenu();
   SetTabOrder();
   ConnectEvents();
   FormLoad();

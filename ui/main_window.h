@@ -30,6 +30,7 @@ class QtLabel;
 class QtListBox;
 class SurfaceWidget;
 class WindowActions;
+class WindowZoom;
 struct DialogContext;
 struct DialogMemory;
 
@@ -102,6 +103,15 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
   void PickRandomFish();
   void MoveFish();
 
+  // Zooms every window of the program (1 = 100 %): controls, fonts, the picture boxes drawn
+  // at the new resolution, the dialogs opened from now on. The formula list, an input under
+  // way, the selection and what the grid shows stay. A zoom at which the window would not fit
+  // on its screen gives way to the largest level that fits; the window stays on the screen.
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
+  // The 拡大表示 menu's choice: SetZoom, and the level is kept for the next start.
+  void ChooseZoom(double zoom);
+
   // True while DisplayAll runs; commands that change the formula list wait for its end.
   bool RedrawRunning() const { return redrawRunning_; }
 
@@ -124,6 +134,13 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
 
   void CreateControls();
   void CreateMenus();
+  void CreateZoomMenu();
+  void ApplyZoom(double zoom);
+  // Widens lstShiki and lstTangen as far as their scroll bars say, at the current zoom.
+  void ApplyListWidths();
+  // Logical pixels of the window for design pixels, and back.
+  int ToWindow(double designPixels) const;
+  double ToDesign(int windowPixels) const;
   void SetTabOrder();
   void ConnectEvents();
   void FormLoad();
@@ -195,12 +212,14 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
   std::unique_ptr<QtLabel> lblCoodText_;
   std::unique_ptr<QtLabel> lblFileNameText_;
   std::unique_ptr<ClickSequencer> sequencer_;
+  WindowZoom* windowZoom_ = nullptr;
+  double zoom_ = 1.0;
 
   std::vector<std::string> unitFiles_;
   FishRandom fishRandom_;
   FishTag fishTag_ = FishTag::None;
   int fishKind_ = 0;
-  // Height in pixels of one row of lstShiki: its rows share the list's height among the 15
+  // Height in window pixels of one row of lstShiki: its rows share the list's height among the 15
   // rows that the legend and the scrolling page by.
   int listRowHeight_ = 0;
   bool redrawRunning_ = false;

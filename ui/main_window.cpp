@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -40,6 +39,7 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   CreateZoomMenu();
   SetTabOrder();
   ConnectEvents();
+  ConnectSessionEnd();
   FormLoad();
 }
 
@@ -67,12 +67,6 @@ void MainWindow::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     pctCood_->setFocus();
   }
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-  // Every way of closing the window ends the program, and none can be cancelled.
-  if (!ending_) QuitProgram();
-  event->accept();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -121,16 +115,6 @@ void MainWindow::DisableControls() {
 
 void MainWindow::EnableControls() {
   for (QWidget* control : InputSet()) control->setEnabled(true);
-}
-
-void MainWindow::QuitProgram() {
-  if (ending_) return;
-  if (state_.Modified &&
-      messages_.ShowMessage("ファイルに保存しますか", msg::kYesNo, "確認") == msg::kYes) {
-    SaveCommand();
-  }
-  ending_ = true;
-  actions_.EndProgram();
 }
 
 DialogContext MainWindow::MakeDialogContext() {

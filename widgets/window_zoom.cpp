@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -66,6 +67,32 @@ void ApplyZoom(QWidget* widget, double zoom) {
   if (rect.isValid()) widget->setGeometry(ZoomRect(rect.toRect(), zoom));
 }
 
+// The application's style with the sizes it draws by itself scaled by the zoom.
+class ZoomStyle final : public QProxyStyle {
+ public:
+  double zoom = 1.0;
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ScrollBarExtent:
+      case PM_ScrollBarSliderMin:
+      case PM_RadioButtonLabelSpacing:
+      case PM_CheckBoxLabelSpacing:
+        return Scaled(size, zoom);
+      default:
+        return size;
+    }
+  }
+};
+
+ZoomStyle* InstalledZoomStyle() { return dynamic_cast<ZoomStyle*>(QApplication::style()); }
+
 }  // namespace
 
 QRect ZoomRect(const QRect& design, double zoom) {
@@ -100,6 +127,23 @@ void KeepOnScreen(QWidget* window) {
 WindowZoom::WindowZoom(QObject* parent) : QObject(parent) {
   if (QCoreApplication::instance() != nullptr)
     QCoreApplication::instance()->installEventFilter(this);
+}
+
+WindowZoom::~WindowZoom() {
+  if (ZoomStyle* style = InstalledZoomStyle()) style->zoom = 1.0;
+}
+
+void WindowZoom::SetZoom(double zoom) {
+  zoom_ = zoom;
+  ZoomStyle* style = InstalledZoomStyle();
+  // At 100 % the designed style serves, and the program starts without a second one.
+  if (style == nullptr && zoom == 1.0) return;
+  if (style == nullptr) {
+    style = new ZoomStyle;
+    QApplication::setStyle(style);
+  }
+  style->zoom = zoom;
+  for (QWidget* widget : QApplication::allWidgets()) widget->update();
 }
 
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {

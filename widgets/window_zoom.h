@@ -33,8 +33,12 @@ class WindowZoom final : public QObject {
  public:
   // Watches the application's events for as long as it lives.
   explicit WindowZoom(QObject* parent = nullptr);
+  // The style's marks go back to their designed size.
+  ~WindowZoom() override;
 
-  void SetZoom(double zoom) { zoom_ = zoom; }
+  // Also scales what the style draws at a fixed size (the marks of option buttons and check
+  // boxes, the thickness of scroll bars), for every window at once.
+  void SetZoom(double zoom);
   double Zoom() const { return zoom_; }
 
  protected:

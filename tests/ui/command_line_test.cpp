@@ -68,5 +68,32 @@ TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {
   EXPECT_TRUE(help.contains(QStringLiteral("*.usd"))) << help.toStdString();
 }
 
+// --scale N zooms the windows for one run: a level in percent or as a factor; anything else is
+// a usage error, and without the option the kept zoom holds (0).
+TEST(CommandLineZoom, ScaleGivesTheZoomOfOneRun) {
+  struct Case {
+    std::vector<const char*> arguments;
+    double zoom;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {{}, 0.0, 0},
+      {{"--scale", "200"}, 2.0, 0},
+      {{"--scale=150", "a.usd"}, 1.5, 0},
+      {{"--scale", "3"}, 3.0, 0},
+      {{"--scale", "125"}, 0.0, 2},
+      {{"--scale", "big"}, 0.0, 2},
+      {{"--scale"}, 0.0, 2},
+  };
+  for (const Case& c : cases) {
+    QStringList arguments{QStringLiteral("kaznel")};
+    for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
+    const CommandLine commandLine = InterpretCommandLine(arguments);
+    const std::string shown = arguments.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(commandLine.zoom, c.zoom) << shown;
+    EXPECT_EQ(commandLine.exitCode, c.exitCode) << shown;
+  }
+}
+
 }  // namespace
 }  // namespace kaznel

@@ -7,6 +7,7 @@
 
 #include "core/geometry.h"
 #include "core/palette.h"
+#include "render/plot_geometry.h"
 
 namespace kaznel {
 
@@ -14,14 +15,12 @@ namespace {
 
 constexpr const char* kCannotDrawCurve = "曲線が引けません。";
 constexpr float kSampleStep = 0.1f;
-constexpr int kGridLineCount = 21;
 constexpr float kGridLineSpacing = 16.0f;
 constexpr float kGridExtent = 320.0f;
 constexpr float kEndMarkerRadius = 2.0f;
 constexpr float kVertexMarkerRadius = 4.0f;
 constexpr int kVertexMarkerPenWidth = 2;
 constexpr int kVertexMarkerColour = 6;
-constexpr int kLabelColour = 0;
 
 // Any record that clicks can make needs at most about 1,330 curve samples (|a| >= 1/400 gives
 // r <= 63.3) and 153 dots (|a| <= 20). Records from files may hold any number, so beyond
@@ -32,12 +31,6 @@ constexpr double kMaxDots = 4096.0;
 // Grid units beyond the surface's edges that a restricted sampling still covers, so that the
 // segments entering the surface are drawn.
 constexpr double kVisibleMargin = 1.0;
-
-Rgb GridLineColour(int i) {
-  if (i == 10) return PaletteColor(12);
-  if (i == 5 || i == 15) return PaletteColor(1);
-  return PaletteColor(7);
-}
 
 // Positions beyond the range of single precision (records from files) become infinite.
 float ToSingle(double v) {
@@ -58,15 +51,7 @@ struct CurvePoint {
 };
 
 CurvePoint CurveAt(float a, float x, const FormulaRecord& record) {
-  const float d = x - record.VertexX;
-  const double value = static_cast<double>(a) * d * d + record.VertexY;
-  return {PixelX(x), PixelY(value)};
-}
-
-// r = sqrt(10 / |a|), rounded to single once: how far from the vertex the curve has moved
-// 10 grid units.
-float HalfHeightReach(float a) {
-  return static_cast<float>(std::sqrt(10.0 / std::fabs(static_cast<double>(a))));
+  return {PixelX(x), PixelY(CurveY(a, x, record))};
 }
 
 // The grid x range that the surface shows, widened by the margin.
@@ -88,6 +73,7 @@ Plotter::Plotter(DrawingSurface& surface, MessageService& messages)
     : surface_(surface), messages_(messages) {}
 
 void Plotter::DrawGrid() {
+  shown_.reset();
   surface_.Clear();
   surface_.SetLineStyle(LineStyle::Solid);
   surface_.SetRasterMode(RasterMode::CopyPen);
@@ -99,13 +85,9 @@ void Plotter::DrawGrid() {
     const float at = kGridLineSpacing * static_cast<float>(i);
     surface_.DrawLine(0.0f, at, kGridExtent, at, GridLineColour(i));
   }
-  PrintOnGrid(-0.7f, 0.0f, "O", kLabelColour);
-  PrintOnGrid(-6.0f, 0.0f, "-5", kLabelColour);
-  PrintOnGrid(4.7f, 0.0f, "5", kLabelColour);
-  PrintOnGrid(-0.7f, 5.5f, "5", kLabelColour);
-  PrintOnGrid(-1.2f, -4.5f, "-5", kLabelColour);
-  PrintOnGrid(9.0f, 0.5f, "ｘ", kLabelColour);
-  PrintOnGrid(-0.7f, 10.0f, "ｙ", kLabelColour);
+  for (const GridLabel& label : GridLabels()) {
+    PrintOnGrid(label.x, label.y, label.text, kGridLabelColour);
+  }
 }
 
 void Plotter::PrintOnGrid(float x, float y, const std::string& text, int n) {
@@ -119,12 +101,10 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
     messages_.ShowMessage(kCannotDrawCurve);
     return 0.0f;
   }
-  if (record.DomainLow > record.DomainHigh) std::swap(record.DomainLow, record.DomainHigh);
+  OrderBounds(record);
+  if (index >= 0 && index < kFormulaCapacity) shown_.flip(static_cast<std::size_t>(index));
   const Rgb colour = ColorForIndex(index);
-  const float a = Coefficient(record);
-  const float r = HalfHeightReach(a);
-  float start = HasLowerBound(record) ? record.DomainLow : record.VertexX - r - 3.0f;
-  float end = HasUpperBound(record) ? record.DomainHigh : record.VertexX + r + 3.0f;
+  auto [a, start, end] = SamplingRange(record);
 
   const CurvePoint first = CurveAt(a, start, record);
   surface_.PlotPoint(first.x, first.y, colour);
@@ -157,7 +137,7 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
 }
 
 void Plotter::DrawEndMarker(float a, float xb, const FormulaRecord& record, int index) {
-  if (a == 0.0f || std::fabs(xb) > 10.0f) return;
+  if (!EndMarkerShown(a, xb)) return;
   surface_.SetRasterMode(RasterMode::CopyPen);
   surface_.SetFillStyle(FillStyle::Solid);
   surface_.SetFillColor(ColorForIndex(index));
@@ -202,6 +182,10 @@ float Plotter::DrawDottedParabola(const FormulaRecord& record, int index) {
     m = next;
   }
   return a;
+}
+
+bool Plotter::CurveShown(int index) const {
+  return index >= 0 && index < kFormulaCapacity && shown_.test(static_cast<std::size_t>(index));
 }
 
 void Plotter::ToggleVertexMarker(float x, float y) {

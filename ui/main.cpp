@@ -4,6 +4,7 @@
 
 #include "dialogs/message_boxes.h"
 #include "render/fonts.h"
+#include "ui/batch_export.h"
 #include "ui/dialog_window_actions.h"
 #include "ui/main_window.h"
 
@@ -23,6 +24,7 @@ class MainWindowMessages final : public kaznel::MessageService {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (kaznel::WantsBatch(argc, argv)) return kaznel::BatchMain(argc, argv);
   QApplication app(argc, argv);
   kaznel::InstallFontSubstitutions();
   MainWindowMessages messages;

@@ -14,8 +14,8 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
 }  // namespace
 
-PainterTextCanvas::PainterTextCanvas(QPainter* painter, const std::string& fontFamily,
-                                     float points, QColor colour)
+PainterTextCanvas::PainterTextCanvas(QPainter* painter, const std::string& fontFamily, float points,
+                                     QColor colour)
     : painter_(painter), font_(QString::fromStdString(fontFamily)), colour_(colour) {
   font_.setBold(true);
   SetFontSize(points);
@@ -37,7 +37,8 @@ void PainterTextCanvas::PrintText(const std::string& text) {
   for (;;) {
     const std::size_t lineBreak = text.find("\r\n", begin);
     const std::size_t end = lineBreak == std::string::npos ? text.size() : lineBreak;
-    const QString line = QString::fromUtf8(text.data() + begin, static_cast<qsizetype>(end - begin));
+    const QString line =
+        QString::fromUtf8(text.data() + begin, static_cast<qsizetype>(end - begin));
     if (!line.isEmpty()) {
       right_ = std::max(right_, x_ + metrics.horizontalAdvance(line));
       if (painter_ != nullptr) {

@@ -18,8 +18,7 @@ namespace kaznel {
 // Without a painter nothing is drawn, but the extent of the text is still measured.
 class PainterTextCanvas final : public TextCanvas {
  public:
-  PainterTextCanvas(QPainter* painter, const std::string& fontFamily, float points,
-                    QColor colour);
+  PainterTextCanvas(QPainter* painter, const std::string& fontFamily, float points, QColor colour);
 
   void Clear() override;
   void MoveTo(float x, float y) override;

@@ -48,7 +48,8 @@ std::vector<Interval> InsideGridHeight(const Parabola& curve) {
 }
 
 void AddPieces(const Parabola& curve, Interval span, QPainterPath& path) {
-  const int count = std::max(1, static_cast<int>(std::ceil((span.high - span.low) / kMaxPieceWidth)));
+  const int count =
+      std::max(1, static_cast<int>(std::ceil((span.high - span.low) / kMaxPieceWidth)));
   const double width = (span.high - span.low) / count;
   path.moveTo(ToPixels(span.low, curve.Y(span.low)));
   for (int i = 0; i < count; ++i) {

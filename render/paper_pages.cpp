@@ -106,9 +106,8 @@ bool PlaceList(MillimetrePage& page, double top, double rowMm,
         y = top = 0.0;
       }
     }
-    page.At(QPointF(column * columnWidth, y), mmPerPixel, [&](QPainter& p) {
-      PaintFormulaRow(p, QPointF(0.0, 0.0), formula, style, content);
-    });
+    page.At(QPointF(column * columnWidth, y), mmPerPixel,
+            [&](QPainter& p) { PaintFormulaRow(p, QPointF(0.0, 0.0), formula, style, content); });
     y += rowMm;
   }
   return true;
@@ -132,8 +131,8 @@ bool PaintGraphPage(QPagedPaintDevice& device, const std::vector<PaperFormula>& 
                     const GraphPageOptions& options) {
   MillimetrePage page(device);
   if (!page.Begin()) return false;
-  const double below = PlaceGraph(page, kGapMillimetres, options.unitMillimetres, formulas,
-                                  options.style);
+  const double below =
+      PlaceGraph(page, kGapMillimetres, options.unitMillimetres, formulas, options.style);
   if (!options.withList) return true;
   return PlaceList(page, below + kGapMillimetres, kRowMillimetres, formulas, options.style,
                    RowContent::Formula);

@@ -258,10 +258,9 @@ void PaintGraphPicture(QPainter& painter, const GraphLayout& layout,
   for (int i = 0; i < static_cast<int>(formulas.size()); ++i) {
     const int column = i / layout.rowsPerColumn;
     const int row = i % layout.rowsPerColumn;
-    const QPointF at = layout.listOrigin +
-                       QPointF(column * layout.columnWidth, row * kPaperRowHeight);
-    PaintFormulaRow(painter, at, formulas[static_cast<std::size_t>(i)], style,
-                    RowContent::Formula);
+    const QPointF at =
+        layout.listOrigin + QPointF(column * layout.columnWidth, row * kPaperRowHeight);
+    PaintFormulaRow(painter, at, formulas[static_cast<std::size_t>(i)], style, RowContent::Formula);
   }
 }
 

@@ -68,9 +68,10 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
   QByteArray bytes;
   if (request.worksheet) {
     WorksheetOptions options;
-    options.title = request.title.empty()
-                        ? QFileInfo(QString::fromStdString(request.input)).completeBaseName().toStdString()
-                        : request.title;
+    options.title =
+        request.title.empty()
+            ? QFileInfo(QString::fromStdString(request.input)).completeBaseName().toStdString()
+            : request.title;
     options.date = request.date;
     options.blackAndWhite = request.blackAndWhite;
     bytes = ExportWorksheet(formulas, options);
@@ -132,8 +133,7 @@ int BatchMain(int argc, char** argv) {
   BatchRequest request;
   request.input = files.front().toStdString();
   request.worksheet = parser.isSet(kWorksheetOption);
-  request.output =
-      parser.value(request.worksheet ? kWorksheetOption : kExportOption).toStdString();
+  request.output = parser.value(request.worksheet ? kWorksheetOption : kExportOption).toStdString();
   bool number = false;
   request.scale = parser.value("scale").toInt(&number);
   if (!number) request.scale = 0;

@@ -25,6 +25,7 @@
 #include "render/plotter.h"
 #include "render/surface_widget.h"
 #include "dialogs/picture_button.h"
+#include "ui/paper_commands.h"
 #include "ui/qt_list_box.h"
 #include "ui/window_actions.h"
 
@@ -193,6 +194,7 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   setObjectName("frmKaku");
   CreateControls();
   CreateMenus();
+  PaperCommands::Attach(*this, state_, *lstShikiBox_, *plotter_, messages_);
   SetTabOrder();
   ConnectEvents();
   FormLoad();

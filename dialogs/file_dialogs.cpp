@@ -16,8 +16,8 @@
 
 #include "core/number_format.h"
 #include "dialogs/drives.h"
-#include "dialogs/picture_button.h"
-#include "dialogs/window_placement.h"
+#include "widgets/picture_button.h"
+#include "widgets/window_placement.h"
 #include "files/file_details.h"
 #include "files/file_errors.h"
 #include "files/formula_file.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <optional>
 
-#include "dialogs/window_placement.h"
+#include "widgets/window_placement.h"
 #include "files/formula_file.h"
 #include "files/help_text.h"
 

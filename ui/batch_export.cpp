@@ -1,6 +1,5 @@
 #include "ui/batch_export.h"
 
-#include <QCommandLineParser>
 #include <QDate>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,14 +13,12 @@
 #include "files/formula_file.h"
 #include "render/fonts.h"
 #include "render/paper_export.h"
+#include "ui/command_line.h"
 #include "ui/paper_output.h"
 
 namespace kaznel {
 
 namespace {
-
-constexpr const char* kExportOption = "export";
-constexpr const char* kWorksheetOption = "worksheet";
 
 // Keeps the first box that the reader shows: in a batch run it becomes the error line.
 class FirstMessage final : public MessageService {
@@ -104,44 +101,24 @@ int BatchMain(int argc, char** argv) {
   // A batch run draws into memory only: it must work without a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  const CommandLine commandLine = InterpretCommandLine(QCoreApplication::arguments());
+  if (commandLine.exitNow) {
+    std::cout << commandLine.out.toStdString();
+    std::cerr << commandLine.err.toStdString();
+    return commandLine.exitCode;
+  }
   InstallFontSubstitutions();
-
-  QCommandLineParser parser;
-  parser.addOptions({
-      {kExportOption, "Write the graph of FILE to OUT (.png, .svg or .pdf).", "OUT"},
-      {kWorksheetOption, "Write the question and answer worksheet of FILE to OUT.pdf.", "OUT"},
-      {"scale", "PNG size: N times the screen's (1 to 8).", "N", "1"},
-      {"bw", "Black and white: dash patterns and numbers in place of colours."},
-      {"with-list", "Put the formula list beside the graph."},
-      {"title", "Title of the worksheet.", "TEXT"},
-  });
-  parser.addPositionalArgument("FILE", "Formula file (.usd or .dat).");
-  std::ostream& errors = std::cerr;
-  if (!parser.parse(QCoreApplication::arguments())) {
-    errors << "kaznel: " << parser.errorText().toStdString() << '\n';
-    return 1;
-  }
-  const QStringList files = parser.positionalArguments();
-  if (files.size() != 1) {
-    errors << "kaznel: give exactly one formula FILE to export\n";
-    return 1;
-  }
-  if (parser.isSet(kExportOption) == parser.isSet(kWorksheetOption)) {
-    errors << "kaznel: give either --export OUT or --worksheet OUT.pdf\n";
-    return 1;
-  }
   BatchRequest request;
-  request.input = files.front().toStdString();
-  request.worksheet = parser.isSet(kWorksheetOption);
-  request.output = parser.value(request.worksheet ? kWorksheetOption : kExportOption).toStdString();
-  bool number = false;
-  request.scale = parser.value("scale").toInt(&number);
-  if (!number) request.scale = 0;
-  request.blackAndWhite = parser.isSet("bw");
-  request.withList = parser.isSet("with-list");
-  request.title = parser.value("title").toStdString();
+  request.input = commandLine.file.toStdString();
+  request.worksheet = !commandLine.worksheetTo.isEmpty();
+  request.output =
+      (request.worksheet ? commandLine.worksheetTo : commandLine.exportTo).toStdString();
+  request.scale = commandLine.scale;
+  request.blackAndWhite = commandLine.blackAndWhite;
+  request.withList = commandLine.withList;
+  request.title = commandLine.title.toStdString();
   request.date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString();
-  return RunBatch(request, errors);
+  return RunBatch(request, std::cerr);
 }
 
 }  // namespace kaznel

@@ -23,11 +23,13 @@ struct BatchRequest {
 // there before. Needs a QGuiApplication (any platform, offscreen will do).
 int RunBatch(const BatchRequest& request, std::ostream& errors);
 
-// True when the arguments ask for a batch run (--export or --worksheet).
+// True when the arguments mention --export or --worksheet, even wrongly: such a run never
+// opens a window, so its usage errors too must be told without a display.
 bool WantsBatch(int argc, char** argv);
 
-// The program's main() for batch runs: offscreen, no display needed. Parses the arguments
-// (--export OUT | --worksheet OUT.pdf, --scale N, --bw, --with-list, FILE) and runs the batch.
+// The program's main() for batch runs. Sets the offscreen platform before the application is
+// built (no display needed), parses the command line (ui/command_line.h) and runs the batch;
+// a usage error ends it with 2 and the usage on standard error.
 int BatchMain(int argc, char** argv);
 
 }  // namespace kaznel

@@ -1,10 +1,12 @@
 // The program: the main window frmKaku and the event loop.
 #include <QApplication>
+#include <cstdio>
 #include <memory>
 
 #include "dialogs/message_boxes.h"
 #include "render/fonts.h"
 #include "ui/batch_export.h"
+#include "ui/command_line.h"
 #include "ui/dialog_window_actions.h"
 #include "ui/main_window.h"
 
@@ -21,11 +23,33 @@ class MainWindowMessages final : public kaznel::MessageService {
   QWidget* parent = nullptr;
 };
 
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+int PrintAndExit(const kaznel::CommandLine& commandLine) {
+  std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
+  std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
+  return commandLine.exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --export and --worksheet run without a window, and without a display.
   if (kaznel::WantsBatch(argc, argv)) return kaznel::BatchMain(argc, argv);
+  // --help and --version are answered without a window system, so that they work in a
+  // terminal without a display; everything else is parsed after Qt has taken its own options.
+  if (kaznel::AsksOnlyForText(ArgumentsOf(argc, argv))) {
+    QCoreApplication app(argc, argv);
+    return PrintAndExit(kaznel::InterpretCommandLine(QCoreApplication::arguments()));
+  }
   QApplication app(argc, argv);
+  const kaznel::CommandLine commandLine =
+      kaznel::InterpretCommandLine(QCoreApplication::arguments());
+  if (commandLine.exitNow) return PrintAndExit(commandLine);
   kaznel::InstallFontSubstitutions();
   MainWindowMessages messages;
   kaznel::DialogWindowActions actions;

@@ -119,6 +119,9 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The legend and the scrolling of lstShiki work with pages of this many rows.
+  static constexpr int kLegendRows = 15;
+
   void CreateControls();
   void CreateMenus();
   void SetTabOrder();

@@ -1,0 +1,72 @@
+#include "ui/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kaznel {
+namespace {
+
+struct Row {
+  const char* name;
+  std::vector<const char*> arguments;  // after the program name
+  bool exitNow;
+  int exitCode;
+  const char* file;
+  const char* outStart;  // the first characters of standard output
+  const char* errStart;  // the first characters of standard error
+};
+
+QStringList Arguments(const Row& row) {
+  QStringList arguments{QStringLiteral("kaznel")};
+  for (const char* a : row.arguments) arguments << QString::fromUtf8(a);
+  return arguments;
+}
+
+class CommandLineTest : public ::testing::TestWithParam<Row> {};
+
+TEST_P(CommandLineTest, Interprets) {
+  const Row& row = GetParam();
+  const CommandLine commandLine = InterpretCommandLine(Arguments(row));
+  EXPECT_EQ(commandLine.exitNow, row.exitNow);
+  EXPECT_EQ(commandLine.exitCode, row.exitCode);
+  EXPECT_EQ(commandLine.file.toStdString(), row.file);
+  const std::string out = commandLine.out.toStdString();
+  const std::string err = commandLine.err.toStdString();
+  EXPECT_TRUE(out.starts_with(row.outStart)) << out;
+  EXPECT_TRUE(err.starts_with(row.errStart)) << err;
+  // Nothing but the usage goes to standard error, and only on a mistake.
+  EXPECT_EQ(err.empty(), row.exitCode == 0) << err;
+  EXPECT_EQ(AsksOnlyForText(Arguments(row)), row.exitNow && row.exitCode == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CommandLineTest,
+    ::testing::Values(
+        Row{"Nothing", {}, false, 0, "", "", ""},
+        Row{"File", {"lists/a.usd"}, false, 0, "lists/a.usd", "", ""},
+        // A file whose name starts with a dash can still be named after "--".
+        Row{"DashedFileAfterDoubleDash", {"--", "-a.usd"}, false, 0, "-a.usd", "", ""},
+        Row{"JapaneseFileName", {"二次関数.usd"}, false, 0, "二次関数.usd", "", ""},
+        Row{"Version", {"--version"}, true, 0, "", "Kaznel 1.50\n", ""},
+        Row{"ShortVersion", {"-v"}, true, 0, "", "Kaznel 1.50\n", ""},
+        Row{"VersionWinsOverFile", {"a.usd", "--version"}, true, 0, "", "Kaznel 1.50\n", ""},
+        Row{"Help", {"--help"}, true, 0, "", "Usage: ", ""},
+        Row{"ShortHelp", {"-h"}, true, 0, "", "Usage: ", ""},
+        Row{"UnknownOption", {"--bogus"}, true, 2, "", "", "Unknown option 'bogus'.\n\nUsage: "},
+        // An unknown option is an error even beside --version: nothing is half-understood.
+        Row{"UnknownBesideVersion", {"--version", "--bogus"}, true, 2, "", "", "Unknown option"},
+        Row{"TwoFiles", {"a.usd", "b.usd"}, true, 2, "", "", "Only one FILE"}),
+    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {
+  const QString help =
+      InterpretCommandLine({QStringLiteral("kaznel"), QStringLiteral("--help")}).out;
+  EXPECT_TRUE(help.contains(QStringLiteral("[FILE]"))) << help.toStdString();
+  EXPECT_TRUE(help.contains(QStringLiteral("--version"))) << help.toStdString();
+  EXPECT_TRUE(help.contains(QStringLiteral("*.usd"))) << help.toStdString();
+}
+
+}  // namespace
+}  // namespace kaznel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+
+namespace kaznel {
+
+// What the command line asks of the program. `exitNow` means: print `out` to standard output
+// and `err` to standard error, then end with `exitCode`, without opening a window.
+struct CommandLine {
+  bool exitNow = false;
+  int exitCode = 0;
+  QString out;
+  QString err;
+  // A formula file to open at start, as given (possibly relative); empty for none.
+  QString file;
+  // A batch run: write the graph (--export) or the worksheet (--worksheet) of `file` to this
+  // path and end, without a window. Empty for none.
+  QString exportTo;
+  QString worksheetTo;
+  int scale = 1;  // --scale N, 1..8
+  bool blackAndWhite = false;  // --bw
+  bool withList = false;       // --with-list
+  QString title;               // --title TEXT
+};
+
+// Adds every option and argument the program knows to `parser`. New options go here, and
+// their meaning into InterpretCommandLine.
+void BuildCommandLineParser(QCommandLineParser& parser);
+
+// Parses `arguments` (the program name first) with a parser from BuildCommandLineParser.
+// --help and --version end the program with 0; an unknown option or a second file ends it
+// with 2 and the usage on standard error.
+CommandLine InterpretCommandLine(const QStringList& arguments);
+
+// True when `arguments` are valid and only ask for text (--help, --version): the program can
+// answer them without a display, before any window system is opened.
+bool AsksOnlyForText(const QStringList& arguments);
+
+}  // namespace kaznel

@@ -31,6 +31,11 @@ class FirstMessage final : public MessageService {
   std::string first;
 };
 
+void QuietQtNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
+  std::cerr << qPrintable(qFormatLogMessage(type, context, text)) << '\n';
+}
+
 std::string OneLine(std::string text) {
   for (char& c : text) {
     if (c == '\r' || c == '\n') c = ' ';
@@ -100,6 +105,9 @@ bool WantsBatch(int argc, char** argv) {
 int BatchMain(int argc, char** argv) {
   // A batch run draws into memory only: it must work without a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Its standard error carries its own one-line errors; Qt's notes about the session it runs
+  // in (no XDG_RUNTIME_DIR under cron, say) would only bury them.
+  qInstallMessageHandler(QuietQtNotes);
   QGuiApplication app(argc, argv);
   const CommandLine commandLine = InterpretCommandLine(QCoreApplication::arguments());
   if (commandLine.exitNow) {

@@ -64,7 +64,8 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
 
   result.exportTo = parser.value(QStringLiteral("export"));
   result.worksheetTo = parser.value(QStringLiteral("worksheet"));
-  const bool batch = parser.isSet(QStringLiteral("export")) || parser.isSet(QStringLiteral("worksheet"));
+  const bool batch =
+      parser.isSet(QStringLiteral("export")) || parser.isSet(QStringLiteral("worksheet"));
   if (parser.isSet(QStringLiteral("export")) && parser.isSet(QStringLiteral("worksheet"))) {
     return usageError(QStringLiteral("Give either --export or --worksheet."));
   }
@@ -79,7 +80,8 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   const bool batchOption = parser.isSet(QStringLiteral("scale")) || result.blackAndWhite ||
                            result.withList || parser.isSet(QStringLiteral("title"));
   if (batchOption && !batch) {
-    return usageError(QStringLiteral("--scale, --bw, --with-list and --title go with --export or --worksheet."));
+    return usageError(
+        QStringLiteral("--scale, --bw, --with-list and --title go with --export or --worksheet."));
   }
   if (batch && files.isEmpty()) {
     return usageError(QStringLiteral("--export and --worksheet need a FILE."));

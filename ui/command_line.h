@@ -20,7 +20,7 @@ struct CommandLine {
   // path and end, without a window. Empty for none.
   QString exportTo;
   QString worksheetTo;
-  int scale = 1;  // --scale N, 1..8
+  int scale = 1;               // --scale N, 1..8
   bool blackAndWhite = false;  // --bw
   bool withList = false;       // --with-list
   QString title;               // --title TEXT

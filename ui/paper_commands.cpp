@@ -20,8 +20,7 @@ namespace kaznel {
 namespace {
 
 constexpr int kCopyScale = 4;
-constexpr const char* kExportFilter =
-    "PNG 画像 (*.png);;SVG 図形 (*.svg);;PDF 文書 (*.pdf)";
+constexpr const char* kExportFilter = "PNG 画像 (*.png);;SVG 図形 (*.svg);;PDF 文書 (*.pdf)";
 constexpr const char* kPdfFilter = "PDF 文書 (*.pdf)";
 constexpr const char* kDefaultWorksheetTitle = "二次関数のグラフ";
 

@@ -57,7 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"UnknownOption", {"--bogus"}, true, 2, "", "", "Unknown option 'bogus'.\n\nUsage: "},
         // An unknown option is an error even beside --version: nothing is half-understood.
         Row{"UnknownBesideVersion", {"--version", "--bogus"}, true, 2, "", "", "Unknown option"},
-        Row{"TwoFiles", {"a.usd", "b.usd"}, true, 2, "", "", "Only one FILE"}),
+        Row{"TwoFiles", {"a.usd", "b.usd"}, true, 2, "", "", "Only one FILE"},
+        Row{"ExportWithFile", {"--export", "a.png", "--bw", "a.usd"}, false, 0, "a.usd", "", ""},
+        Row{"BatchOptionWithoutBatch", {"--bw", "a.usd"}, true, 2, "", "", "--scale, --bw"},
+        Row{"ExportWithoutFile", {"--export", "a.png"}, true, 2, "", "", "--export and"},
+        Row{"ScaleOutOfRange",
+            {"--worksheet", "a.pdf", "--scale", "0", "a.usd"},
+            true,
+            2,
+            "",
+            "",
+            "--scale must"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {

@@ -102,7 +102,9 @@ TEST_F(PaperCommandsTest, AFailedExportSaysSoAndWritesNothing) {
   dialogs_.file = dir_.File("missing-folder/graph.svg");
   Trigger("mnuExportImage");
   ASSERT_EQ(messages_.shown.size(), 1u);
-  EXPECT_EQ(messages_.shown[0].text.rfind(dir_.File("missing-folder/graph.svg") + "に書き込めません。", 0), 0u);
+  EXPECT_EQ(messages_.shown[0].text.rfind(
+                dir_.File("missing-folder/graph.svg") + "に書き込めません。", 0),
+            0u);
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir_.path() + "/missing-folder")));
 }
 
@@ -114,7 +116,8 @@ TEST_F(PaperCommandsTest, CancelledDialogsWriteNothing) {
   dialogs_.choice = PaperChoice{};
   dialogs_.file.reset();
   Trigger("mnuExportImage");
-  EXPECT_TRUE(QDir(QString::fromStdString(dir_.path())).entryList(QDir::Files).filter(".png").isEmpty());
+  EXPECT_TRUE(
+      QDir(QString::fromStdString(dir_.path())).entryList(QDir::Files).filter(".png").isEmpty());
   EXPECT_TRUE(messages_.shown.empty());
 }
 

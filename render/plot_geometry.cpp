@@ -1,5 +1,6 @@
 #include "render/plot_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -9,6 +10,23 @@ namespace {
 
 // How far beyond r an unbounded side of a curve runs, in grid units.
 constexpr float kUnboundedOverrun = 3.0f;
+
+// How far from the vertex an open side of the curve is sampled: r + 3 grid units, or farther
+// where the curve has not yet left the grid there. A flat curve whose vertex lies at the
+// grid's bottom edge, for example, climbs only 10 of its 20 units within r, and would
+// otherwise end in the middle of the grid.
+float OpenSideReach(float a, float r, const FormulaRecord& record, bool rightSide) {
+  const double vx = record.VertexX;
+  const double vy = record.VertexY;
+  const double toSideEdge = rightSide ? 10.0 - vx : 10.0 + vx;
+  const double toFarEdge = a > 0.0f ? 10.0 - vy : 10.0 + vy;
+  const double toLevelEdge =
+      std::sqrt(std::max(0.0, toFarEdge) / std::fabs(static_cast<double>(a)));
+  // One unit beyond the edge, so that the last segment crosses it.
+  const auto leaving = static_cast<float>(std::min(toSideEdge, toLevelEdge) + 1.0);
+  const float usual = r + kUnboundedOverrun;
+  return leaving > usual ? leaving : usual;
+}
 
 }  // namespace
 
@@ -38,10 +56,10 @@ const std::array<GridLabel, 7>& GridLabels() {
 CurveSpan SamplingRange(const FormulaRecord& record) {
   const float a = Coefficient(record);
   const float r = HalfHeightReach(a);
-  const float start =
-      HasLowerBound(record) ? record.DomainLow : record.VertexX - r - kUnboundedOverrun;
-  const float end =
-      HasUpperBound(record) ? record.DomainHigh : record.VertexX + r + kUnboundedOverrun;
+  const float start = HasLowerBound(record) ? record.DomainLow
+                                            : record.VertexX - OpenSideReach(a, r, record, false);
+  const float end = HasUpperBound(record) ? record.DomainHigh
+                                          : record.VertexX + OpenSideReach(a, r, record, true);
   return {a, start, end};
 }
 

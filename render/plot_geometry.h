@@ -34,8 +34,8 @@ const std::array<GridLabel, 7>& GridLabels();
 float HalfHeightReach(float a);
 
 // Where the curve of a valid record with its bounds in order is drawn: x from start to end
-// (single precision), with coefficient a. A missing bound is replaced by the vertex x -+ (r + 3)
-// with r = sqrt(10 / |a|), the distance at which the curve has moved the grid's half-height.
+// (single precision), with coefficient a. A missing bound is replaced by the vertex x -+
+// (r + 3), r = HalfHeightReach(a), or farther where the curve has not yet left the grid there.
 struct CurveSpan {
   float a;
   float start;

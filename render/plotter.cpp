@@ -54,6 +54,13 @@ CurvePoint CurveAt(float a, float x, const FormulaRecord& record) {
   return {PixelX(x), PixelY(CurveY(a, x, record))};
 }
 
+// Whether two positions fall on different pixels (positions round to the nearest pixel,
+// halves upwards).
+bool OtherPixel(const CurvePoint& p, const CurvePoint& q) {
+  return std::floor(p.x + 0.5f) != std::floor(q.x + 0.5f) ||
+         std::floor(p.y + 0.5f) != std::floor(q.y + 0.5f);
+}
+
 // The grid x range that the surface shows, widened by the margin.
 std::pair<double, double> VisibleGridX(const DrawingSurface& surface) {
   const double left = (0.0 - GridToPixelX(0.0)) / 16.0 - kVisibleMargin;
@@ -122,13 +129,23 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
   // NaN bounds fail the comparison and end the loop; an x so large that the step no longer
   // changes it ends it too.
   long long samples = 0;
+  float lastSample = start;
   for (float x = start; x <= end && samples < 2 * static_cast<long long>(kMaxCurveSamples);
        ++samples) {
     const CurvePoint p = CurveAt(a, x, record);
     surface_.DrawLineTo(p.x, p.y, colour);
+    lastSample = x;
     const float next = x + kSampleStep;
     if (!(next > x)) break;
     x = next;
+  }
+  // The sum of the steps may pass the upper bound by a rounding error and stop up to a step
+  // short of it; the curve must still reach its end marker. A last sample on the bound's own
+  // pixel needs no closing segment.
+  if (samples > 0 && HasUpperBound(record) && lastSample < end) {
+    const CurvePoint last = CurveAt(a, lastSample, record);
+    const CurvePoint bound = CurveAt(a, end, record);
+    if (OtherPixel(last, bound)) surface_.DrawLineTo(bound.x, bound.y, colour);
   }
 
   if (HasLowerBound(record)) DrawEndMarker(a, record.DomainLow, record, index);

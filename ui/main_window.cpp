@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -41,6 +40,7 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   PaperCommands::Attach(*this, state_, *lstShikiBox_, *plotter_, messages_);
   SetTabOrder();
   ConnectEvents();
+  ConnectSessionEnd();
   FormLoad();
 }
 
@@ -68,12 +68,6 @@ void MainWindow::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     pctCood_->setFocus();
   }
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-  // Every way of closing the window ends the program, and none can be cancelled.
-  if (!ending_) QuitProgram();
-  event->accept();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -122,16 +116,6 @@ void MainWindow::DisableControls() {
 
 void MainWindow::EnableControls() {
   for (QWidget* control : InputSet()) control->setEnabled(true);
-}
-
-void MainWindow::QuitProgram() {
-  if (ending_) return;
-  if (state_.Modified &&
-      messages_.ShowMessage("ファイルに保存しますか", msg::kYesNo, "確認") == msg::kYes) {
-    SaveCommand();
-  }
-  ending_ = true;
-  actions_.EndProgram();
 }
 
 DialogContext MainWindow::MakeDialogContext() {

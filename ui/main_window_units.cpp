@@ -24,7 +24,13 @@ void MainWindow::LoadUnitIndex() {
   const UnitIndex index = ReadUnitIndex(path);
   for (const std::string& title : index.titles) lstTangenBox_->Append(title);
   unitFiles_ = index.files;
-  if (!index.complete) ShowMissingFile(path, messages_);
+  if (index.brokenLine > 0) {
+    // Every unit before the broken record is listed; the teacher needs to know where to look.
+    messages_.ShowMessage("ファイル" + path + "の" + std::to_string(index.brokenLine) +
+                          "行目が正しくありません");
+  } else if (!index.complete) {
+    ShowMissingFile(path, messages_);
+  }
 }
 
 void MainWindow::LoadUnit() {

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"UnknownBesideVersion", {"--version", "--bogus"}, true, 2, "", "", "Unknown option"},
         Row{"TwoFiles", {"a.usd", "b.usd"}, true, 2, "", "", "Only one FILE"},
         Row{"ExportWithFile", {"--export", "a.png", "--bw", "a.usd"}, false, 0, "a.usd", "", ""},
-        Row{"BatchOptionWithoutBatch", {"--bw", "a.usd"}, true, 2, "", "", "--scale, --bw"},
+        Row{"BatchOptionWithoutBatch", {"--bw", "a.usd"}, true, 2, "a.usd", "", "--scale, --bw"},
         Row{"ExportWithoutFile", {"--export", "a.png"}, true, 2, "", "", "--export and"},
         Row{"ScaleOutOfRange",
             {"--worksheet", "a.pdf", "--scale", "0", "a.usd"},

@@ -7,7 +7,7 @@ KAZNEL_PACKAGES=(
   qt6-base-dev qt6-svg-dev poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth imagemagick xdotool
+  xvfb xauth imagemagick xdotool openbox
 )
 
 kaznel_install_packages() {

@@ -5,11 +5,14 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -69,6 +72,7 @@ std::optional<PaperChoice> QtPaperDialogs::AskOptions(PaperQuestion question,
   form->addRow(colour);
   form->addRow(mono);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->button(QDialogButtonBox::Cancel)->setText(Text("キャンセル"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto* layout = new QVBoxLayout(&dialog);
@@ -87,9 +91,16 @@ std::optional<PaperChoice> QtPaperDialogs::AskOptions(PaperQuestion question,
 
 std::optional<std::string> QtPaperDialogs::AskSaveFile(const std::string& caption,
                                                        const std::string& filter) {
-  const QString path = QFileDialog::getSaveFileName(parent_, QString::fromStdString(caption),
-                                                    QString(), QString::fromStdString(filter));
+  QString chosenType;
+  QString path = QFileDialog::getSaveFileName(parent_, QString::fromStdString(caption), QString(),
+                                              QString::fromStdString(filter), &chosenType);
   if (path.isEmpty()) return std::nullopt;
+  // A name typed without its type gets the one chosen in the type list, "(*.svg)".
+  const QRegularExpressionMatch match = QRegularExpression(R"(\(\*(\.\w+)\))").match(chosenType);
+  if (match.hasMatch() && !path.endsWith(match.captured(1), Qt::CaseInsensitive) &&
+      QFileInfo(path).suffix().isEmpty()) {
+    path += match.captured(1);
+  }
   return path.toStdString();
 }
 

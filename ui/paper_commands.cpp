@@ -38,6 +38,8 @@ PaperCommands::PaperCommands(const SharedState& state, const ListBox& lstShiki,
       dialogs_(ownDialogs_.get()) {
   worksheetDate = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString();
   worksheetChoice_.title = kDefaultWorksheetTitle;
+  // A printed graph comes with its formulas unless the teacher leaves them off.
+  printChoice_.withList = true;
 }
 
 PaperCommands::~PaperCommands() = default;

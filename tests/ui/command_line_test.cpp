@@ -61,13 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"ExportWithFile", {"--export", "a.png", "--bw", "a.usd"}, false, 0, "a.usd", "", ""},
         Row{"BatchOptionWithoutBatch", {"--bw", "a.usd"}, true, 2, "a.usd", "", "--scale, --bw"},
         Row{"ExportWithoutFile", {"--export", "a.png"}, true, 2, "", "", "--export and"},
-        Row{"ScaleOutOfRange",
-            {"--worksheet", "a.pdf", "--scale", "0", "a.usd"},
-            true,
-            2,
-            "",
-            "",
-            "--scale must"}),
+        Row{"ScaleOutOfRange", {"--worksheet", "a.pdf", "--scale", "0", "a.usd"}, true, 2,
+            "a.usd", "", "--scale must"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {

@@ -16,9 +16,17 @@ struct CommandLine {
   QString err;
   // A formula file to open at start, as given (possibly relative); empty for none.
   QString file;
-  // --scale N: the zoom of the windows for this run (1 = 100 %); 0 when not given, so the
-  // zoom kept from the last run holds.
+  // A batch run: write the graph (--export) or the worksheet (--worksheet) of `file` to this
+  // path and end, without a window. Empty for none.
+  QString exportTo;
+  QString worksheetTo;
+  int scale = 1;               // --scale N, 1..8, with --export or --worksheet
+  // --scale N without a batch run: the zoom of the windows for this run (1 = 100 %); 0 when
+  // not given, so the zoom kept from the last run holds.
   double zoom = 0.0;
+  bool blackAndWhite = false;  // --bw
+  bool withList = false;       // --with-list
+  QString title;               // --title TEXT
 };
 
 // Adds every option and argument the program knows to `parser`. New options go here, and

@@ -5,6 +5,7 @@
 
 #include "dialogs/message_boxes.h"
 #include "render/fonts.h"
+#include "ui/batch_export.h"
 #include "ui/command_line.h"
 #include "ui/dialog_window_actions.h"
 #include "ui/main_window.h"
@@ -38,6 +39,8 @@ int PrintAndExit(const kaznel::CommandLine& commandLine) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --export and --worksheet run without a window, and without a display.
+  if (kaznel::WantsBatch(argc, argv)) return kaznel::BatchMain(argc, argv);
   // --help and --version are answered without a window system, so that they work in a
   // terminal without a display; everything else is parsed after Qt has taken its own options.
   if (kaznel::AsksOnlyForText(ArgumentsOf(argc, argv))) {

@@ -14,6 +14,7 @@
 #include "render/image_surface.h"
 #include "render/plotter.h"
 #include "render/surface_widget.h"
+#include "ui/paper_commands.h"
 #include "ui/qt_list_box.h"
 #include "ui/window_actions.h"
 #include "widgets/picture_button.h"
@@ -37,6 +38,7 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   CreateControls();
   CreateMenus();
   CreateZoomMenu();
+  PaperCommands::Attach(*this, state_, *lstShikiBox_, *plotter_, messages_);
   SetTabOrder();
   ConnectEvents();
   ConnectSessionEnd();

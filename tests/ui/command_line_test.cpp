@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"UnknownOption", {"--bogus"}, true, 2, "", "", "Unknown option 'bogus'.\n\nUsage: "},
         // An unknown option is an error even beside --version: nothing is half-understood.
         Row{"UnknownBesideVersion", {"--version", "--bogus"}, true, 2, "", "", "Unknown option"},
-        Row{"TwoFiles", {"a.usd", "b.usd"}, true, 2, "", "", "Only one FILE"}),
+        Row{"TwoFiles", {"a.usd", "b.usd"}, true, 2, "", "", "Only one FILE"},
+        Row{"ExportWithFile", {"--export", "a.png", "--bw", "a.usd"}, false, 0, "a.usd", "", ""},
+        Row{"BatchOptionWithoutBatch", {"--bw", "a.usd"}, true, 2, "a.usd", "", "--bw, --with-list"},
+        Row{"ExportWithoutFile", {"--export", "a.png"}, true, 2, "", "", "--export and"},
+        Row{"ScaleOutOfRange", {"--worksheet", "a.pdf", "--scale", "0", "a.usd"}, true, 2,
+            "a.usd", "", "--scale must"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {
@@ -68,8 +73,8 @@ TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {
   EXPECT_TRUE(help.contains(QStringLiteral("*.usd"))) << help.toStdString();
 }
 
-// --scale N zooms the windows for one run: a level in percent or as a factor; anything else is
-// a usage error, and without the option the kept zoom holds (0).
+// --scale N without --export or --worksheet zooms the windows for one run: a level in percent
+// or as a factor; anything else is a usage error, and without the option the kept zoom holds.
 TEST(CommandLineZoom, ScaleGivesTheZoomOfOneRun) {
   struct Case {
     std::vector<const char*> arguments;
@@ -81,6 +86,8 @@ TEST(CommandLineZoom, ScaleGivesTheZoomOfOneRun) {
       {{"--scale", "200"}, 2.0, 0},
       {{"--scale=150", "a.usd"}, 1.5, 0},
       {{"--scale", "3"}, 3.0, 0},
+      // With a batch run it is the picture's size, and the windows keep their zoom.
+      {{"--export", "a.png", "--scale", "3", "a.usd"}, 0.0, 0},
       {{"--scale", "125"}, 0.0, 2},
       {{"--scale", "big"}, 0.0, 2},
       {{"--scale"}, 0.0, 2},

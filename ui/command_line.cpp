@@ -1,6 +1,10 @@
 #include "ui/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "ui/main_window.h"
 
 namespace kaznel {
 
@@ -52,6 +56,12 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
 bool AsksOnlyForText(const QStringList& arguments) {
   const CommandLine commandLine = InterpretCommandLine(arguments);
   return commandLine.exitNow && commandLine.exitCode == 0;
+}
+
+void OpenFileAtStart(MainWindow& window, const CommandLine& commandLine) {
+  if (commandLine.file.isEmpty()) return;
+  const std::string path = QFileInfo(commandLine.file).absoluteFilePath().toStdString();
+  QTimer::singleShot(0, &window, [&window, path] { window.OpenFile(path); });
 }
 
 }  // namespace kaznel

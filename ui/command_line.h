@@ -7,6 +7,8 @@ class QCommandLineParser;
 
 namespace kaznel {
 
+class MainWindow;
+
 // What the command line asks of the program. `exitNow` means: print `out` to standard output
 // and `err` to standard error, then end with `exitCode`, without opening a window.
 struct CommandLine {
@@ -30,5 +32,9 @@ CommandLine InterpretCommandLine(const QStringList& arguments);
 // True when `arguments` are valid and only ask for text (--help, --version): the program can
 // answer them without a display, before any window system is opened.
 bool AsksOnlyForText(const QStringList& arguments);
+
+// Opens the command line's file, if any, in `window` as soon as the event loop runs, so that
+// its boxes sit over the shown window. A relative path is taken from the current folder.
+void OpenFileAtStart(MainWindow& window, const CommandLine& commandLine);
 
 }  // namespace kaznel

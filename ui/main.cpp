@@ -8,6 +8,7 @@
 #include "ui/command_line.h"
 #include "ui/dialog_window_actions.h"
 #include "ui/main_window.h"
+#include "ui/program_folders.h"
 
 namespace {
 
@@ -48,11 +49,14 @@ int main(int argc, char** argv) {
       kaznel::InterpretCommandLine(QCoreApplication::arguments());
   if (commandLine.exitNow) return PrintAndExit(commandLine);
   kaznel::InstallFontSubstitutions();
+  const std::string programDirectory = QCoreApplication::applicationDirPath().toStdString();
+  const std::string materialDirectory = kaznel::FindMaterialDirectory(programDirectory);
   MainWindowMessages messages;
-  kaznel::DialogWindowActions actions;
-  kaznel::MainWindow window(messages, actions,
-                            QCoreApplication::applicationDirPath().toStdString());
+  kaznel::DialogWindowActions actions(
+      [&] { return kaznel::PupilFilesDirectory(programDirectory, materialDirectory); });
+  kaznel::MainWindow window(messages, actions, materialDirectory);
   messages.parent = &window;
   window.show();
+  kaznel::OpenFileAtStart(window, commandLine);
   return QApplication::exec();
 }

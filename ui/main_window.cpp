@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "core/formula_strip.h"
 #include "core/number_format.h"
@@ -25,6 +26,7 @@
 #include "render/plotter.h"
 #include "render/surface_widget.h"
 #include "dialogs/picture_button.h"
+#include "ui/file_drop.h"
 #include "ui/qt_list_box.h"
 #include "ui/window_actions.h"
 
@@ -196,6 +198,8 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   SetTabOrder();
   ConnectEvents();
   FormLoad();
+  setAcceptDrops(true);
+  installEventFilter(new FileDropFilter(this, [this](const std::string& path) { OpenFile(path); }));
 }
 
 MainWindow::~MainWindow() {
@@ -647,6 +651,13 @@ void MainWindow::LoadCommand() {
   DialogContext context = MakeDialogContext();
   actions_.RunLoadDialog(context, this);
   if (state_.LoadResult == "OK") DisplayAll();
+}
+
+void MainWindow::OpenFile(const std::string& path) {
+  if (redrawRunning_) return;
+  DialogContext context = MakeDialogContext();
+  const std::string name = std::filesystem::path(path).filename().string();
+  if (LoadNamedFile(context, path, name) == 1) DisplayAll();
 }
 
 void MainWindow::SaveCommand() {

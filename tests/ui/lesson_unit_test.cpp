@@ -2,7 +2,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "core/memory_list_box.h"
 #include "files/formula_file.h"
 #include "ui/window_fixture.h"
 
@@ -11,19 +10,6 @@ namespace {
 
 class LessonUnitTest : public WindowFixture {
  protected:
-  // Writes a formula file through the program's own writer.
-  void WriteUnit(const std::string& name,
-                 const std::vector<std::pair<std::string, FormulaRecord>>& formulas) {
-    SharedState state;
-    MemoryListBox list;
-    for (size_t i = 0; i < formulas.size(); ++i) {
-      list.Append(formulas[i].first);
-      state.FormulaStore[i] = formulas[i].second;
-    }
-    FakeMessageService quiet;
-    ASSERT_EQ(SaveFormulaFile(dir_.File(name), state, list, quiet), 1);
-  }
-
   void ClickUnit(int row) {
     QListWidget* units = Child<QListWidget>("lstTangen");
     QTest::mouseClick(units->viewport(), Qt::LeftButton, {},
@@ -56,7 +42,7 @@ TEST_F(LessonUnitTest, UnitClickReplacesTheListAndDrawsIt) {
   WriteFile("index.ind", "\"First\",first\r\n\"Second\",second\r\n");
   const FormulaRecord wide{0, 0, 2, 2, -99, 99};
   const FormulaRecord bounded{1, 1, 3, 3, 4, -2};
-  WriteUnit("second.dat", {{"y=1/2x^2", wide}, {"y=1/2(x-1)^2+1 (-2≦x≦4)", bounded}});
+  WriteFormulaFile("second.dat", {{"y=1/2x^2", wide}, {"y=1/2(x-1)^2+1 (-2≦x≦4)", bounded}});
   OpenWindow();
   PressGrid(3, 1);
 
@@ -68,11 +54,7 @@ TEST_F(LessonUnitTest, UnitClickReplacesTheListAndDrawsIt) {
   EXPECT_EQ(LabelText("lblFileName"), "second.dat");
   EXPECT_EQ(LabelText("lblNline"), " 1");
   ReferencePictures reference;
-  FormulaRecord first = wide;
-  FormulaRecord second = bounded;
-  reference.plotter.DrawParabola(first, 0);
-  reference.plotter.DrawParabola(second, 1);
-  reference.plotter.DrawDottedParabola(second, 1);
+  reference.DrawAll({wide, bounded});
   EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), reference.grid.Image()));
   EXPECT_EQ(window_->State().FormulaStore[1].DomainLow, -2) << "drawing put the bounds in order";
   EXPECT_TRUE(window_->State().Modified) << "loading a unit leaves Modified alone";

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/window_placement.h"
+#include "widgets/window_placement.h"
 
 namespace kaznel {
 

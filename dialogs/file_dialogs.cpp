@@ -16,8 +16,8 @@
 
 #include "core/number_format.h"
 #include "dialogs/drives.h"
-#include "dialogs/picture_button.h"
-#include "dialogs/window_placement.h"
+#include "widgets/picture_button.h"
+#include "widgets/window_placement.h"
 #include "files/file_details.h"
 #include "files/file_errors.h"
 #include "files/formula_file.h"
@@ -479,10 +479,10 @@ SaveDialog::SaveDialog(DialogContext& ctx, QWidget* parent)
     : FileDialogBase(Kind::Save, ctx, parent) {}
 
 void SaveDialog::ClickOK() {
-  enum class Outcome { Close, Written, Stay, Failed };
+  enum class Outcome { NotWritten, Written, Stay };
   const auto save = [this]() -> Outcome {
     std::string name = txtFileName_->text().toStdString();
-    if (name.empty()) return Outcome::Close;
+    if (name.empty()) return Outcome::NotWritten;
     if (name.find('.') == std::string::npos) name += ".usd";
     const std::string path = AddBackslash(fileDirectory_) + name;
     const ProbeResult probe = ProbeFile(path, ctx_.messages);
@@ -491,27 +491,26 @@ void SaveDialog::ClickOK() {
                                    ctx_.state.NewLine + "上書きしてもいいですか";
       const int answer = ctx_.messages.ShowMessage(question, msg::kYesNoCancel, "確認");
       if (answer == msg::kNo) return Outcome::Stay;
-      if (answer != msg::kYes) return Outcome::Close;
+      if (answer != msg::kYes) return Outcome::NotWritten;
     } else if (probe.result == -1) {
       ctx_.messages.ShowMessage(FormatNumber(static_cast<std::int32_t>(probe.error)) +
                                 "書き込みエラーです");
-      return Outcome::Failed;
+      return Outcome::NotWritten;
     }
     if (SaveFormulaFile(path, ctx_.state, ctx_.lstShiki, ctx_.messages) != 1) {
-      return Outcome::Failed;
+      return Outcome::NotWritten;
     }
     ctx_.lblFileName.SetText(name);
     return Outcome::Written;
   };
 
   switch (save()) {
-    case Outcome::Close:
     case Outcome::Written:
       ctx_.state.Modified = false;
       CloseDialog();
       return;
-    case Outcome::Failed:
-      // Nothing was saved, so the list still counts as changed and quitting asks again.
+    case Outcome::NotWritten:
+      // The list still counts as changed, so that quitting asks again and cannot lose it.
       CloseDialog();
       return;
     case Outcome::Stay:

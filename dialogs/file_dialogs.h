@@ -112,8 +112,9 @@ class LoadDialog : public FileDialogBase {
   void ClickCancel() override;
 };
 
-// frmSave: writes the list to a formula file, asking before it replaces one. OK clears
-// ctx.state.Modified whenever it closes the dialog, except after a failed probe or write.
+// frmSave: writes the list to a formula file, asking before it replaces one. Only a written
+// file clears ctx.state.Modified: OK that closes the dialog without writing (an empty name,
+// Cancel on the overwrite question, a failed probe or write) leaves it set.
 class SaveDialog : public FileDialogBase {
   Q_OBJECT
 

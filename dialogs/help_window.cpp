@@ -3,9 +3,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <optional>
 
-#include "dialogs/window_placement.h"
+#include "widgets/window_placement.h"
 #include "files/formula_file.h"
 #include "files/help_text.h"
 
@@ -94,8 +93,21 @@ HelpWindow::HelpWindow(QWidget* mainWindow, std::string programDirectory)
 
 void HelpWindow::ShowHelpText(const std::string& file) {
   const std::string path = AddBackslash(programDirectory_) + file;
-  const std::optional<std::string> text = ReadHelpText(path);
-  QString shown = QString::fromStdString(text ? *text : path + "がありません。");
+  const HelpText help = ReadHelpText(path);
+  std::string text;
+  switch (help.status) {
+    case HelpTextStatus::kRead:
+      text = help.text;
+      break;
+    case HelpTextStatus::kUnreadable:
+      text = path + "がありません。";
+      break;
+    case HelpTextStatus::kTooLarge:
+      // The file is there: saying it is missing would send the teacher looking for it.
+      text = path + "は大きすぎて表示できません。";
+      break;
+  }
+  QString shown = QString::fromStdString(text);
   // The text box breaks lines at LF alone.
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   txtHelp_->setPlainText(shown);

@@ -21,7 +21,8 @@ class HelpWindow : public KeptWindow {
   HelpWindow(QWidget* mainWindow, std::string programDirectory);
 
   // Replaces the text of txtHelp with the help file `file` (a bare file name). A missing or
-  // unreadable file shows its full path followed by "がありません。" instead; no box.
+  // unreadable file shows its full path followed by "がありません。" instead, a file over the
+  // size cap its path followed by "は大きすぎて表示できません。"; no box.
   void ShowHelpText(const std::string& file);
 
  protected:

@@ -1,21 +1,15 @@
 #include "files/formula_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
 #include "core/number_format.h"
 #include "files/file_errors.h"
+#include "files/file_replace.h"
 #include "files/text_codec.h"
 #include "files/text_reader.h"
 
@@ -64,90 +58,6 @@ bool ReadFormula(TextReader& reader, std::string& text, FormulaRecord& record) {
 
 std::string NumberLine(float a, float b) {
   return FormatNumber(a) + "," + FormatNumber(b) + "\r\n";
-}
-
-int WriteAll(int fd, const std::string& bytes, const std::string& path) {
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return FileErrorNumber(errno, path);
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return file_error::kNone;
-}
-
-// Closes fd whatever happens; a failed close is a failed write (the data may not have
-// reached the file).
-int WriteAndClose(int fd, const std::string& bytes, const std::string& path) {
-  int error = WriteAll(fd, bytes, path);
-  if (::close(fd) != 0 && error == file_error::kNone) error = FileErrorNumber(errno, path);
-  return error;
-}
-
-// Opens the target itself, truncating it: for devices and other non-regular files, and where
-// no temporary file can be placed beside the target.
-int WriteDirectly(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) return FileErrorNumber(errno, path);
-  return WriteAndClose(fd, bytes, path);
-}
-
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.find_last_of(kPathSeparator);
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// Writes `bytes` as the new content of `path`. A regular file (or a new one) is written to a
-// temporary file in the same directory and renamed over the target only once it is complete
-// and closed, so a failed write never leaves the earlier file cut short. Returns kNone or the
-// error number.
-int ReplaceFileContent(const std::string& path, const std::string& bytes) {
-  std::string target = path;
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    // Replace the file the link points to, not the link.
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-    }
-  }
-  bool exists = false;
-  mode_t mode = 0666;
-  if (::stat(target.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return WriteDirectly(path, bytes);
-    exists = true;
-    mode = st.st_mode & 07777;
-  } else if (errno != ENOENT) {
-    return WriteDirectly(path, bytes);
-  }
-
-  const std::string dir = DirectoryOf(target);
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = dir + kPathSeparator + ".kaznel-" + std::to_string(::getpid()) + "-" +
-           std::to_string(attempt) + ".tmp";
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) return WriteDirectly(path, bytes);
-
-  // A new file gets the usual permissions (0666 less the umask, applied by open); an existing
-  // one keeps its own.
-  if (exists) static_cast<void>(::fchmod(fd, mode));
-  int error = WriteAndClose(fd, bytes, path);
-  if (error == file_error::kNone && ::rename(temp.c_str(), target.c_str()) != 0) {
-    error = FileErrorNumber(errno, path);
-  }
-  if (error != file_error::kNone) ::unlink(temp.c_str());
-  return error;
 }
 
 void ShowBrokenFile(const std::string& path, MessageService& messages) {
@@ -255,8 +165,8 @@ int SaveFormulaFile(const std::string& path, const SharedState& state, const Lis
   for (int i = 0; i < count && error == file_error::kNone; ++i) {
     const auto text = Utf8ToCp932(lstShiki.Text(i));
     if (!text) {
-      // A text with a character that Shift-JIS cannot hold is not written at all rather
-      // than written altered.
+      // A text that Shift-JIS cannot hold as it is is not written at all rather than
+      // written altered.
       error = file_error::kPathFileAccess;
       break;
     }

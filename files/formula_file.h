@@ -53,8 +53,10 @@ int LoadFormulaFile(const std::string& path, SharedState& state, ListBox& lstShi
 int LoadFormulaFile(const std::string& path, SharedState& state, ListBox& lstShiki,
                     MessageService& messages, const ProbeStep& probeStep);
 
-// Writes every entry of lstShiki with its record. 1 written; 0 failed (box shown). An
-// existing file is replaced only once the new content is complete.
+// Writes every entry of lstShiki with its record. 1 written; 0 failed (box shown). The file is
+// replaced as ReplaceFileContent (file_replace.h) says: a failure never damages the earlier
+// content, and a file the user may not write is refused (70). A text that does not survive
+// Shift-JIS unchanged is refused (75) and nothing is written.
 int SaveFormulaFile(const std::string& path, const SharedState& state, const ListBox& lstShiki,
                     MessageService& messages);
 

@@ -1,35 +1,34 @@
 #include "files/help_text.h"
 
+#include <optional>
+
 #include "files/file_errors.h"
 #include "files/text_codec.h"
 #include "files/text_reader.h"
 
 namespace kaznel {
-namespace {
 
-// A help text is a few pages; a file over this size is taken as unreadable rather than read
-// whole into the text box.
-constexpr std::size_t kMaxHelpBytes = 4 * 1024 * 1024;
-
-}  // namespace
-
-std::optional<std::string> ReadHelpText(const std::string& path) {
+HelpText ReadHelpText(const std::string& path) {
   TextReader reader;
-  if (reader.Open(path) != file_error::kNone) return std::nullopt;
+  if (reader.Open(path) != file_error::kNone) return {};
   std::string bytes;
   std::string line;
   while (!reader.AtEnd()) {
-    if (ReadLineBytes(reader, line, kMaxHelpBytes - bytes.size()) != ReadStatus::kOk) {
-      return std::nullopt;
+    const std::size_t room = kMaxHelpBytes - bytes.size();
+    if (ReadLineBytes(reader, line, room) != ReadStatus::kOk) {
+      // A line cut at the cap is a file too large; anything else is not a readable text.
+      return {line.size() >= room ? HelpTextStatus::kTooLarge : HelpTextStatus::kUnreadable, {}};
     }
     bytes += line;
     bytes += "\r\n";
-    if (bytes.size() > kMaxHelpBytes) return std::nullopt;
+    if (bytes.size() > kMaxHelpBytes) return {HelpTextStatus::kTooLarge, {}};
   }
-  if (reader.error() != file_error::kNone) return std::nullopt;
+  if (reader.error() != file_error::kNone) return {};
   // Splitting at CR is safe on the raw bytes (no second byte of a character is below 0x40),
   // so the whole text is converted at once.
-  return Cp932ToUtf8(bytes);
+  std::optional<std::string> text = Cp932ToUtf8(bytes);
+  if (!text) return {};
+  return {HelpTextStatus::kRead, std::move(*text)};
 }
 
 }  // namespace kaznel

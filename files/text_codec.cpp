@@ -62,7 +62,14 @@ std::optional<std::string> Cp932ToUtf8(std::string_view bytes) {
 
 std::optional<std::string> Utf8ToCp932(std::string_view text) {
   thread_local Converter converter("CP932", "UTF-8");
-  return converter.Convert(text, 1);
+  auto bytes = converter.Convert(text, 1);
+  if (!bytes) return std::nullopt;
+  // glibc's converter maps some characters to a near neighbour without counting them as
+  // irreversible (¥ becomes the backslash byte, U+2212 the code of U+FF0D) and drops others
+  // (tag characters). Only text that reads back exactly as it was may be written.
+  const auto back = Cp932ToUtf8(*bytes);
+  if (!back || *back != text) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace kaznel

@@ -26,7 +26,18 @@ class TextReader {
   // The next byte (0..255) without consuming it; -1 at the end of the file or after a read
   // failure (then error() is non-zero).
   int Peek();
-  void Skip() { ++pos_; }
+  // Consumes the byte that Peek() returned.
+  void Skip() {
+    if (pos_ < size_) {
+      const char c = buffer_[pos_];
+      if (c == '\r' || (c == '\n' && previous_ != '\r')) ++lineEnds_;
+      previous_ = c;
+    }
+    ++pos_;
+  }
+  // How many line ends (CR, CR LF or LF) have been consumed: the number of the current line,
+  // counted from 0.
+  int LineEndsPassed() const { return lineEnds_; }
   // True at the end of the file, and after a read failure.
   bool AtEnd() { return Peek() < 0; }
 
@@ -43,6 +54,8 @@ class TextReader {
   std::size_t size_ = 0;
   bool eof_ = false;
   int error_ = 0;
+  int lineEnds_ = 0;
+  char previous_ = '\0';
 };
 
 enum class ReadStatus {

@@ -17,6 +17,13 @@ std::optional<std::string> ReadField(TextReader& reader) {
   return Cp932ToUtf8(bytes);
 }
 
+// Skips blanks and line ends up to the next record, so that blank lines count for nothing.
+void SkipBlankLines(TextReader& reader) {
+  for (int c = reader.Peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = reader.Peek()) {
+    reader.Skip();
+  }
+}
+
 }  // namespace
 
 UnitIndex ReadUnitIndex(const std::string& path) {
@@ -26,11 +33,14 @@ UnitIndex ReadUnitIndex(const std::string& path) {
     index.complete = false;
     return index;
   }
-  while (!reader.AtEnd() && static_cast<int>(index.titles.size()) < kMaxUnits) {
+  for (SkipBlankLines(reader); !reader.AtEnd() && static_cast<int>(index.titles.size()) < kMaxUnits;
+       SkipBlankLines(reader)) {
+    const int line = reader.LineEndsPassed() + 1;
     auto title = ReadField(reader);
     auto file = title ? ReadField(reader) : std::nullopt;
     if (!file) {
       index.complete = false;
+      if (reader.error() == file_error::kNone) index.brokenLine = line;
       return index;
     }
     index.titles.push_back(std::move(*title));

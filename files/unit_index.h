@@ -9,13 +9,17 @@ inline constexpr int kMaxUnits = 20;
 
 // The lesson-unit index: titles and file base names in file order, at most kMaxUnits.
 // Fields are separated by commas or line ends, blanks before a field are skipped, and a field
-// in double quotation marks may hold commas. `complete` is false when the file was missing or
-// unreadable or a record was cut short, held a NUL byte, bytes that are not Shift-JIS, an
-// unclosed quotation mark or a field over 64 KiB; the records read before the fault are kept.
+// in double quotation marks may hold commas. Blank lines between records are skipped (teachers
+// edit the file by hand). `complete` is false when the file was missing or unreadable or a
+// record was cut short, held a NUL byte, bytes that are not Shift-JIS, an unclosed quotation
+// mark or a field over 64 KiB; the records read before the fault are kept.
 struct UnitIndex {
   std::vector<std::string> titles;
   std::vector<std::string> files;
   bool complete = true;
+  // The line (from 1) on which the broken record starts; 0 when no record was broken (the
+  // index is complete, or the file could not be opened or read).
+  int brokenLine = 0;
 };
 
 UnitIndex ReadUnitIndex(const std::string& path);

@@ -63,6 +63,13 @@ CurvePoint CurveAt(float a, float x, const FormulaRecord& record) {
   return {PixelX(x), PixelY(value)};
 }
 
+// Whether two positions fall on different pixels (positions round to the nearest pixel,
+// halves upwards).
+bool OtherPixel(const CurvePoint& p, const CurvePoint& q) {
+  return std::floor(p.x + 0.5f) != std::floor(q.x + 0.5f) ||
+         std::floor(p.y + 0.5f) != std::floor(q.y + 0.5f);
+}
+
 // r = sqrt(10 / |a|), rounded to single once: how far from the vertex the curve has moved
 // 10 grid units.
 float HalfHeightReach(float a) {
@@ -74,6 +81,23 @@ std::pair<double, double> VisibleGridX(const DrawingSurface& surface) {
   const double left = (0.0 - GridToPixelX(0.0)) / 16.0 - kVisibleMargin;
   const double right = (surface.Width() - GridToPixelX(0.0)) / 16.0 + kVisibleMargin;
   return {left, right};
+}
+
+// How far from the vertex an open side of the curve is sampled: r + 3 grid units, or farther
+// where the curve has not yet left the grid there. A flat curve whose vertex lies at the
+// grid's bottom edge, for example, climbs only 10 of its 20 units within r, and would
+// otherwise end in the middle of the grid.
+float OpenSideReach(float a, float r, const FormulaRecord& record, bool rightSide) {
+  const double vx = record.VertexX;
+  const double vy = record.VertexY;
+  const double toSideEdge = rightSide ? 10.0 - vx : 10.0 + vx;
+  const double toFarEdge = a > 0.0f ? 10.0 - vy : 10.0 + vy;
+  const double toLevelEdge =
+      std::sqrt(std::max(0.0, toFarEdge) / std::fabs(static_cast<double>(a)));
+  // One unit beyond the edge, so that the last segment crosses it.
+  const auto leaving = static_cast<float>(std::min(toSideEdge, toLevelEdge) + 1.0);
+  const float usual = r + 3.0f;
+  return leaving > usual ? leaving : usual;
 }
 
 std::pair<double, double> VisibleGridY(const DrawingSurface& surface) {
@@ -123,8 +147,10 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
   const Rgb colour = ColorForIndex(index);
   const float a = Coefficient(record);
   const float r = HalfHeightReach(a);
-  float start = HasLowerBound(record) ? record.DomainLow : record.VertexX - r - 3.0f;
-  float end = HasUpperBound(record) ? record.DomainHigh : record.VertexX + r + 3.0f;
+  float start = HasLowerBound(record) ? record.DomainLow
+                                      : record.VertexX - OpenSideReach(a, r, record, false);
+  float end = HasUpperBound(record) ? record.DomainHigh
+                                    : record.VertexX + OpenSideReach(a, r, record, true);
 
   const CurvePoint first = CurveAt(a, start, record);
   surface_.PlotPoint(first.x, first.y, colour);
@@ -142,13 +168,23 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
   // NaN bounds fail the comparison and end the loop; an x so large that the step no longer
   // changes it ends it too.
   long long samples = 0;
+  float lastSample = start;
   for (float x = start; x <= end && samples < 2 * static_cast<long long>(kMaxCurveSamples);
        ++samples) {
     const CurvePoint p = CurveAt(a, x, record);
     surface_.DrawLineTo(p.x, p.y, colour);
+    lastSample = x;
     const float next = x + kSampleStep;
     if (!(next > x)) break;
     x = next;
+  }
+  // The sum of the steps may pass the upper bound by a rounding error and stop up to a step
+  // short of it; the curve must still reach its end marker. A last sample on the bound's own
+  // pixel needs no closing segment.
+  if (samples > 0 && HasUpperBound(record) && lastSample < end) {
+    const CurvePoint last = CurveAt(a, lastSample, record);
+    const CurvePoint bound = CurveAt(a, end, record);
+    if (OtherPixel(last, bound)) surface_.DrawLineTo(bound.x, bound.y, colour);
   }
 
   if (HasLowerBound(record)) DrawEndMarker(a, record.DomainLow, record, index);

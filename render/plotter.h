@@ -20,7 +20,8 @@ class Plotter {
   // Prints text with its top-left corner at grid (x, y) in PaletteColor(n).
   void PrintOnGrid(float x, float y, const std::string& text, int n);
   // Draws the record's curve over its domain in ColorForIndex(index), with end markers at
-  // bounds inside -10..10. Puts the record's bounds in order. Returns a, or 0 after the
+  // bounds inside -10..10: the curve reaches each bound, and an open side runs until it has
+  // left the grid. Puts the record's bounds in order. Returns a, or 0 after the
   // message "曲線が引けません。" for an invalid record.
   float DrawParabola(FormulaRecord& record, int index);
   // The whole parabola as dots, in the surface's current raster mode. Returns a or 0.

@@ -1,27 +1,12 @@
-// The program: the main window frmKaku and the event loop.
+// The program: the command line, the main window frmKaku and the event loop.
 #include <QApplication>
 #include <cstdio>
-#include <memory>
 
-#include "dialogs/message_boxes.h"
-#include "render/fonts.h"
 #include "ui/command_line.h"
-#include "ui/dialog_window_actions.h"
 #include "ui/main_window.h"
-#include "ui/program_folders.h"
+#include "ui/program.h"
 
 namespace {
-
-// Real message boxes, modal to the main window once it exists (the start-up of the window
-// may already need one, before it can be named as the parent).
-class MainWindowMessages final : public kaznel::MessageService {
- public:
-  using MessageService::ShowMessage;
-  int ShowMessage(const std::string& text, int style, const std::string& title) override {
-    return kaznel::QtMessageService(parent).ShowMessage(text, style, title);
-  }
-  QWidget* parent = nullptr;
-};
 
 QStringList ArgumentsOf(int argc, char** argv) {
   QStringList arguments;
@@ -48,15 +33,8 @@ int main(int argc, char** argv) {
   const kaznel::CommandLine commandLine =
       kaznel::InterpretCommandLine(QCoreApplication::arguments());
   if (commandLine.exitNow) return PrintAndExit(commandLine);
-  kaznel::InstallFontSubstitutions();
-  const std::string programDirectory = QCoreApplication::applicationDirPath().toStdString();
-  const std::string materialDirectory = kaznel::FindMaterialDirectory(programDirectory);
-  MainWindowMessages messages;
-  kaznel::DialogWindowActions actions(
-      [&] { return kaznel::PupilFilesDirectory(programDirectory, materialDirectory); });
-  kaznel::MainWindow window(messages, actions, materialDirectory);
-  messages.parent = &window;
-  window.show();
-  kaznel::OpenFileAtStart(window, commandLine);
+  kaznel::Program program;
+  program.Window().show();
+  kaznel::OpenFileAtStart(program.Window(), commandLine);
   return QApplication::exec();
 }

@@ -28,6 +28,7 @@ class ImageSurface;
 class Plotter;
 class QtLabel;
 class QtListBox;
+class SessionEnd;
 class SurfaceWidget;
 class WindowActions;
 struct DialogContext;
@@ -84,9 +85,13 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
   void SyncLegendWithList();
   // One bar in each formula's colour for the rows from lstShiki's top index, at most 15.
   void DrawColorLegend();
-  // Asks "ファイルに保存しますか" when a formula was added since the last save, saves on Yes,
-  // then ends the program.
+  // Ends the program unless that would lose formulas: asks "ファイルに保存しますか" when a
+  // formula was added since the last save, and on Cancel, or after Yes when nothing was
+  // written, returns to the window with everything as it was (quit_question.h).
   void QuitProgram();
+  // A log-out or shut-down: the same question where the session manager lets the program
+  // ask, and the session stopped where the formulas would otherwise be lost.
+  void CommitSessionData(SessionEnd& session);
 
   // The load command (cmdLoad, mnuRead): the load dialog, then DisplayAll after a load.
   void LoadCommand();
@@ -123,10 +128,14 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The legend and the scrolling of lstShiki work with pages of this many rows.
+  static constexpr int kLegendRows = 15;
+
   void CreateControls();
   void CreateMenus();
   void SetTabOrder();
   void ConnectEvents();
+  void ConnectSessionEnd();
   void FormLoad();
   void LoadUnitIndex();
   DialogContext MakeDialogContext();

@@ -271,7 +271,7 @@ TEST_F(FileDialogsTest, SaveOverAnExistingFileFollowsTheAnswer) {
   const Row rows[] = {
       {msg::kYes, true, true, false, "old.usd"},
       {msg::kNo, false, false, true, "before"},
-      {msg::kCancel, true, false, false, "before"},
+      {msg::kCancel, true, false, true, "before"},
   };
   lstShiki.Append("new");
   for (const Row& row : rows) {
@@ -297,13 +297,14 @@ TEST_F(FileDialogsTest, SaveOverAnExistingFileFollowsTheAnswer) {
   }
 }
 
-TEST_F(FileDialogsTest, SaveWithAnEmptyNameClosesSilentlyAndClearsModified) {
+// Nothing was written, so the list must still count as changed: quitting then asks again.
+TEST_F(FileDialogsTest, SaveWithAnEmptyNameClosesSilentlyAndKeepsModified) {
   lstShiki.Append("y=x^2");
   state.Modified = true;
   SaveDialog dialog(ctx, nullptr);
   dialog.ClickOK();
   EXPECT_TRUE(dialog.Closed());
-  EXPECT_FALSE(state.Modified);
+  EXPECT_TRUE(state.Modified);
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Directory()), {}), 3)
       << "only the three drive folders";

@@ -1,8 +1,6 @@
 #include "files/formula_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -14,6 +12,7 @@
 #include "core/memory_list_box.h"
 #include "files/file_errors.h"
 #include "support/fake_message_service.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace kaznel {
@@ -21,6 +20,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::FakeMessageService;
+using testing::FileSizeLimit;
 using testing::ReadBytes;
 using testing::ShownMessage;
 using testing::TempDir;
@@ -173,26 +173,6 @@ TEST(SaveFormulaFile, FailedWritesReportAndKeepTheEarlierFile) {
   EXPECT_EQ(ReadBytes(dir.File("keep.usd")), kExampleBytes);
   EXPECT_EQ(ReadBytes(dir.File("plain")), "not a directory");
 }
-
-// Holds the file size limit low so that a write fails half-way, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit low = old_;
-    low.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &low);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    ::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  sighandler_t oldHandler_;
-};
 
 TEST(SaveFormulaFile, WriteFailingHalfWayLeavesEarlierFileWhole) {
   TempDir dir;

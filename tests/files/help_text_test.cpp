@@ -32,20 +32,44 @@ TEST(HelpText, EveryLineEndsWithCrLf) {
     SCOPED_TRACE(row.name);
     TempDir dir;
     WriteBytes(dir.File("usage.txt"), row.bytes);
-    EXPECT_EQ(ReadHelpText(dir.File("usage.txt")), row.text);
+    const HelpText help = ReadHelpText(dir.File("usage.txt"));
+    EXPECT_EQ(help.status, HelpTextStatus::kRead);
+    EXPECT_EQ(help.text, row.text);
   }
 }
 
-TEST(HelpText, UnreadableFilesGiveNothing) {
+TEST(HelpText, FailuresSayWhetherTheFileIsUnreadableOrTooLarge) {
   TempDir dir;
-  EXPECT_EQ(ReadHelpText(dir.File("missing.txt")), std::nullopt);
-  EXPECT_EQ(ReadHelpText(dir.path()), std::nullopt) << "a directory";
   WriteBytes(dir.File("bad.txt"), "ok\r\n\x81\x20\r\n");
-  EXPECT_EQ(ReadHelpText(dir.File("bad.txt")), std::nullopt);
   WriteBytes(dir.File("nul.txt"), "ok\r\na\0b\r\n"s);
-  EXPECT_EQ(ReadHelpText(dir.File("nul.txt")), std::nullopt);
+  // Lines ended by CR alone: the cap counts the CR LF that each line gets in the text.
+  std::string shortLines;
+  for (std::size_t i = 0; i < kMaxHelpBytes / 3 + 1; ++i) shortLines += "x\r";
+  WriteBytes(dir.File("many_lines.txt"), shortLines);
   testing::WriteLongLineFile(dir.File("huge.txt"), "", 50u << 20);
-  EXPECT_EQ(ReadHelpText(dir.File("huge.txt")), std::nullopt);
+  testing::WriteLongLineFile(dir.File("at_cap.txt"), "", kMaxHelpBytes - 2);
+  const struct {
+    const char* name;
+    std::string path;
+    HelpTextStatus status;
+  } rows[] = {
+      {"missing", dir.File("missing.txt"), HelpTextStatus::kUnreadable},
+      {"a directory", dir.path(), HelpTextStatus::kUnreadable},
+      {"not Shift-JIS", dir.File("bad.txt"), HelpTextStatus::kUnreadable},
+      {"NUL byte", dir.File("nul.txt"), HelpTextStatus::kUnreadable},
+      {"50 MiB in one line", dir.File("huge.txt"), HelpTextStatus::kTooLarge},
+      {"over the cap once the lines end in CR LF", dir.File("many_lines.txt"),
+       HelpTextStatus::kTooLarge},
+      {"exactly at the cap with its CR LF", dir.File("at_cap.txt"), HelpTextStatus::kRead},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const HelpText help = ReadHelpText(row.path);
+    EXPECT_EQ(help.status, row.status);
+    if (row.status != HelpTextStatus::kRead) {
+      EXPECT_EQ(help.text, "");
+    }
+  }
 }
 
 }  // namespace

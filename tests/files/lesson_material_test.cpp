@@ -61,9 +61,9 @@ TEST(LessonMaterial, EveryUnitLoadsAndItsTextsMatchItsNumbers) {
 TEST(LessonMaterial, HelpTextsRead) {
   for (const char* name : {"usage.txt", "learn.txt", "edit.txt"}) {
     SCOPED_TRACE(name);
-    const auto text = ReadHelpText(AddBackslash(kDataDir) + name);
-    ASSERT_TRUE(text.has_value());
-    EXPECT_GT(text->size(), 100u);
+    const HelpText help = ReadHelpText(AddBackslash(kDataDir) + name);
+    ASSERT_EQ(help.status, HelpTextStatus::kRead);
+    EXPECT_GT(help.text.size(), 100u);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace kaznel {
 namespace {
@@ -69,6 +70,45 @@ TEST(TextCodec, TextWithoutShiftJisCodeIsRefused) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(Utf8ToCp932(row.bytes), std::nullopt);
   }
+}
+
+// glibc's converter writes these without reporting a loss; each would read back as some
+// other text.
+TEST(TextCodec, TextThatWouldReadBackChangedIsRefused) {
+  const InvalidRow rows[] = {
+      {"yen sign, written as the backslash byte", "y=\xC2\xA5 5"},
+      {"minus sign U+2212, read back as U+FF0D", "y=\xE2\x88\x92x^2"},
+      {"tag character, dropped", "y=x^2\xF3\xA0\x80\x81"},
+      {"em dash U+2014, read back as U+2015", "a\xE2\x80\x94 b"},
+      {"overline U+203E, written as the tilde byte", "\xE2\x80\xBE"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Utf8ToCp932(row.bytes), std::nullopt);
+  }
+}
+
+// Every one- and two-byte code that the code page defines loads, saves and loads again as the
+// same text, the duplicate codes of the vendor extensions included.
+TEST(TextCodec, EveryCodePageCharacterSurvivesLoadSaveLoad) {
+  std::vector<std::string> codes;
+  for (int b = 0x01; b <= 0xFF; ++b) codes.push_back(std::string(1, static_cast<char>(b)));
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      codes.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+    }
+  }
+  int defined = 0;
+  for (const std::string& code : codes) {
+    const auto text = Cp932ToUtf8(code);
+    if (!text) continue;
+    ++defined;
+    const auto saved = Utf8ToCp932(*text);
+    ASSERT_TRUE(saved.has_value()) << "code " << ::testing::PrintToString(code);
+    EXPECT_EQ(Cp932ToUtf8(*saved), text) << "code " << ::testing::PrintToString(code);
+  }
+  // ASCII, the half-width katakana and the two-byte table: far more than a few thousand.
+  EXPECT_GT(defined, 9000);
 }
 
 TEST(TextCodec, LongTextSurvivesBufferGrowth) {

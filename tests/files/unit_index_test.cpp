@@ -56,6 +56,43 @@ TEST(UnitIndex, FieldRules) {
   }
 }
 
+// Teachers edit the index by hand: blank lines must cost nothing, and a record that really is
+// broken must be named by the line it starts on, with the records before it kept.
+TEST(UnitIndex, BlankLinesAreSkippedAndABrokenRecordNamesItsLine) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> titles;
+    bool complete;
+    int brokenLine;
+  };
+  const Row rows[] = {
+      {"blank last line", "a,b\r\nc,d\r\n\r\n", {"a", "c"}, true, 0},
+      {"blank lines first, between and last, CR LF, LF and CR",
+       "\r\n\n a,b\r\n\r\n  \t\r\nc,d\n\nx,y\r\r\n",
+       {"a", "c", "x"},
+       true,
+       0},
+      {"only blank lines", "\r\n\r\n", {}, true, 0},
+      {"broken line in the middle", "a,b\r\n\r\n\"c,d\r\ne,f\r\n", {"a"}, false, 3},
+      {"broken line after fields on separate lines",
+       "a\r\nb\r\nc,d\r\n\x81\x20,e\r\n",
+       {"a", "c"},
+       false,
+       4},
+      {"last record lacks its file", "a,b\r\nc\r\n", {"a"}, false, 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    WriteBytes(dir.File("index.ind"), row.bytes);
+    const UnitIndex index = ReadUnitIndex(dir.File("index.ind"));
+    EXPECT_EQ(index.titles, row.titles);
+    EXPECT_EQ(index.complete, row.complete);
+    EXPECT_EQ(index.brokenLine, row.brokenLine);
+  }
+}
+
 TEST(UnitIndex, MoreThanTwentyRecordsFillTwenty) {
   TempDir dir;
   std::string bytes;
@@ -74,6 +111,7 @@ TEST(UnitIndex, MissingFileIsIncomplete) {
   const UnitIndex index = ReadUnitIndex(dir.File("index.ind"));
   EXPECT_TRUE(index.titles.empty());
   EXPECT_FALSE(index.complete);
+  EXPECT_EQ(index.brokenLine, 0);
 }
 
 TEST(UnitIndex, HugeLineIsRefusedWithoutReadingItWhole) {

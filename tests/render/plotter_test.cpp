@@ -109,14 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
         SamplingCase{"Unbounded", Record(0, 0, 1, 1), 1.0f, 124, 6.1377f, 0},
         // The sum of the steps stays within a few millionths below 5.
         SamplingCase{"OneToFive", Record(0, 0, 1, 1, 1, 5), 1.0f, 41, 5.0f, 2},
-        // The sum passes 2 by a rounding error: the last sample is 1.9.
-        SamplingCase{"OneToTwo", Record(0, 0, 1, 1, 1, 2), 1.0f, 10, 1.9f, 2},
-        SamplingCase{"ZeroToTen", Record(0, 0, 10, 1, 0, 10), 0.01f, 100, 9.9f, 2},
-        SamplingCase{"MinusTenToTen", Record(0, 0, 10, 1, -10, 10), 0.01f, 200, 9.9f, 2},
+        // The sum passes 2 by a rounding error after the sample at 1.9: a last segment runs
+        // from there to the bound.
+        SamplingCase{"OneToTwo", Record(0, 0, 1, 1, 1, 2), 1.0f, 11, 2.0f, 2},
+        SamplingCase{"ZeroToTen", Record(0, 0, 10, 1, 0, 10), 0.01f, 101, 10.0f, 2},
+        SamplingCase{"MinusTenToTen", Record(0, 0, 10, 1, -10, 10), 0.01f, 201, 10.0f, 2},
         // Half-lines: one marker, the open side runs 3 units past r.
         SamplingCase{"FromMinusTwo", Record(0, 0, 1, 1, -2, kNoneHigh), 1.0f, 82, 6.1f, 1},
         // Bounds beyond -10..10 are drawn to without a marker.
-        SamplingCase{"BoundsOffGrid", Record(0, 0, 1, 1, -10.5f, 10.5f), 1.0f, 210, 10.4f, 0}),
+        SamplingCase{"BoundsOffGrid", Record(0, 0, 1, 1, -10.5f, 10.5f), 1.0f, 211, 10.5f, 0}),
     [](const ::testing::TestParamInfo<SamplingCase>& info) { return info.param.name; });
 
 TEST_F(PlotterTest, BoundsOfExactlyTenGetMarkers) {

@@ -38,6 +38,23 @@ TEST_F(LessonUnitTest, MissingIndexIsReportedAndTheProgramContinues) {
   EXPECT_EQ(Child<QListWidget>("lstTangen")->count(), 0);
 }
 
+TEST_F(LessonUnitTest, BlankLinesInTheIndexOpenWithoutABox) {
+  WriteFile("index.ind", "\"First\",first\r\n\r\n\"Second\",second\r\n\r\n");
+  OpenWindow();
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(window_->UnitFiles(), (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(LessonUnitTest, ABrokenIndexLineIsNamedAndTheUnitsBeforeItKept) {
+  WriteFile("index.ind", "\"First\",first\r\n\"Second,second\r\n\"Third\",third\r\n");
+  OpenWindow();
+  const std::string path = AddBackslash(ProgramDirectory()) + "index.ind";
+  const std::vector<ShownMessage> expected{
+      {"ファイル" + path + "の2行目が正しくありません", 0, ""}};
+  EXPECT_EQ(messages_.shown, expected);
+  EXPECT_EQ(window_->UnitFiles(), (std::vector<std::string>{"first"}));
+}
+
 TEST_F(LessonUnitTest, UnitClickReplacesTheListAndDrawsIt) {
   WriteFile("index.ind", "\"First\",first\r\n\"Second\",second\r\n");
   const FormulaRecord wide{0, 0, 2, 2, -99, 99};

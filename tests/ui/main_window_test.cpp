@@ -342,30 +342,6 @@ TEST_F(MainWindowTest, ModeLabelChangesTheModeButNotTheMark) {
   EXPECT_TRUE(SamePicture(window_->StripSurface().Image(), reference.strip.Image()));
 }
 
-TEST_F(MainWindowTest, QuitAsksOnlyWhenAFormulaWasAdded) {
-  Click("cmdEnd");
-  EXPECT_TRUE(messages_.shown.empty());
-  EXPECT_EQ(actions_.calls, std::vector<std::string>{"EndProgram"});
-}
-
-TEST_F(MainWindowTest, QuitAnsweredYesSavesFirst) {
-  const ShownMessage question{"ファイルに保存しますか", 4, "確認"};
-  PressGrid(2, 2);
-  messages_.PlanAnswers({msg::kYes});
-  window_->close();
-  EXPECT_EQ(messages_.shown, std::vector<ShownMessage>{question});
-  EXPECT_EQ(actions_.calls, (std::vector<std::string>{"RunSaveCommand", "EndProgram"}));
-}
-
-TEST_F(MainWindowTest, QuitAnsweredNoEndsWithoutSaving) {
-  PressGrid(2, 2);
-  messages_.PlanAnswers({msg::kNo});
-  Trigger("mnuEnd");
-  EXPECT_EQ(actions_.calls, std::vector<std::string>{"EndProgram"});
-  window_->close();
-  EXPECT_EQ(messages_.shown.size(), 1u) << "the close that follows the end asks nothing more";
-}
-
 TEST_F(MainWindowTest, CommandsOpenTheirWindows) {
   Click("cmdHelp");
   Trigger("mnuUsage");

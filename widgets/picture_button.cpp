@@ -1,4 +1,4 @@
-#include "dialogs/picture_button.h"
+#include "widgets/picture_button.h"
 
 #include <QMouseEvent>
 

@@ -1,0 +1,291 @@
+// The window's controls as designed: their places, colours and captions, and the tab order.
+#include <QButtonGroup>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include "core/formula_strip.h"
+#include "render/image_surface.h"
+#include "render/plotter.h"
+#include "render/surface_widget.h"
+#include "ui/main_window.h"
+#include "ui/qt_list_box.h"
+#include "widgets/picture_button.h"
+#include "widgets/window_placement.h"
+
+namespace kaznel {
+namespace {
+
+// The window as designed, in twips (left, top, width, height).
+struct DesignRect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+QRect ToPixels(const DesignRect& r) {
+  return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
+               TwipsToPixels(r.height));
+}
+
+constexpr DesignRect kForm{1275, 3345, 9480, 6000};
+constexpr DesignRect klstTangen{120, 360, 2055, 2190};
+constexpr DesignRect khsbTangen{120, 2520, 2055, 270};
+constexpr DesignRect klblMode{240, 2880, 615, 255};
+constexpr DesignRect kimgFish{1080, 2805, 525, 495};
+constexpr DesignRect koptZeniki{120, 3120, 255, 270};
+constexpr DesignRect klblZeniki{360, 3120, 495, 255};
+constexpr DesignRect koptChuou{120, 3360, 255, 270};
+constexpr DesignRect klblChuou{360, 3360, 1695, 255};
+constexpr DesignRect koptHanbun{120, 3600, 255, 270};
+constexpr DesignRect klblHanbun{360, 3600, 1815, 255};
+constexpr DesignRect koptChouten{120, 3840, 255, 270};
+constexpr DesignRect klblChouten{360, 3840, 1695, 255};
+constexpr DesignRect kimgAllClear{120, 4200, 495, 375};
+constexpr DesignRect kcmdAllClear{600, 4200, 855, 375};
+constexpr DesignRect kcmdDelete{1560, 4200, 615, 375};
+constexpr DesignRect kimgHelp{120, 4800, 495, 375};
+constexpr DesignRect kcmdHelp{600, 4800, 855, 375};
+constexpr DesignRect kcmdLoad{1560, 4800, 615, 375};
+constexpr DesignRect kimgEnd{120, 5400, 495, 375};
+constexpr DesignRect kcmdEnd{600, 5400, 855, 375};
+constexpr DesignRect kcmdSave{1560, 5400, 615, 375};
+constexpr DesignRect kLabel2{360, 120, 1335, 255};
+constexpr DesignRect klblZahyoN{2280, 240, 615, 255};
+constexpr DesignRect klblCood{2880, 240, 1335, 255};
+constexpr DesignRect kLabel3{2280, 600, 375, 255};
+constexpr DesignRect klblFileName{2640, 600, 1575, 285};
+constexpr DesignRect klblNline{4200, 600, 375, 255};
+constexpr DesignRect kpctColor{2280, 960, 375, 4335};
+constexpr DesignRect klstShiki{2640, 960, 1935, 3990};
+constexpr DesignRect khsbShiki{2640, 5040, 1935, 270};
+constexpr DesignRect kimgDispAll{2280, 5400, 480, 375};
+constexpr DesignRect kcmdDispAll{2760, 5400, 615, 375};
+constexpr DesignRect kimgSenClear{3480, 5400, 480, 375};
+constexpr DesignRect kcmdSenClear{3960, 5400, 615, 375};
+constexpr DesignRect kpctShiki{4560, 240, 4860, 735};
+constexpr DesignRect kpctCood{4560, 960, 4845, 4845};
+
+constexpr int kFishIntervalMs = 1000;
+constexpr const char* kControlFont = "ＭＳ Ｐゴシック";
+constexpr int kControlFontPoints = 9;
+
+const QColor kWhite(255, 255, 255);
+const QColor kLightGreen(192, 255, 192);
+const QColor kLightCyan(192, 255, 255);
+const QColor kGreen(0, 128, 0);
+
+void Colour(QWidget* widget, const QColor& background, const QColor& text = Qt::black) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, background);
+  palette.setColor(QPalette::WindowText, text);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QScrollBar* MakeScrollBar(QWidget* parent, const char* name, const DesignRect& rect, int min,
+                          int max, int small, int large, int value) {
+  auto* bar = new QScrollBar(Qt::Horizontal, parent);
+  bar->setObjectName(name);
+  bar->setGeometry(ToPixels(rect));
+  bar->setRange(min, max);
+  bar->setSingleStep(small);
+  bar->setPageStep(large);
+  bar->setValue(value);
+  bar->setFocusPolicy(Qt::StrongFocus);
+  return bar;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, const DesignRect& rect,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  label->setObjectName(name);
+  label->setGeometry(ToPixels(rect));
+  label->setAlignment(alignment);
+  return label;
+}
+
+ClickableLabel* MakeClickLabel(QWidget* parent, const char* name, const char* caption,
+                               const DesignRect& rect) {
+  auto* label = new ClickableLabel(QString::fromUtf8(caption), parent);
+  label->setObjectName(name);
+  label->setGeometry(ToPixels(rect));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return label;
+}
+
+ClickableLabel* MakePicture(QWidget* parent, const char* name, const char* resource,
+                            const DesignRect& rect) {
+  auto* picture = new ClickableLabel(parent);
+  picture->setObjectName(name);
+  picture->setGeometry(ToPixels(rect));
+  picture->setPixmap(QPixmap(QString::fromUtf8(resource)));
+  picture->setScaledContents(true);
+  return picture;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
+                        const DesignRect& rect) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setObjectName(name);
+  button->setGeometry(ToPixels(rect));
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::Button, kWhite);
+  button->setPalette(palette);
+  return button;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const char* name, const DesignRect& rect) {
+  // Only the mark shows; the label beside it names the mode.
+  auto* option = new QRadioButton(parent);
+  option->setObjectName(name);
+  option->setGeometry(ToPixels(rect));
+  return option;
+}
+
+// Rows of lstShiki share the list's height evenly among kLegendRows rows, so that exactly
+// that many are visible and the top index pages like the legend.
+class FixedRowDelegate final : public QStyledItemDelegate {
+ public:
+  FixedRowDelegate(int rowHeight, QObject* parent)
+      : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), rowHeight_);
+  }
+
+ private:
+  int rowHeight_;
+};
+
+}  // namespace
+
+void MainWindow::CreateControls() {
+  form_ = new QWidget(this);
+  form_->setObjectName("frmKakuClient");
+  form_->setFixedSize(TwipsToPixels(kForm.width), TwipsToPixels(kForm.height));
+  Colour(form_, kWhite);
+  // The menu bar shares the controls' font, as the Japanese system's menus did; the program
+  // then needs no Latin-only font at all.
+  setFont(QFont(kControlFont, kControlFontPoints));
+  form_->setMouseTracking(true);
+  form_->installEventFilter(this);
+  setCentralWidget(form_);
+  setWindowIcon(QIcon(":/images/app.png"));
+
+  lstTangen_ = new QListWidget(form_);
+  lstTangen_->setObjectName("lstTangen");
+  lstTangen_->setGeometry(ToPixels(klstTangen));
+  // The scroll bar below the list widens it; the list itself scrolls only vertically.
+  lstTangen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  hsbTangen_ = MakeScrollBar(form_, "hsbTangen", khsbTangen, 2055, 2815, 200, 500, 2055);
+  lblMode_ = MakeLabel(form_, "lblMode", "ﾓｰﾄﾞ", klblMode, Qt::AlignCenter);
+  Colour(lblMode_, kLightGreen);
+  imgFish_ = MakePicture(form_, "imgFish", ":/images/fish_left_0.png", kimgFish);
+
+  optZeniki_ = MakeOption(form_, "optZeniki", koptZeniki);
+  lblZeniki_ = MakeClickLabel(form_, "lblZeniki", "全域", klblZeniki);
+  optChuou_ = MakeOption(form_, "optChuou", koptChuou);
+  lblChuou_ = MakeClickLabel(form_, "lblChuou", "変域(a≦x≦b)", klblChuou);
+  optHanbun_ = MakeOption(form_, "optHanbun", koptHanbun);
+  lblHanbun_ = MakeClickLabel(form_, "lblHanbun", "変域(x≧a  x≦a)", klblHanbun);
+  optChouten_ = MakeOption(form_, "optChouten", koptChouten);
+  lblChouten_ = MakeClickLabel(form_, "lblChouten", "頂点が原点以外", klblChouten);
+  optZeniki_->setChecked(true);
+  markedOption_ = optZeniki_;
+  modeOptions_ = new QButtonGroup(this);
+  modeOptions_->addButton(optZeniki_, static_cast<int>(Mode::ModeZeniki));
+  modeOptions_->addButton(optChuou_, static_cast<int>(Mode::ModeChuou));
+  modeOptions_->addButton(optHanbun_, static_cast<int>(Mode::ModeHanbun));
+  modeOptions_->addButton(optChouten_, static_cast<int>(Mode::ModeChouten));
+
+  imgAllClear_ = MakePicture(form_, "imgAllClear", ":/images/allclear.png", kimgAllClear);
+  cmdAllClear_ = MakeButton(form_, "cmdAllClear", "全削除", kcmdAllClear);
+  cmdDelete_ = MakeButton(form_, "cmdDelete", "削除", kcmdDelete);
+  imgHelp_ = MakePicture(form_, "imgHelp", ":/images/help.png", kimgHelp);
+  cmdHelp_ = MakeButton(form_, "cmdHelp", "使い方", kcmdHelp);
+  cmdLoad_ = MakeButton(form_, "cmdLoad", "読込", kcmdLoad);
+  imgEnd_ = MakePicture(form_, "imgEnd", ":/images/end.png", kimgEnd);
+  cmdEnd_ = MakeButton(form_, "cmdEnd", "終 了", kcmdEnd);
+  cmdSave_ = MakeButton(form_, "cmdSave", "保存", kcmdSave);
+
+  Label2_ = MakeLabel(form_, "Label2", "単元", kLabel2, Qt::AlignCenter);
+  Colour(Label2_, kLightGreen);
+  lblZahyoN_ = MakeLabel(form_, "lblZahyoN", "座標", klblZahyoN, Qt::AlignCenter);
+  Colour(lblZahyoN_, kLightCyan);
+  lblCood_ = MakeLabel(form_, "lblCood", "(0,0)", klblCood, Qt::AlignCenter);
+  Colour(lblCood_, kGreen, kWhite);
+  Label3_ = MakeLabel(form_, "Label3", "式", kLabel3, Qt::AlignCenter);
+  Colour(Label3_, kLightGreen);
+  lblFileName_ = MakeLabel(form_, "lblFileName", "", klblFileName, Qt::AlignCenter);
+  Colour(lblFileName_, kLightCyan);
+  lblNline_ = MakeLabel(form_, "lblNline", "", klblNline, Qt::AlignCenter);
+  Colour(lblNline_, kGreen, kWhite);
+
+  const QRect legendRect = ToPixels(kpctColor);
+  legendSurface_ = std::make_unique<ImageSurface>(
+      SurfaceSettings{legendRect.width() - 2 * kSurfaceFrameWidth,
+                      legendRect.height() - 2 * kSurfaceFrameWidth, Rgb{255, 255, 255},
+                      Rgb{0, 0, 0}, kControlFont, static_cast<float>(kControlFontPoints), false});
+  pctColor_ = new SurfaceWidget(*legendSurface_, form_);
+  pctColor_->setObjectName("pctColor");
+  pctColor_->setGeometry(legendRect);
+
+  lstShiki_ = new QListWidget(form_);
+  lstShiki_->setObjectName("lstShiki");
+  lstShiki_->setGeometry(ToPixels(klstShiki));
+  lstShiki_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  listRowHeight_ = (lstShiki_->height() - 2 * lstShiki_->frameWidth()) / kLegendRows;
+  lstShiki_->setItemDelegate(new FixedRowDelegate(listRowHeight_, lstShiki_));
+  lstShiki_->setUniformItemSizes(true);
+  lstShiki_->viewport()->setMouseTracking(true);
+  lstShiki_->viewport()->installEventFilter(this);
+  hsbShiki_ = MakeScrollBar(form_, "hsbShiki", khsbShiki, 0, 129, 10, 20, 0);
+
+  imgDispAll_ = MakePicture(form_, "imgDispAll", ":/images/dispall.png", kimgDispAll);
+  cmdDispAll_ = MakeButton(form_, "cmdDispAll", "表示", kcmdDispAll);
+  imgSenClear_ = MakePicture(form_, "imgSenClear", ":/images/senclear.png", kimgSenClear);
+  cmdSenClear_ = MakeButton(form_, "cmdSenClear", "消去", kcmdSenClear);
+
+  stripSurface_ = std::make_unique<ImageSurface>(StripSurfaceSettings());
+  pctShiki_ = new SurfaceWidget(*stripSurface_, form_);
+  pctShiki_->setObjectName("pctShiki");
+  pctShiki_->setGeometry(ToPixels(kpctShiki));
+
+  gridSurface_ = std::make_unique<ImageSurface>(GridSurfaceSettings());
+  pctCood_ = new SurfaceWidget(*gridSurface_, form_);
+  pctCood_->setObjectName("pctCood");
+  pctCood_->setGeometry(ToPixels(kpctCood));
+  pctCood_->setMouseTracking(true);
+
+  for (SurfaceWidget* surface : {pctColor_, pctShiki_, pctCood_}) {
+    surface->setFocusPolicy(Qt::StrongFocus);
+  }
+
+  timFish_ = new QTimer(this);
+  timFish_->setObjectName("timFish");
+  timFish_->setInterval(kFishIntervalMs);
+
+  plotter_ = std::make_unique<Plotter>(*gridSurface_, messages_);
+  strip_ = std::make_unique<FormulaStrip>(*stripSurface_, *this);
+  lstShikiBox_ = std::make_unique<QtListBox>(*lstShiki_);
+  lstTangenBox_ = std::make_unique<QtListBox>(*lstTangen_);
+  lblNlineText_ = std::make_unique<QtLabel>(*lblNline_);
+  lblCoodText_ = std::make_unique<QtLabel>(*lblCood_);
+  lblFileNameText_ = std::make_unique<QtLabel>(*lblFileName_);
+  sequencer_ = std::make_unique<ClickSequencer>(state_, *lstShikiBox_, *lblNlineText_,
+                                                *lblCoodText_, *this, messages_);
+}
+
+void MainWindow::SetTabOrder() {
+  const std::vector<QWidget*> order = {pctCood_,  lstShiki_,  cmdSenClear_, cmdDispAll_, cmdEnd_,
+                                       pctColor_, cmdHelp_,   cmdAllClear_, optZeniki_,  optChuou_,
+                                       pctShiki_, optHanbun_, hsbTangen_,   lstTangen_,  cmdSave_,
+                                       cmdLoad_,  cmdDelete_, optChouten_,  hsbShiki_};
+  for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+}  // namespace kaznel

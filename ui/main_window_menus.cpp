@@ -1,0 +1,124 @@
+// The menus, and what each click on the window's controls runs.
+#include <QButtonGroup>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
+
+#include "render/surface_widget.h"
+#include "ui/main_window.h"
+#include "ui/qt_list_box.h"
+#include "widgets/picture_button.h"
+#include "widgets/window_placement.h"
+
+namespace kaznel {
+
+void MainWindow::CreateMenus() {
+  struct Item {
+    const char* name;
+    const char* caption;
+    void (MainWindow::*command)();
+  };
+  auto addMenu = [this](const char* name, const char* caption, std::initializer_list<Item> items) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(name);
+    for (const Item& item : items) {
+      if (item.command == nullptr) {
+        QAction* separator = menu->addSeparator();
+        separator->setObjectName(item.name);
+        continue;
+      }
+      QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+      action->setObjectName(item.name);
+      // A menu item runs its command directly, whether or not the button is enabled.
+      connect(action, &QAction::triggered, this,
+              [this, command = item.command] { (this->*command)(); });
+    }
+  };
+  addMenu("mnuFile", "ﾌｧｲﾙ(&F)",
+          {{"mnuRead", "読み込み(&R)", &MainWindow::LoadCommand},
+           {"mnuSave", "保存(&S)", &MainWindow::SaveCommand},
+           {"mnuSpace", "-", nullptr},
+           {"mnuEnd", "終了(&X)", &MainWindow::QuitProgram}});
+  addMenu("mnuEdit", "編集(&E)",
+          {{"mnuDelete", "削除(&D)", &MainWindow::DeleteFormula},
+           {"mnuAllDelete", "全削除(&A)", &MainWindow::DeleteAllFormulas}});
+  addMenu("mnuDisplay", "表示(&V)",
+          {{"mnuGraphDisplay", "グラフ表示(&D)", &MainWindow::DisplayAll},
+           {"mnuErace", "消去(&E)", &MainWindow::EraseGraph}});
+  addMenu("mnuHelp", "ヘルプ(&H)",
+          {{"mnuUsage", "使い方(&U)", &MainWindow::HelpCommand},
+           {"mnuAbout", "バージョン情報(&A)", &MainWindow::AboutCommand}});
+
+  // The outer size follows the client area and the menu bar; the controls are placed by
+  // design, so the window is not resizable.
+  adjustSize();
+  setFixedSize(size());
+}
+
+void MainWindow::ConnectEvents() {
+  auto onClick = [this](QObject* sender, void (MainWindow::*command)()) {
+    if (auto* button = qobject_cast<QPushButton*>(sender)) {
+      connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
+    } else if (auto* picture = qobject_cast<ClickableLabel*>(sender)) {
+      connect(picture, &ClickableLabel::clicked, this, [this, command] { (this->*command)(); });
+    }
+  };
+  onClick(cmdAllClear_, &MainWindow::DeleteAllFormulas);
+  onClick(imgAllClear_, &MainWindow::DeleteAllFormulas);
+  onClick(cmdDelete_, &MainWindow::DeleteFormula);
+  onClick(cmdHelp_, &MainWindow::HelpCommand);
+  onClick(imgHelp_, &MainWindow::HelpCommand);
+  onClick(cmdLoad_, &MainWindow::LoadCommand);
+  onClick(cmdEnd_, &MainWindow::QuitProgram);
+  onClick(imgEnd_, &MainWindow::QuitProgram);
+  onClick(cmdSave_, &MainWindow::SaveCommand);
+  onClick(cmdDispAll_, &MainWindow::DisplayAll);
+  onClick(imgDispAll_, &MainWindow::DisplayAll);
+  onClick(cmdSenClear_, &MainWindow::EraseGraph);
+  onClick(imgSenClear_, &MainWindow::EraseGraph);
+  onClick(imgFish_, &MainWindow::FishClick);
+  connect(imgFish_, &ClickableLabel::doubleClicked, this, [this] { imgFish_->setEnabled(false); });
+
+  connect(modeOptions_, &QButtonGroup::idClicked, this,
+          [this](int id) { ClickOption(static_cast<Mode>(id)); });
+  const std::pair<ClickableLabel*, Mode> modeLabels[] = {{lblZeniki_, Mode::ModeZeniki},
+                                                         {lblChuou_, Mode::ModeChuou},
+                                                         {lblHanbun_, Mode::ModeHanbun},
+                                                         {lblChouten_, Mode::ModeChouten}};
+  for (const auto& [label, mode] : modeLabels) {
+    connect(label, &ClickableLabel::clicked, this, [this, mode = mode] {
+      // A label click selects the mode but leaves the options' mark where it is.
+      if (!redrawRunning_) sequencer_->SelectMode(mode);
+    });
+  }
+
+  connect(pctCood_, &SurfaceWidget::mouseMoved, this, [this](QPointF position) {
+    sequencer_->TrackCursor(static_cast<float>(position.x()), static_cast<float>(position.y()));
+  });
+  connect(pctCood_, &SurfaceWidget::mousePressed, this, [this] {
+    // A press completes formulas and appends them, so it waits for a running redraw.
+    if (!redrawRunning_) sequencer_->HandleGridClick();
+  });
+
+  lstShikiBox_->onClick = [this] { ListShikiClick(); };
+  lstTangenBox_->onClick = [this] { ListTangenClick(); };
+
+  connect(hsbShiki_, &QScrollBar::valueChanged, this, [this](int value) {
+    lstShiki_->resize(hsbShiki_->width() + value, lstShiki_->height());
+    // The wider list lies over the grid and must stay readable.
+    lstShiki_->raise();
+  });
+  connect(hsbTangen_, &QScrollBar::valueChanged, this, [this](int value) {
+    // The value is the designed width of lstTangen in twips: the list widens from 2055 to
+    // 2815 twips to the right, over the formula list, so that long unit titles can be read.
+    lstTangen_->resize(static_cast<int>(std::lround(value / static_cast<double>(kTwipsPerPixel))),
+                       lstTangen_->height());
+    lstTangen_->raise();
+  });
+  connect(timFish_, &QTimer::timeout, this, &MainWindow::MoveFish);
+}
+
+}  // namespace kaznel

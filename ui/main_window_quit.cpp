@@ -1,0 +1,63 @@
+// The ways out of the program: the end command, the close box and the end of the session.
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+#include "ui/main_window.h"
+#include "ui/qt_list_box.h"
+#include "ui/quit_question.h"
+#include "ui/window_actions.h"
+
+namespace kaznel {
+namespace {
+
+class QtSessionEnd final : public SessionEnd {
+ public:
+  explicit QtSessionEnd(QSessionManager& manager) : manager_(manager) {}
+  bool AllowsInteraction() override { return manager_.allowsInteraction(); }
+  bool AllowsErrorInteraction() override { return manager_.allowsErrorInteraction(); }
+  void Release() override { manager_.release(); }
+  void Cancel() override { manager_.cancel(); }
+
+ private:
+  QSessionManager& manager_;
+};
+
+}  // namespace
+
+void MainWindow::QuitProgram() {
+  if (ending_) return;
+  if (!MayEndProgram(state_, *lstShikiBox_, messages_, [this] { SaveCommand(); })) return;
+  ending_ = true;
+  actions_.EndProgram();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The close box, the system menu and the end of the application all come here: the window
+  // closes only once QuitProgram has let the program end.
+  if (!ending_) QuitProgram();
+  if (ending_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void MainWindow::CommitSessionData(SessionEnd& session) {
+  if (ending_) return;
+  if (AnswerSessionEnd(session, state_, *lstShikiBox_, messages_, [this] { SaveCommand(); })) {
+    ending_ = true;
+    actions_.EndProgram();
+  }
+}
+
+void MainWindow::ConnectSessionEnd() {
+  // Without this the question would come only once the session manager is ending the
+  // program, too late to stop the log-out and with no one obliged to wait for the answer.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    QtSessionEnd session(manager);
+    CommitSessionData(session);
+  });
+}
+
+}  // namespace kaznel

@@ -1,0 +1,79 @@
+// The lesson units in lstTangen, and the fish.
+#include <QListWidget>
+#include <QTimer>
+
+#include "files/formula_file.h"
+#include "files/unit_index.h"
+#include "render/surface_widget.h"
+#include "ui/main_window.h"
+#include "ui/qt_list_box.h"
+#include "widgets/picture_button.h"
+
+namespace kaznel {
+namespace {
+
+QString FishPicture(FishTag tag, int kind) {
+  const char* side = tag == FishTag::Right ? "right" : "left";
+  return QStringLiteral(":/images/fish_%1_%2.png").arg(QLatin1String(side)).arg(kind);
+}
+
+}  // namespace
+
+void MainWindow::LoadUnitIndex() {
+  const std::string path = AddBackslash(programDirectory_) + "index.ind";
+  const UnitIndex index = ReadUnitIndex(path);
+  for (const std::string& title : index.titles) lstTangenBox_->Append(title);
+  unitFiles_ = index.files;
+  if (index.brokenLine > 0) {
+    // Every unit before the broken record is listed; the teacher needs to know where to look.
+    messages_.ShowMessage("ファイル" + path + "の" + std::to_string(index.brokenLine) +
+                          "行目が正しくありません");
+  } else if (!index.complete) {
+    ShowMissingFile(path, messages_);
+  }
+}
+
+void MainWindow::LoadUnit() {
+  const int i = lstTangenBox_->SelectedIndex();
+  if (i < 0 || i >= static_cast<int>(unitFiles_.size())) return;
+  const std::string& base = unitFiles_[static_cast<size_t>(i)];
+  LoadFormulaFile(AddBackslash(programDirectory_) + base + ".dat", state_, *lstShikiBox_,
+                  messages_);
+  // Also after a missing file: the label names the unit that was asked for.
+  lblFileNameText_->SetText(base + ".dat");
+}
+
+void MainWindow::ListTangenClick() {
+  if (redrawRunning_) return;
+  LoadUnit();
+  DisplayAll();
+}
+
+void MainWindow::FishClick() {
+  PickRandomFish();
+  if (timFish_->isActive()) {
+    timFish_->stop();
+  } else {
+    timFish_->start();
+  }
+}
+
+void MainWindow::PickRandomFish() {
+  fishKind_ = FishKindFor(fishRandom_.Next());
+  imgFish_->setPixmap(QPixmap(FishPicture(fishTag_, fishKind_)));
+}
+
+void MainWindow::MoveFish() {
+  const FishMove move = NextFishMove(imgFish_->x(), fishTag_, pctColor_->x());
+  if (move.turnLeft) {
+    imgFish_->setPixmap(QPixmap(FishPicture(FishTag::Left, fishKind_)));
+    fishTag_ = FishTag::Left;
+    PickRandomFish();
+  } else if (move.turnRight) {
+    imgFish_->setPixmap(QPixmap(FishPicture(FishTag::Right, fishKind_)));
+    fishTag_ = FishTag::Right;
+  }
+  imgFish_->move(move.left, imgFish_->y());
+}
+
+}  // namespace kaznel

@@ -23,9 +23,9 @@ int PrintAndExit(const kaznel::CommandLine& commandLine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --help and --version are answered without a window system, so that they work in a
-  // terminal without a display; everything else is parsed after Qt has taken its own options.
-  if (kaznel::AsksOnlyForText(ArgumentsOf(argc, argv))) {
+  // --help, --version and mistakes are answered without a window system, so that they work
+  // in a terminal without a display.
+  if (kaznel::InterpretCommandLine(ArgumentsOf(argc, argv)).exitNow) {
     QCoreApplication app(argc, argv);
     return PrintAndExit(kaznel::InterpretCommandLine(QCoreApplication::arguments()));
   }

@@ -38,7 +38,6 @@ TEST_P(CommandLineTest, Interprets) {
   EXPECT_TRUE(err.starts_with(row.errStart)) << err;
   // Nothing but the usage goes to standard error, and only on a mistake.
   EXPECT_EQ(err.empty(), row.exitCode == 0) << err;
-  EXPECT_EQ(AsksOnlyForText(Arguments(row)), row.exitNow && row.exitCode == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +56,23 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"UnknownOption", {"--bogus"}, true, 2, "", "", "Unknown option 'bogus'.\n\nUsage: "},
         // An unknown option is an error even beside --version: nothing is half-understood.
         Row{"UnknownBesideVersion", {"--version", "--bogus"}, true, 2, "", "", "Unknown option"},
-        Row{"TwoFiles", {"a.usd", "b.usd"}, true, 2, "", "", "Only one FILE"}),
+        Row{"TwoFiles", {"a.usd", "b.usd"}, true, 2, "", "", "Only one FILE"},
+        // Qt's own options are Qt's business, also before Qt has taken them away.
+        Row{"QtOptions",
+            {"-platform", "offscreen", "-reverse", "a.usd"},
+            false,
+            0,
+            "a.usd",
+            "",
+            ""},
+        Row{"QtOptionBesideVersion",
+            {"-style", "fusion", "--version"},
+            true,
+            0,
+            "",
+            "Kaznel 1.50\n",
+            ""},
+        Row{"SingleDashWord", {"-bogus"}, true, 2, "", "", "Unknown option 'bogus'."}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {
@@ -66,6 +81,7 @@ TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {
   EXPECT_TRUE(help.contains(QStringLiteral("[FILE]"))) << help.toStdString();
   EXPECT_TRUE(help.contains(QStringLiteral("--version"))) << help.toStdString();
   EXPECT_TRUE(help.contains(QStringLiteral("*.usd"))) << help.toStdString();
+  EXPECT_FALSE(help.contains(QStringLiteral("platform"))) << help.toStdString();
 }
 
 }  // namespace

@@ -26,10 +26,11 @@ class CountingMessages final : public MessageService {
 
 class ScratchDir {
  public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kaznel-bench-XXXXXX").string();
+  explicit ScratchDir(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+    std::string pattern = (base / "kaznel-bench-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
   }
+  bool ok() const { return !path_.empty(); }
   ~ScratchDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
@@ -49,8 +50,13 @@ void FillFullList(SharedState& state, MemoryListBox& list) {
   }
 }
 
-void BM_SaveFullList(benchmark::State& s) {
-  ScratchDir dir;
+// A save ends with two flushes to the disk (the file before its rename, the folder after
+// it), so on a disk this measures mostly the disk.
+void SaveFullList(benchmark::State& s, const ScratchDir& dir) {
+  if (!dir.ok()) {
+    s.SkipWithError("no scratch folder");
+    return;
+  }
   SharedState state;
   MemoryListBox list;
   FillFullList(state, list);
@@ -59,7 +65,14 @@ void BM_SaveFullList(benchmark::State& s) {
   for (auto _ : s) benchmark::DoNotOptimize(SaveFormulaFile(path, state, list, messages));
   if (messages.count != 0) s.SkipWithError("a box was shown");
 }
+
+void BM_SaveFullList(benchmark::State& s) { SaveFullList(s, ScratchDir()); }
 BENCHMARK(BM_SaveFullList)->Unit(benchmark::kMicrosecond);
+
+// The same in a folder in memory, where a flush costs nothing: the program's own work (the
+// text, its Shift-JIS check, the checks of the file, the writes and the rename).
+void BM_SaveFullListInMemory(benchmark::State& s) { SaveFullList(s, ScratchDir("/dev/shm")); }
+BENCHMARK(BM_SaveFullListInMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFullList(benchmark::State& s) {
   ScratchDir dir;

@@ -64,6 +64,11 @@ void ClickSequencer::HandleGridClick() {
   const int n = lstShiki_.Count();
   if (n > kFormulaCapacity - 1) {
     messages_.ShowMessage(kListFull);
+    if (state_.InputStep != 0) {
+      // The input can never complete now; waiting for it would keep the controls disabled.
+      AbandonInput();
+      return;
+    }
   } else {
     if (state_.InputStep == 0) host_.DisableControls();
     if (!AdvanceInput(n)) {
@@ -202,6 +207,15 @@ void ClickSequencer::CancelPendingInput() {
     host_.DisplayAll();
     state_.InputStep = 0;
   }
+}
+
+void ClickSequencer::AbandonInput() {
+  if (state_.InputStep == 0) return;
+  host_.DisplayAll();
+  state_.InputStep = 0;
+  host_.EnableControls();
+  // The strip still shows the abandoned step's prompt or the redrawn list's last formula.
+  host_.ShowPrompt(PromptWordFor(state_.InputMode));
 }
 
 }  // namespace kaznel

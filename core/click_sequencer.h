@@ -49,11 +49,12 @@ class ClickSequencer {
 
   // A press of any button on the grid. Uses the last snapped position (CursorX/CursorY), never
   // the press position. Reads the list count n first: a full list shows "いっぱいです。クリア
-  // してください" and changes nothing. Otherwise disables the controls when no input is under
-  // way, advances the input of InputMode by one step (the completing press builds the text,
-  // calls AddFormula, draws with the colour of index n, typesets and scrolls), and enables the
-  // controls again when the input is over. A refused point shows its message and enables the
-  // controls whatever the step, leaving InputStep as it was.
+  // してください" and adds nothing; an input under way (the list filled by a load meanwhile)
+  // is abandoned with AbandonInput, so that the controls come back. Otherwise disables the controls
+  // when no input is under way, advances the input of InputMode by one step (the completing press
+  // builds the text, calls AddFormula, draws with the colour of index n, typesets and scrolls), and
+  // enables the controls again when the input is over. A refused point shows its message and
+  // enables the controls whatever the step, leaving InputStep as it was.
   void HandleGridClick();
 
   // The click of a mode option or of its label: CancelPendingInput, set the mode, prompt.
@@ -62,6 +63,10 @@ class ClickSequencer {
   // Abandons a multi-click input under way (DisplayAll, then InputStep = 0). Does not enable
   // the controls: the mode options that lead here are only usable while they are enabled.
   void CancelPendingInput();
+  // Abandons an input under way for good, as the delete command does: DisplayAll, InputStep = 0,
+  // the controls enabled again and the prompt of the current mode in the strip. Does nothing
+  // when no input is under way.
+  void AbandonInput();
 
  private:
   // Performs the step of InputStep/InputMode for a press that will give index n; false when

@@ -17,7 +17,8 @@ namespace kaznel {
 // - Any other file (more than one name, another owner, a group or access list the writer
 //   cannot give a new file, a folder the writer may not add files to) is written in place, so
 //   that its other names, owner, group and mode stay. Its old content is first copied aside
-//   (beside it, else in the temporary folder) and put back if the write fails.
+//   (beside it, else in the temporary folder) and put back if the write fails; a file that
+//   the writer may not read is refused (70), since no copy of it could be kept.
 // - Devices, pipes and other special files are written directly.
 // No temporary or backup file is left behind, unless putting the old content back failed as
 // well: then its copy is kept.

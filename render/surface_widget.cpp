@@ -49,4 +49,6 @@ void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
   QFrame::mousePressEvent(event);
 }
 
+void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 }  // namespace kaznel

@@ -36,6 +36,9 @@ class SurfaceWidget : public QFrame {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // The window system reports the second press of a double-click as a double-click; Qt would
+  // pass it on as another press. A double-click is one press.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   ImageSurface& surface_;

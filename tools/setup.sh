@@ -7,7 +7,7 @@ KAZNEL_PACKAGES=(
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth imagemagick xdotool
+  xvfb xauth imagemagick xdotool openbox
   desktop-file-utils appstream shared-mime-info dpkg-dev
 )
 

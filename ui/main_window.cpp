@@ -101,7 +101,10 @@ void MainWindow::ToggleVertexMarker(float x, float y) { plotter_->ToggleVertexMa
 
 void MainWindow::TypesetFormula(const std::string& text) { strip_->TypesetFormula(text); }
 
-void MainWindow::ShowPrompt(const std::string& word) { strip_->ShowPrompt(word); }
+void MainWindow::ShowPrompt(const std::string& word) {
+  lastPrompt_ = word;
+  strip_->ShowPrompt(word);
+}
 
 void MainWindow::ProcessPendingEvents() { QCoreApplication::processEvents(); }
 

@@ -79,9 +79,11 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
   void EraseGraph();
   // Removes the selected formula and redraws; abandons a running input instead.
   void DeleteFormula();
-  // Removes every formula after the question "式とグラフをすべて消してもいいですか".
+  // Removes every formula after the question "式とグラフをすべて消してもいいですか"; the strip
+  // then shows the prompt for the next press.
   void DeleteAllFormulas();
-  // Redraws the legend when lstShiki has scrolled since the last call.
+  // Redraws the legend when lstShiki's first visible row is no longer the one the legend was
+  // drawn for; runs whenever the list scrolls.
   void SyncLegendWithList();
   // One bar in each formula's colour for the rows from lstShiki's top index, at most 15.
   void DrawColorLegend();
@@ -207,6 +209,8 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
   std::unique_ptr<ClickSequencer> sequencer_;
 
   std::vector<std::string> unitFiles_;
+  // The prompt the sequencer showed last, to show again when the strip must be cleared.
+  std::string lastPrompt_;
   FishRandom fishRandom_;
   FishTag fishTag_ = FishTag::None;
   int fishKind_ = 0;
@@ -216,6 +220,8 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
   bool redrawRunning_ = false;
   bool ending_ = false;
   bool shownOnce_ = false;
+  // Set by a double-click on the fish: from then on it ignores clicks.
+  bool fishAsleep_ = false;
 };
 
 }  // namespace kaznel

@@ -82,7 +82,10 @@ const QColor kGreen(0, 128, 0);
 void Colour(QWidget* widget, const QColor& background, const QColor& text = Qt::black) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Window, background);
-  palette.setColor(QPalette::WindowText, text);
+  // The disabled text keeps the system's colour, so that a disabled label looks disabled
+  // (the colours pass on to every control on the window).
+  palette.setColor(QPalette::Active, QPalette::WindowText, text);
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }
@@ -132,6 +135,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
                         const DesignRect& rect) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(name);
+  // Outside a dialog Qt presses a focused button by the space bar only; Enter must press it too.
+  button->setAutoDefault(true);
   button->setGeometry(ToPixels(rect));
   QPalette palette = button->palette();
   palette.setColor(QPalette::Button, kWhite);

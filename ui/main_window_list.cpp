@@ -25,6 +25,7 @@ void MainWindow::DisplayAll() {
   if (redrawRunning_) return;
   if (lstShikiBox_->Count() == 0) {
     plotter_->DrawGrid();
+    lblNlineText_->SetText("0");
     return;
   }
   redrawRunning_ = true;
@@ -39,7 +40,7 @@ void MainWindow::DisplayAll() {
     plotter_->DrawParabola(record, i);
     if (HasLowerBound(record) || HasUpperBound(record)) plotter_->DrawDottedParabola(record, i);
   }
-  lblNlineText_->SetText(FormatNumber(static_cast<std::int16_t>(count - 1)));
+  lblNlineText_->SetText(FormatNumber(static_cast<std::int16_t>(count)));
   DrawColorLegend();
   strip_->TypesetFormula(lstShikiBox_->Text(count - 1));
   state_.ListClickEnabled = false;
@@ -55,9 +56,7 @@ void MainWindow::DeleteFormula() {
   if (redrawRunning_) return;
   // A disabled cmdDispAll means that a multi-click input is under way: abandon it.
   if (!cmdDispAll_->isEnabled()) {
-    DisplayAll();
-    state_.InputStep = 0;
-    EnableControls();
+    sequencer_->AbandonInput();
     return;
   }
   const int i = lstShikiBox_->SelectedIndex();
@@ -74,6 +73,8 @@ void MainWindow::DeleteFormula() {
     state_.FormulaStore[static_cast<size_t>(j)] = state_.FormulaStore[static_cast<size_t>(j + 1)];
   }
   DrawColorLegend();
+  // The strip must not keep showing the formula that was just deleted as the last one.
+  if (n == 1) strip_->ShowPrompt(PromptWordFor(state_.InputMode));
   DisplayAll();
 }
 
@@ -86,8 +87,9 @@ void MainWindow::DeleteAllFormulas() {
   }
   plotter_->DrawGrid();
   lstShikiBox_->Clear();
-  stripSurface_->Clear();
   legendSurface_->Clear();
+  // Tell the pupil what to click next: the current step's prompt while an input goes on.
+  strip_->ShowPrompt(state_.InputStep == 0 ? PromptWordFor(state_.InputMode) : lastPrompt_);
   lblNlineText_->SetText("0");
   lblFileNameText_->SetText("");
 }
@@ -107,10 +109,7 @@ void MainWindow::ScrollListToEnd() {
 }
 
 void MainWindow::SyncLegendWithList() {
-  const int top = lstShikiBox_->TopIndex();
-  if (top == state_.LastTopIndex) return;
-  DrawColorLegend();
-  state_.LastTopIndex = static_cast<std::int16_t>(top);
+  if (lstShikiBox_->TopIndex() != state_.LastTopIndex) DrawColorLegend();
 }
 
 void MainWindow::DrawColorLegend() {
@@ -122,6 +121,7 @@ void MainWindow::DrawColorLegend() {
   legend.SetRasterMode(RasterMode::CopyPen);
   legend.SetLineStyle(LineStyle::Solid);
   legend.SetPenWidth(3);
+  state_.LastTopIndex = static_cast<std::int16_t>(top);
   const int last = n - top <= kLegendRows ? n - 1 : top + kLegendRows - 1;
   // Each bar stands level with the middle of its row of lstShiki, whose rows are taller than
   // the 12 pixels the bars were once spaced by; both boxes share their top edge.

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
@@ -80,19 +81,19 @@ void MainWindow::ConnectEvents() {
   onClick(cmdSenClear_, &MainWindow::EraseGraph);
   onClick(imgSenClear_, &MainWindow::EraseGraph);
   onClick(imgFish_, &MainWindow::FishClick);
-  connect(imgFish_, &ClickableLabel::doubleClicked, this, [this] { imgFish_->setEnabled(false); });
+  // The fish stops reacting for good, but keeps its colours: a disabled picture would be grey.
+  connect(imgFish_, &ClickableLabel::doubleClicked, this, [this] { fishAsleep_ = true; });
 
   connect(modeOptions_, &QButtonGroup::idClicked, this,
           [this](int id) { ClickOption(static_cast<Mode>(id)); });
-  const std::pair<ClickableLabel*, Mode> modeLabels[] = {{lblZeniki_, Mode::ModeZeniki},
-                                                         {lblChuou_, Mode::ModeChuou},
-                                                         {lblHanbun_, Mode::ModeHanbun},
-                                                         {lblChouten_, Mode::ModeChouten}};
-  for (const auto& [label, mode] : modeLabels) {
-    connect(label, &ClickableLabel::clicked, this, [this, mode = mode] {
-      // A label click selects the mode but leaves the options' mark where it is.
-      if (!redrawRunning_) sequencer_->SelectMode(mode);
-    });
+  const std::pair<ClickableLabel*, QRadioButton*> modeLabels[] = {{lblZeniki_, optZeniki_},
+                                                                  {lblChuou_, optChuou_},
+                                                                  {lblHanbun_, optHanbun_},
+                                                                  {lblChouten_, optChouten_}};
+  for (const auto& [label, option] : modeLabels) {
+    // The label stands for its option: the mark moves with the mode, so the screen always
+    // shows the mode that the next press uses.
+    connect(label, &ClickableLabel::clicked, option, &QRadioButton::click);
   }
 
   connect(pctCood_, &SurfaceWidget::mouseMoved, this, [this](QPointF position) {
@@ -104,6 +105,9 @@ void MainWindow::ConnectEvents() {
   });
 
   lstShikiBox_->onClick = [this] { ListShikiClick(); };
+  // Wheel, keys, the list's own scroll bar and the program's scrolling all move this bar.
+  connect(lstShiki_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this] { SyncLegendWithList(); });
   lstTangenBox_->onClick = [this] { ListTangenClick(); };
 
   connect(hsbShiki_, &QScrollBar::valueChanged, this, [this](int value) {

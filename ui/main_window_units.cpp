@@ -50,6 +50,7 @@ void MainWindow::ListTangenClick() {
 }
 
 void MainWindow::FishClick() {
+  if (fishAsleep_) return;
   PickRandomFish();
   if (timFish_->isActive()) {
     timFish_->stop();

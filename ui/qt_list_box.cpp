@@ -62,6 +62,8 @@ int QtListBox::SelectedIndex() const {
 void QtListBox::Select(int index) {
   selectingByProgram_ = true;
   widget_.setCurrentRow(index);
+  // Selecting the entry that is already selected does not scroll; the selection must show.
+  if (QListWidgetItem* item = widget_.item(index)) widget_.scrollToItem(item);
   selectingByProgram_ = false;
   Notify();
 }

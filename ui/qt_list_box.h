@@ -24,6 +24,7 @@ class QtListBox final : public QObject, public ListBox {
   void Remove(int index) override;
   void Clear() override;
   int SelectedIndex() const override;
+  // Selects the entry and scrolls it into view, also when it was selected already.
   void Select(int index) override;
   // The index of the first visible row, 0 for an empty list. Lays the rows out first, so
   // that an entry appended just before counts.

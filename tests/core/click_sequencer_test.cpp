@@ -339,14 +339,17 @@ TEST_F(SequencerTest, FullListRefusesThePressBeforeAnythingElse) {
   EXPECT_FALSE(state.Modified);
 }
 
-TEST_F(SequencerTest, ListFilledDuringAnInputRefusesAndKeepsTheInput) {
+// The input can never complete on a full list, so it is abandoned and the controls come back.
+TEST_F(SequencerTest, ListFilledDuringAnInputRefusesAndAbandonsTheInput) {
   state.InputMode = Mode::ModeChouten;
   PressAt({1, 1});
   TakeLog();
   FillList(45);  // a file loaded from the menu while the input waits
   PressAt({3, 3});
-  EXPECT_EQ(TakeLog(), (Log{"ShowMessage(いっぱいです。クリアしてください)"}));
-  EXPECT_EQ(state.InputStep, 1);
+  EXPECT_EQ(TakeLog(), (Log{"ShowMessage(いっぱいです。クリアしてください)",
+                            "DisplayAll(step=1 mode=3)", "EnableControls", "ShowPrompt(頂点)"}));
+  EXPECT_EQ(state.InputStep, 0);
+  EXPECT_EQ(list.Count(), 45);
 }
 
 TEST_F(SequencerTest, FortyFourthFormulaIsTheLastOne) {

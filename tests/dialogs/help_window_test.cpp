@@ -59,6 +59,14 @@ TEST_F(HelpWindowTest, ButtonsSwitchTextsAndAMissingFileNamesItsPath) {
   EXPECT_EQ(Text(help), "usage\n");
 }
 
+TEST_F(HelpWindowTest, AnOversizedFileIsNamedTooLargeNotMissing) {
+  WriteHelp("usage.txt", "usage\r\n");
+  testing::WriteLongLineFile(temp_.File("learn.txt"), "", 5u << 20);
+  HelpWindow help(nullptr, Directory());
+  Click(help, "cmdLearn");
+  EXPECT_EQ(Text(help).toStdString(), Directory() + "/learn.txtは大きすぎて表示できません。");
+}
+
 // The window is opened modally with exec(), as the main window does; `whileOpen` runs inside.
 void RunModal(QDialog& window, const std::function<void()>& whileOpen) {
   QTimer::singleShot(0, &window, whileOpen);
@@ -107,6 +115,17 @@ TEST_F(HelpWindowTest, TypingChangesNothingAndEscFocusesReturn) {
   EXPECT_TRUE(help.isVisible());
   QTest::keyClick(help.focusWidget(), Qt::Key_Space);
   EXPECT_FALSE(help.isVisible()) << "space on the focused 戻る hides the window";
+}
+
+TEST_F(HelpWindowTest, EnterPressesTheFocusedButton) {
+  WriteHelp("usage.txt", "first\r\n");
+  HelpWindow help(nullptr, Directory());
+  help.show();
+  auto* back = help.findChild<QPushButton*>("cmdReturn");
+  ASSERT_NE(back, nullptr);
+  back->setFocus();
+  QTest::keyClick(back, Qt::Key_Return);
+  EXPECT_FALSE(help.isVisible());
 }
 
 TEST_F(HelpWindowTest, TabOrderFollowsTheDesign) {

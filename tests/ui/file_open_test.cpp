@@ -34,7 +34,7 @@ class FileOpenTest : public WindowFixture {
     ASSERT_EQ(Formulas()->count(), 2);
     EXPECT_EQ(Formulas()->item(0)->text().toStdString(), "y=1/2x^2");
     EXPECT_EQ(LabelText("lblFileName"), labelText);
-    EXPECT_EQ(LabelText("lblNline"), " 1") << "DisplayAll ran";
+    EXPECT_EQ(LabelText("lblNline"), " 2") << "DisplayAll ran";
     EXPECT_EQ(window_->State().LoadResult, "OK");
     EXPECT_TRUE(window_->State().Modified) << "a load leaves Modified alone";
     ReferencePictures reference;

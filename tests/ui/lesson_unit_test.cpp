@@ -2,6 +2,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "core/palette.h"
 #include "files/formula_file.h"
 #include "ui/window_fixture.h"
 
@@ -69,12 +70,39 @@ TEST_F(LessonUnitTest, UnitClickReplacesTheListAndDrawsIt) {
   ASSERT_EQ(formulas->count(), 2);
   EXPECT_EQ(formulas->item(1)->text().toStdString(), "y=1/2(x-1)^2+1 (-2≦x≦4)");
   EXPECT_EQ(LabelText("lblFileName"), "second.dat");
-  EXPECT_EQ(LabelText("lblNline"), " 1");
+  EXPECT_EQ(LabelText("lblNline"), " 2");
   ReferencePictures reference;
   reference.DrawAll({wide, bounded});
   EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), reference.grid.Image()));
   EXPECT_EQ(window_->State().FormulaStore[1].DomainLow, -2) << "drawing put the bounds in order";
   EXPECT_TRUE(window_->State().Modified) << "loading a unit leaves Modified alone";
+}
+
+// The redraw selects the last entry, which scrolls the list to rows 5..19 after the legend
+// was drawn; the legend must follow.
+TEST_F(LessonUnitTest, LegendMatchesTheRowsOfATwentyFormulaUnit) {
+  WriteFile("index.ind", "\"Twenty\",twenty\r\n");
+  std::vector<std::pair<std::string, FormulaRecord>> formulas;
+  for (int i = 0; i < 20; ++i) {
+    formulas.push_back({"y=" + std::to_string(i + 1) + "x^2",
+                        FormulaRecord{0, 0, 1, static_cast<float>(i + 1), -99, 99}});
+  }
+  WriteFormulaFile("twenty.dat", formulas);
+  OpenWindow();
+  ClickUnit(0);
+
+  QListWidget* list = Child<QListWidget>("lstShiki");
+  ASSERT_EQ(list->count(), 20);
+  const int top = list->indexAt(QPoint(2, 2)).row();
+  EXPECT_EQ(top, 5);
+  const ImageSurface& legend = window_->LegendSurface();
+  for (int k = 0; k < 15; ++k) {
+    const QRect row = list->visualItemRect(list->item(top + k));
+    const QPoint centre = list->viewport()->mapTo(window_.get(), row.center());
+    const int y = Child("pctColor")->mapFrom(window_.get(), centre).y() - kSurfaceFrameWidth;
+    EXPECT_EQ(legend.PixelAt(10, y), ColorForIndex(top + k)) << "bar " << k;
+  }
+  EXPECT_EQ(LabelText("lblNline"), " 20");
 }
 
 TEST_F(LessonUnitTest, MissingUnitFileKeepsTheListButNamesTheUnit) {
@@ -109,7 +137,7 @@ TEST_F(LessonUnitTest, ScrollBarsWidenTheirLists) {
   EXPECT_EQ(units->geometry(), QRect(8, 24, 188, 146));
 }
 
-TEST_F(LessonUnitTest, FishClickStartsAndStopsItsTimerDoubleClickDisablesIt) {
+TEST_F(LessonUnitTest, FishClickStartsAndStopsItsTimerDoubleClickStopsItReacting) {
   WriteFile("index.ind", "\"Unit\",unit\r\n");
   OpenWindow();
   QTimer* timer = Child<QTimer>("timFish");
@@ -119,7 +147,10 @@ TEST_F(LessonUnitTest, FishClickStartsAndStopsItsTimerDoubleClickDisablesIt) {
   QTest::mouseClick(fish, Qt::LeftButton);
   EXPECT_FALSE(timer->isActive());
   QTest::mouseDClick(fish, Qt::LeftButton);
-  EXPECT_FALSE(fish->isEnabled());
+  const bool running = timer->isActive();
+  QTest::mouseClick(fish, Qt::LeftButton);
+  EXPECT_EQ(timer->isActive(), running) << "the fish no longer reacts";
+  EXPECT_TRUE(fish->isEnabled()) << "a disabled picture would turn grey";
 }
 
 TEST(FishTest, MovesAndTurnsAtTheLegend) {

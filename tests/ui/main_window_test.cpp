@@ -1,9 +1,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 #include <vector>
 
@@ -171,6 +173,82 @@ TEST_F(MainWindowTest, ADoubleClickOnAPictureButtonIsOneClick) {
   EXPECT_EQ(redraws, 2) << "the next single click counts again";
 }
 
+// The window system delivers a double-click as press, release, double-click, release.
+void DoubleClick(QWidget* widget, QPoint at) {
+  QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+  const QPointF position(at);
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, position, widget->mapToGlobal(position),
+                          Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(widget, &doubleClick);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+TEST_F(MainWindowTest, ADoubleClickOnTheGridIsOnePress) {
+  PressGrid(2, 2);
+  DoubleClick(Child("pctCood"), QPoint(16 * 2 + 161, 160 - 32 + 1));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"y=1/2x^2", "y=1/2x^2"}));
+
+  Click("optChuou");
+  PressGrid(1, 1);
+  DoubleClick(Child("pctCood"), QPoint(16 * 3 + 161, 160 - 16 + 1));
+  EXPECT_EQ(window_->State().InputStep, 2) << "one step, not two";
+  EXPECT_EQ(Formulas()->count(), 2);
+}
+
+TEST_F(MainWindowTest, DisabledModeLabelsShowTheDisabledTextColour) {
+  auto* label = Child<QLabel>("lblChuou");
+  const QColor enabledText = label->palette().color(QPalette::Active, QPalette::WindowText);
+  Click("optChuou");
+  PressGrid(2, 2);
+  ASSERT_FALSE(label->isEnabled());
+  const QColor disabledText = label->palette().color(QPalette::Disabled, QPalette::WindowText);
+  EXPECT_NE(disabledText, enabledText);
+  EXPECT_EQ(disabledText, QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+}
+
+TEST_F(MainWindowTest, EnterPressesTheFocusedButton) {
+  for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+    actions_.calls.clear();
+    QWidget* button = Child("cmdHelp");
+    button->setFocus();
+    QTest::keyClick(button, key);
+    EXPECT_EQ(actions_.calls, std::vector<std::string>{"ShowHelp"}) << key;
+  }
+  PressGrid(2, 2);
+  PressGrid(3, 1);
+  Child("cmdDispAll")->setFocus();
+  Formulas()->setCurrentRow(0);
+  QTest::keyClick(Child("cmdDispAll"), Qt::Key_Return);
+  EXPECT_EQ(Formulas()->currentRow(), 1) << "the redraw ran and selected the last entry";
+}
+
+// A load from the menu may fill the list while an input waits; the input can never complete.
+TEST_F(MainWindowTest, AListFilledDuringAnInputGivesTheControlsBack) {
+  Click("optChouten");
+  PressGrid(1, 1);
+  ASSERT_FALSE(Child("cmdDispAll")->isEnabled());
+  actions_.onLoad = [](DialogContext& context) {
+    for (size_t i = 0; i < 45; ++i) {
+      context.lstShiki.Append("y=x^2");
+      context.state.FormulaStore[i] = FormulaRecord{0, 0, 1, 1, -99, 99};
+    }
+    context.state.LoadResult = "OK";
+  };
+  Trigger("mnuRead");
+
+  PressGrid(3, 3);
+
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, "いっぱいです。クリアしてください");
+  std::vector<std::string> enabled(std::begin(kInputSet), std::end(kInputSet));
+  EXPECT_EQ(EnabledStates(kInputSet), enabled);
+  EXPECT_EQ(window_->State().InputStep, 0);
+  EXPECT_EQ(Formulas()->count(), 45);
+  ReferencePictures reference;
+  reference.Strip().ShowPrompt("頂点");
+  EXPECT_TRUE(SamePicture(window_->StripSurface().Image(), reference.strip.Image()));
+}
+
 TEST_F(MainWindowTest, DeleteDuringAnInputAbandonsItAndKeepsTheFormulas) {
   PressGrid(2, 2);
   Click("optChouten");
@@ -188,6 +266,9 @@ TEST_F(MainWindowTest, DeleteDuringAnInputAbandonsItAndKeepsTheFormulas) {
   FormulaRecord first{0, 0, 2, 2, -99, 99};
   reference.plotter.DrawParabola(first, 0);
   EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), reference.grid.Image()));
+  reference.Strip().ShowPrompt("頂点");
+  EXPECT_TRUE(SamePicture(window_->StripSurface().Image(), reference.strip.Image()))
+      << "the strip shows the mode's prompt, not the redrawn list's last formula";
 }
 
 TEST_F(MainWindowTest, DeleteRemovesTheSelectedFormulaOrAsksForOne) {
@@ -216,6 +297,19 @@ TEST_F(MainWindowTest, DeleteRemovesTheSelectedFormulaOrAsksForOne) {
   EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), reference.grid.Image()));
 }
 
+TEST_F(MainWindowTest, DeletingTheOnlyFormulaLeavesACountOfZeroAndThePrompt) {
+  PressGrid(2, 2);
+  EXPECT_EQ(LabelText("lblNline"), " 1");
+  Formulas()->setCurrentRow(0);
+  Click("cmdDelete");
+  EXPECT_EQ(Formulas()->count(), 0);
+  EXPECT_EQ(LabelText("lblNline"), "0");
+  ReferencePictures reference;
+  EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), reference.grid.Image()));
+  reference.Strip().ShowPrompt("通過点");
+  EXPECT_TRUE(SamePicture(window_->StripSurface().Image(), reference.strip.Image()));
+}
+
 TEST_F(MainWindowTest, DeleteAllAsksAndClearsOnlyOnYes) {
   PressGrid(2, 2);
   PressGrid(3, 1);
@@ -239,14 +333,16 @@ TEST_F(MainWindowTest, DeleteAllAsksAndClearsOnlyOnYes) {
   EXPECT_EQ(LabelText("lblFileName"), "");
   ReferencePictures reference;
   EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), reference.grid.Image()));
-  EXPECT_TRUE(SamePicture(window_->StripSurface().Image(), reference.strip.Image()));
+  reference.Strip().ShowPrompt("通過点");
+  EXPECT_TRUE(SamePicture(window_->StripSurface().Image(), reference.strip.Image()))
+      << "the strip tells the pupil what to click next";
   EXPECT_TRUE(window_->State().Modified) << "deleting does not touch Modified";
 
   Click("cmdAllClear");
   EXPECT_EQ(messages_.shown.size(), 2u) << "an empty list is not asked about";
 }
 
-TEST_F(MainWindowTest, DisplayAllShowsProgressThenCountMinusOne) {
+TEST_F(MainWindowTest, DisplayAllShowsProgressThenTheCount) {
   PressGrid(2, 2);
   PressGrid(3, 1);
   PressGrid(-1, 4);
@@ -256,7 +352,7 @@ TEST_F(MainWindowTest, DisplayAllShowsProgressThenCountMinusOne) {
 
   Click("cmdDispAll");
 
-  EXPECT_EQ(written, (std::vector<std::string>{"0%", "33%", "66%", " 2"}));
+  EXPECT_EQ(written, (std::vector<std::string>{"0%", "33%", "66%", " 3"}));
   EXPECT_EQ(Formulas()->currentRow(), 2);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   ReferencePictures reference;
@@ -322,21 +418,51 @@ TEST_F(MainWindowTest, LegendFollowsTheLastFifteenOfTwentyFormulas) {
   EXPECT_EQ(legend.PixelAt(10, barY(15)), ColorForIndex(0));
   EXPECT_EQ(legend.PixelAt(10, barY(19) + rowHeight), (Rgb{255, 255, 255}));
 
-  // Moving over the list notes its top index; after a scroll the next move redraws.
+  // Any scrolling redraws the legend at once: the list's own scroll bar, keys, the wheel.
   QTest::mouseMove(Formulas()->viewport(), QPoint(20, 20));
   EXPECT_EQ(window_->State().LastTopIndex, 5);
   const int firstBar = barY(5);
   Formulas()->verticalScrollBar()->setValue(0);
-  EXPECT_EQ(legend.PixelAt(10, firstBar), ColorForIndex(5));
-  QTest::mouseMove(Formulas()->viewport(), QPoint(20, 30));
   EXPECT_EQ(legend.PixelAt(10, firstBar), ColorForIndex(0));
   EXPECT_EQ(window_->State().LastTopIndex, 0);
+  Formulas()->setFocus();
+  QTest::keyClick(Formulas(), Qt::Key_Home);
+  QTest::keyClick(Formulas(), Qt::Key_End);
+  EXPECT_EQ(Formulas()->indexAt(QPoint(2, 2)).row(), 5);
+  EXPECT_EQ(legend.PixelAt(10, firstBar), ColorForIndex(5));
+  const QPoint inside = Formulas()->viewport()->rect().center();
+  QWheelEvent wheel(inside, Formulas()->viewport()->mapToGlobal(inside), {}, {0, 120}, Qt::NoButton,
+                    {}, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Formulas()->viewport(), &wheel);
+  const int top = Formulas()->indexAt(QPoint(2, 2)).row();
+  ASSERT_LT(top, 5);
+  EXPECT_EQ(legend.PixelAt(10, firstBar), ColorForIndex(top));
 }
 
-TEST_F(MainWindowTest, ModeLabelChangesTheModeButNotTheMark) {
+// A redraw selects the last entry, which scrolls the list; the legend and the highlight follow.
+TEST_F(MainWindowTest, RedrawShowsTheLastEntryAndItsLegendAfterTheListWasScrolledUp) {
+  for (int i = 0; i < 20; ++i) PressGrid(1 + i % 10, i < 10 ? 3 : -3);
+  ASSERT_EQ(Formulas()->currentRow(), 19);
+  Formulas()->verticalScrollBar()->setValue(0);
+
+  Click("cmdDispAll");
+
+  const QRect last = Formulas()->visualItemRect(Formulas()->item(19));
+  EXPECT_TRUE(Formulas()->viewport()->rect().contains(last)) << "the selected entry is in view";
+  const int top = Formulas()->indexAt(QPoint(2, 2)).row();
+  EXPECT_EQ(top, 5);
+  const QRect row = Formulas()->visualItemRect(Formulas()->item(top));
+  const QPoint centre = Formulas()->viewport()->mapTo(window_.get(), row.center());
+  const int y = Child("pctColor")->mapFrom(window_.get(), centre).y() - kSurfaceFrameWidth;
+  EXPECT_EQ(window_->LegendSurface().PixelAt(10, y), ColorForIndex(top));
+  EXPECT_EQ(LabelText("lblNline"), " 20");
+}
+
+TEST_F(MainWindowTest, ModeLabelSelectsItsOptionMarkIncluded) {
   Click("lblChouten");
   EXPECT_EQ(window_->State().InputMode, Mode::ModeChouten);
-  EXPECT_TRUE(Child<QAbstractButton>("optZeniki")->isChecked());
+  EXPECT_TRUE(Child<QAbstractButton>("optChouten")->isChecked());
+  EXPECT_FALSE(Child<QAbstractButton>("optZeniki")->isChecked());
   ReferencePictures reference;
   reference.Strip().ShowPrompt("頂点");
   EXPECT_TRUE(SamePicture(window_->StripSurface().Image(), reference.strip.Image()));
@@ -355,11 +481,13 @@ TEST_F(MainWindowTest, LoadRedrawsOnlyAfterASuccessfulLoad) {
   PressGrid(2, 2);
   std::string result = "cancel";
   actions_.onLoad = [&](DialogContext& context) { context.state.LoadResult = result; };
+  std::vector<std::string> written;
+  window_->CountLabel().onSetText = [&](const std::string& text) { written.push_back(text); };
   Click("cmdLoad");
-  EXPECT_EQ(LabelText("lblNline"), " 1");
+  EXPECT_TRUE(written.empty());
   result = "OK";
   Trigger("mnuRead");
-  EXPECT_EQ(LabelText("lblNline"), " 0") << "DisplayAll ran";
+  EXPECT_EQ(written, (std::vector<std::string>{"0%", " 1"})) << "DisplayAll ran";
 }
 
 TEST_F(MainWindowTest, CommandsThatChangeTheListWaitForARunningRedraw) {

@@ -1,5 +1,5 @@
 // Drawing benchmarks on the real QImage surface: the full redraw of 45 formulas and records
-// with extreme coefficients from files.
+// with extreme coefficients from files; and the paper exports of a full list.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,6 +11,7 @@
 #include "core/message_service.h"
 #include "render/fonts.h"
 #include "render/image_surface.h"
+#include "render/paper_export.h"
 #include "render/plotter.h"
 
 namespace {
@@ -125,6 +126,49 @@ BENCHMARK(BM_ExtremeRecord)
     ->ArgName("record")
     ->DenseRange(0, static_cast<int>(kExtremeRecords.size()) - 1)
     ->Unit(benchmark::kMicrosecond);
+
+// A full list on paper: every curve, the list beside the graph, as a teacher exports it.
+std::vector<kaznel::PaperFormula> PaperList() {
+  std::vector<kaznel::PaperFormula> formulas;
+  const std::vector<FormulaRecord> records = ClickFormulas();
+  for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+    formulas.push_back({i % 2 == 0 ? "y=-1/2(x+3)^2+2" : "y=2x^2 (1≦x≦5)",
+                        records[static_cast<std::size_t>(i)], i, true});
+  }
+  return formulas;
+}
+
+void BM_ExportPaper45(benchmark::State& state) {
+  const std::vector<kaznel::PaperFormula> formulas = PaperList();
+  kaznel::ExportOptions options;
+  options.format = static_cast<kaznel::PaperFormat>(state.range(0));
+  options.scale = 4;
+  options.withList = state.range(1) != 0;
+  for (auto _ : state) {
+    const QByteArray bytes = kaznel::ExportGraph(formulas, options);
+    benchmark::DoNotOptimize(bytes.constData());
+  }
+}
+// format 0 PNG at 4x, 1 SVG, 2 PDF; list 0 the graph alone, 1 with the formula list beside it.
+BENCHMARK(BM_ExportPaper45)
+    ->ArgNames({"format", "list"})
+    ->ArgsProduct({{static_cast<int>(kaznel::PaperFormat::Png),
+                    static_cast<int>(kaznel::PaperFormat::Svg),
+                    static_cast<int>(kaznel::PaperFormat::Pdf)},
+                   {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Worksheet45(benchmark::State& state) {
+  const std::vector<kaznel::PaperFormula> formulas = PaperList();
+  kaznel::WorksheetOptions options;
+  options.title = "二次関数のグラフ";
+  options.date = "2026年4月1日";
+  for (auto _ : state) {
+    const QByteArray bytes = kaznel::ExportWorksheet(formulas, options);
+    benchmark::DoNotOptimize(bytes.constData());
+  }
+}
+BENCHMARK(BM_Worksheet45)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@ namespace kaznel {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kMaxScale = 8;
 
 QString VersionText() { return QStringLiteral("Kaznel " KAZNEL_VERSION "\n"); }
 
@@ -41,6 +42,20 @@ void BuildCommandLineParser(QCommandLineParser& parser) {
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("A formula file (*.usd, *.dat) to open at start."),
                                QStringLiteral("[FILE]"));
+  parser.addOptions({
+      {QStringLiteral("export"),
+       QStringLiteral("Write the graph of FILE to OUT (.png, .svg or .pdf) and end."),
+       QStringLiteral("OUT")},
+      {QStringLiteral("worksheet"),
+       QStringLiteral("Write the question and answer worksheet of FILE to OUT.pdf and end."),
+       QStringLiteral("OUT")},
+      {QStringLiteral("scale"), QStringLiteral("PNG size: N times the screen's (1 to 8)."),
+       QStringLiteral("N"), QStringLiteral("1")},
+      {QStringLiteral("bw"),
+       QStringLiteral("Black and white: dash patterns and numbers in place of colours.")},
+      {QStringLiteral("with-list"), QStringLiteral("Put the formula list beside the graph.")},
+      {QStringLiteral("title"), QStringLiteral("Title of the worksheet."), QStringLiteral("TEXT")},
+  });
 }
 
 CommandLine InterpretCommandLine(const QStringList& arguments) {
@@ -67,6 +82,31 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return usageError(QStringLiteral("Only one FILE can be opened."));
   if (!files.isEmpty()) result.file = files.front();
+
+  result.exportTo = parser.value(QStringLiteral("export"));
+  result.worksheetTo = parser.value(QStringLiteral("worksheet"));
+  const bool batch =
+      parser.isSet(QStringLiteral("export")) || parser.isSet(QStringLiteral("worksheet"));
+  if (parser.isSet(QStringLiteral("export")) && parser.isSet(QStringLiteral("worksheet"))) {
+    return usageError(QStringLiteral("Give either --export or --worksheet."));
+  }
+  bool number = false;
+  result.scale = parser.value(QStringLiteral("scale")).toInt(&number);
+  if (!number || result.scale < 1 || result.scale > kMaxScale) {
+    return usageError(QStringLiteral("--scale must be a whole number from 1 to 8."));
+  }
+  result.blackAndWhite = parser.isSet(QStringLiteral("bw"));
+  result.withList = parser.isSet(QStringLiteral("with-list"));
+  result.title = parser.value(QStringLiteral("title"));
+  const bool batchOption = parser.isSet(QStringLiteral("scale")) || result.blackAndWhite ||
+                           result.withList || parser.isSet(QStringLiteral("title"));
+  if (batchOption && !batch) {
+    return usageError(
+        QStringLiteral("--scale, --bw, --with-list and --title go with --export or --worksheet."));
+  }
+  if (batch && files.isEmpty()) {
+    return usageError(QStringLiteral("--export and --worksheet need a FILE."));
+  }
   return result;
 }
 

@@ -18,6 +18,14 @@ struct CommandLine {
   QString err;
   // A formula file to open at start, as given (possibly relative); empty for none.
   QString file;
+  // A batch run: write the graph (--export) or the worksheet (--worksheet) of `file` to this
+  // path and end, without a window. Empty for none.
+  QString exportTo;
+  QString worksheetTo;
+  int scale = 1;               // --scale N, 1..8
+  bool blackAndWhite = false;  // --bw
+  bool withList = false;       // --with-list
+  QString title;               // --title TEXT
 };
 
 // Adds every option and argument the program knows to `parser`. New options go here, and

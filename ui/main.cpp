@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "ui/batch_export.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
@@ -23,6 +24,8 @@ int PrintAndExit(const kaznel::CommandLine& commandLine) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --export and --worksheet run without a window, and without a display.
+  if (kaznel::WantsBatch(argc, argv)) return kaznel::BatchMain(argc, argv);
   // --help, --version and mistakes are answered without a window system, so that they work
   // in a terminal without a display.
   if (kaznel::InterpretCommandLine(ArgumentsOf(argc, argv)).exitNow) {

@@ -16,6 +16,7 @@
 #include "render/plotter.h"
 #include "render/surface_widget.h"
 #include "ui/file_drop.h"
+#include "ui/paper_commands.h"
 #include "ui/qt_list_box.h"
 #include "ui/window_actions.h"
 #include "widgets/picture_button.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   setObjectName("frmKaku");
   CreateControls();
   CreateMenus();
+  PaperCommands::Attach(*this, state_, *lstShikiBox_, *plotter_, messages_);
   SetTabOrder();
   ConnectEvents();
   ConnectSessionEnd();

@@ -72,7 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "Kaznel 1.50\n",
             ""},
-        Row{"SingleDashWord", {"-bogus"}, true, 2, "", "", "Unknown option 'bogus'."}),
+        Row{"SingleDashWord", {"-bogus"}, true, 2, "", "", "Unknown option 'bogus'."},
+        Row{"ExportWithFile", {"--export", "a.png", "--bw", "a.usd"}, false, 0, "a.usd", "", ""},
+        Row{"BatchOptionWithoutBatch", {"--bw", "a.usd"}, true, 2, "a.usd", "", "--scale, --bw"},
+        Row{"ExportWithoutFile", {"--export", "a.png"}, true, 2, "", "", "--export and"},
+        Row{"ScaleOutOfRange",
+            {"--worksheet", "a.pdf", "--scale", "0", "a.usd"},
+            true,
+            2,
+            "a.usd",
+            "",
+            "--scale must"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {

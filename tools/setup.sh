@@ -8,6 +8,7 @@ KAZNEL_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth imagemagick xdotool openbox
+  desktop-file-utils appstream shared-mime-info dpkg-dev
 )
 
 kaznel_install_packages() {

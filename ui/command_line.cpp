@@ -1,6 +1,10 @@
 #include "ui/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "ui/main_window.h"
 
 #include "ui/zoom_setting.h"
 
@@ -18,8 +22,25 @@ QString VersionText() { return QStringLiteral("Kaznel " KAZNEL_VERSION "\n"); }
 void BuildCommandLineParser(QCommandLineParser& parser) {
   parser.setApplicationDescription(
       QStringLiteral("Kaznel: the graphs of quadratic functions, drawn from points on a grid."));
+  // Qt's own options are single-dash words (-platform, -style); -h and -v still work.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();
   parser.addVersionOption();
+  // Qt's application object takes these options away before the program reads the rest. They
+  // are known here too, so that the command line can be judged before a window system is
+  // opened; they never show in the usage.
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
+                           "geometry", "style", "stylesheet", "qmljsdebugger"}) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("A formula file (*.usd, *.dat) to open at start."),
                                QStringLiteral("[FILE]"));
@@ -100,9 +121,10 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   return result;
 }
 
-bool AsksOnlyForText(const QStringList& arguments) {
-  const CommandLine commandLine = InterpretCommandLine(arguments);
-  return commandLine.exitNow && commandLine.exitCode == 0;
+void OpenFileAtStart(MainWindow& window, const CommandLine& commandLine) {
+  if (commandLine.file.isEmpty()) return;
+  const std::string path = QFileInfo(commandLine.file).absoluteFilePath().toStdString();
+  QTimer::singleShot(0, &window, [&window, path] { window.OpenFile(path); });
 }
 
 }  // namespace kaznel

@@ -7,6 +7,8 @@ class QCommandLineParser;
 
 namespace kaznel {
 
+class MainWindow;
+
 // What the command line asks of the program. `exitNow` means: print `out` to standard output
 // and `err` to standard error, then end with `exitCode`, without opening a window.
 struct CommandLine {
@@ -35,11 +37,13 @@ void BuildCommandLineParser(QCommandLineParser& parser);
 
 // Parses `arguments` (the program name first) with a parser from BuildCommandLineParser.
 // --help and --version end the program with 0; an unknown option or a second file ends it
-// with 2 and the usage on standard error.
+// with 2 and the usage on standard error. Qt's own options (-platform, -style, ...) are
+// accepted and left to Qt, so that the arguments can be judged before any window system is
+// opened: what ends the program needs no display.
 CommandLine InterpretCommandLine(const QStringList& arguments);
 
-// True when `arguments` are valid and only ask for text (--help, --version): the program can
-// answer them without a display, before any window system is opened.
-bool AsksOnlyForText(const QStringList& arguments);
+// Opens the command line's file, if any, in `window` as soon as the event loop runs, so that
+// its boxes sit over the shown window. A relative path is taken from the current folder.
+void OpenFileAtStart(MainWindow& window, const CommandLine& commandLine);
 
 }  // namespace kaznel

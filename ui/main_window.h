@@ -98,6 +98,10 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
 
   // The load command (cmdLoad, mnuRead): the load dialog, then DisplayAll after a load.
   void LoadCommand();
+  // Opens a formula file given on the command line or dropped on the window, as the load
+  // dialog's OK opens `path`: the list replaced and drawn, lblFileName set to the file's name,
+  // the same boxes for a missing or broken file. Ignored while a redraw runs.
+  void OpenFile(const std::string& path);
   // The save command (cmdSave, mnuSave).
   void SaveCommand();
   // The help command (cmdHelp, imgHelp, mnuUsage) and the version window (mnuAbout).

@@ -1,5 +1,5 @@
 // Drawing benchmarks on the real QImage surface: the full redraw of 45 formulas and records
-// with extreme coefficients from files.
+// with extreme coefficients from files; and the paper exports of a full list.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,6 +11,7 @@
 #include "core/message_service.h"
 #include "render/fonts.h"
 #include "render/image_surface.h"
+#include "render/paper_export.h"
 #include "render/plotter.h"
 
 namespace {
@@ -59,8 +60,10 @@ void DrawAll(kaznel::Plotter& plotter, std::vector<FormulaRecord> records) {
   }
 }
 
+// The argument is the zoom in percent: 200 draws every design pixel as 2 x 2 device pixels.
 void BM_DisplayAll45(benchmark::State& state) {
   kaznel::ImageSurface surface(kaznel::GridSurfaceSettings());
+  surface.SetScale(static_cast<double>(state.range(0)) / 100.0);
   SilentMessages messages;
   kaznel::Plotter plotter(surface, messages);
   const std::vector<FormulaRecord> records = ClickFormulas();
@@ -69,7 +72,27 @@ void BM_DisplayAll45(benchmark::State& state) {
     benchmark::DoNotOptimize(surface.Image().constBits());
   }
 }
-BENCHMARK(BM_DisplayAll45)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DisplayAll45)
+    ->ArgName("zoom")
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond);
+
+// A zoom change: the image made anew and the log of a full redraw drawn on it again.
+void BM_Rescale45(benchmark::State& state) {
+  kaznel::ImageSurface surface(kaznel::GridSurfaceSettings());
+  SilentMessages messages;
+  kaznel::Plotter plotter(surface, messages);
+  DrawAll(plotter, ClickFormulas());
+  bool large = false;
+  for (auto _ : state) {
+    large = !large;
+    surface.SetScale(large ? 2.0 : 1.0);
+    benchmark::DoNotOptimize(surface.Image().constBits());
+  }
+}
+BENCHMARK(BM_Rescale45)->Unit(benchmark::kMicrosecond);
 
 // The most samples that clicks can ask for: 45 whole parabolas with |a| = 1/400.
 void BM_DisplayAll45Flattest(benchmark::State& state) {
@@ -125,6 +148,49 @@ BENCHMARK(BM_ExtremeRecord)
     ->ArgName("record")
     ->DenseRange(0, static_cast<int>(kExtremeRecords.size()) - 1)
     ->Unit(benchmark::kMicrosecond);
+
+// A full list on paper: every curve, the list beside the graph, as a teacher exports it.
+std::vector<kaznel::PaperFormula> PaperList() {
+  std::vector<kaznel::PaperFormula> formulas;
+  const std::vector<FormulaRecord> records = ClickFormulas();
+  for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+    formulas.push_back({i % 2 == 0 ? "y=-1/2(x+3)^2+2" : "y=2x^2 (1≦x≦5)",
+                        records[static_cast<std::size_t>(i)], i, true});
+  }
+  return formulas;
+}
+
+void BM_ExportPaper45(benchmark::State& state) {
+  const std::vector<kaznel::PaperFormula> formulas = PaperList();
+  kaznel::ExportOptions options;
+  options.format = static_cast<kaznel::PaperFormat>(state.range(0));
+  options.scale = 4;
+  options.withList = state.range(1) != 0;
+  for (auto _ : state) {
+    const QByteArray bytes = kaznel::ExportGraph(formulas, options);
+    benchmark::DoNotOptimize(bytes.constData());
+  }
+}
+// format 0 PNG at 4x, 1 SVG, 2 PDF; list 0 the graph alone, 1 with the formula list beside it.
+BENCHMARK(BM_ExportPaper45)
+    ->ArgNames({"format", "list"})
+    ->ArgsProduct({{static_cast<int>(kaznel::PaperFormat::Png),
+                    static_cast<int>(kaznel::PaperFormat::Svg),
+                    static_cast<int>(kaznel::PaperFormat::Pdf)},
+                   {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Worksheet45(benchmark::State& state) {
+  const std::vector<kaznel::PaperFormula> formulas = PaperList();
+  kaznel::WorksheetOptions options;
+  options.title = "二次関数のグラフ";
+  options.date = "2026年4月1日";
+  for (auto _ : state) {
+    const QByteArray bytes = kaznel::ExportWorksheet(formulas, options);
+    benchmark::DoNotOptimize(bytes.constData());
+  }
+}
+BENCHMARK(BM_Worksheet45)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

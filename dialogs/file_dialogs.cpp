@@ -444,6 +444,17 @@ void FileDialogBase::CloseDialog() {
 LoadDialog::LoadDialog(DialogContext& ctx, QWidget* parent)
     : FileDialogBase(Kind::Load, ctx, parent) {}
 
+int LoadNamedFile(DialogContext& ctx, const std::string& path, const std::string& name) {
+  const int result = LoadFormulaFile(path, ctx.state, ctx.lstShiki, ctx.messages);
+  if (result == 1) {
+    ctx.state.LoadResult = "OK";
+    ctx.lblFileName.SetText(name);
+  } else if (result == 0) {
+    ctx.state.LoadResult = "NoFile";
+  }
+  return result;
+}
+
 void LoadDialog::ClickOK() {
   std::string name = txtFileName_->text().toStdString();
   if (name.empty()) {
@@ -455,21 +466,8 @@ void LoadDialog::ClickOK() {
   const std::string ext =
       selected.isEmpty() ? std::string("usd") : selected.front()->text().mid(2).toStdString();
   if (name.find('.') == std::string::npos) name += "." + ext;
-  const std::string path = AddBackslash(fileDirectory_) + name;
-  switch (LoadFormulaFile(path, ctx_.state, ctx_.lstShiki, ctx_.messages)) {
-    case 1:
-      ctx_.state.LoadResult = "OK";
-      ctx_.lblFileName.SetText(name);
-      CloseDialog();
-      return;
-    case 0:
-      ctx_.state.LoadResult = "NoFile";
-      CloseDialog();
-      return;
-    default:
-      // Not loaded: the missing-file box has been shown; another name can be tried.
-      return;
-  }
+  // Not loaded (2): the missing-file box has been shown; another name can be tried.
+  if (LoadNamedFile(ctx_, AddBackslash(fileDirectory_) + name, name) != 2) CloseDialog();
 }
 
 void LoadDialog::ClickCancel() {

@@ -126,6 +126,13 @@ class SaveDialog : public FileDialogBase {
   void ClickCancel() override;
 };
 
+// The load dialog's OK once it knows the file: reads `path` with LoadFormulaFile into the list
+// and the store. 1, loaded: LoadResult "OK" and lblFileName := `name`. 0, the file broke off
+// (its box has been shown): LoadResult "NoFile". 2, not opened (the missing-file box has been
+// shown): nothing changes. Returns that number. Opening a file from the command line or by
+// dropping it on the main window goes the same way.
+int LoadNamedFile(DialogContext& ctx, const std::string& path, const std::string& name);
+
 // The Click of cmdLoad up to the end of the modal wait: creates the load dialog, re-reads
 // its file list, runs it modally and destroys it. The caller redraws (DisplayAll) when
 // ctx.state.LoadResult is then "OK".

@@ -4,24 +4,29 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace kaznel {
 
 namespace {
 
-// Further than any surface reaches, small enough that line arithmetic stays exact in 64 bits.
-constexpr double kCoordinateLimit = 16777216.0;
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
-constexpr QRgb kOpaque = 0xFF000000u;
-constexpr QRgb kColourBits = 0x00FFFFFFu;
+// A full redraw of 45 formulas logs some 20,000 drawings; toggling curves on the list adds
+// about 130 each. Beyond this many (some 20 MB) the picture so far becomes the log's start.
+constexpr std::size_t kMaxLoggedDrawings = 500000;
 
 QRgb ToQRgb(Rgb colour) { return qRgb(colour.r, colour.g, colour.b); }
 
-std::optional<long long> ToPixel(float v) {
-  if (std::isnan(v)) return std::nullopt;
-  const double clamped = std::clamp(static_cast<double>(v), -kCoordinateLimit, kCoordinateLimit);
-  return static_cast<long long>(std::floor(clamped + 0.5));
+// Pixel size of a font at 96 dpi, so 13.5 pt is 18 px on every screen and in every test.
+int DesignPixelSize(float points) {
+  const double pixels = std::round(static_cast<double>(points) * kPixelsPerPoint);
+  return static_cast<int>(std::clamp(pixels, 1.0, 1000.0));
+}
+
+QImage BlankImage(int width, int height, double scale, QRgb background) {
+  QImage image(std::max(1, static_cast<int>(std::lround(width * scale))),
+               std::max(1, static_cast<int>(std::lround(height * scale))), QImage::Format_RGB32);
+  image.fill(background);
+  return image;
 }
 
 }  // namespace
@@ -47,7 +52,9 @@ SurfaceSettings StripSurfaceSettings() {
 }
 
 ImageSurface::ImageSurface(const SurfaceSettings& settings)
-    : image_(std::max(settings.width, 1), std::max(settings.height, 1), QImage::Format_RGB32),
+    : width_(std::max(settings.width, 1)),
+      height_(std::max(settings.height, 1)),
+      image_(BlankImage(width_, height_, 1.0, ToQRgb(settings.background))),
       background_(ToQRgb(settings.background)),
       font_(QString::fromStdString(settings.fontFamily)),
       fontPoints_(settings.fontPoints),
@@ -57,17 +64,12 @@ ImageSurface::ImageSurface(const SurfaceSettings& settings)
   // the strip and change colours that the tests pin.
   font_.setStyleStrategy(QFont::NoAntialias);
   ApplyFont();
-  image_.fill(background_);
-  stride_ = image_.bytesPerLine();
+  DetachPixels();
 }
 
-void ImageSurface::DetachPixels() { pixels_ = image_.bits(); }
+void ImageSurface::DetachPixels() { raster_.Attach(image_, scale_); }
 
-void ImageSurface::ApplyFont() {
-  // Pixel size fixed at 96 dpi, so 13.5 pt is 18 px on every screen and in every test.
-  const double pixels = std::round(static_cast<double>(fontPoints_) * kPixelsPerPoint);
-  font_.setPixelSize(std::max(1, static_cast<int>(std::clamp(pixels, 1.0, 1000.0))));
-}
+void ImageSurface::ApplyFont() { font_.setPixelSize(DesignPixelSize(fontPoints_)); }
 
 void ImageSurface::NotifyChanged() {
   if (changePending_) return;
@@ -80,8 +82,31 @@ void ImageSurface::SetChangeCallback(std::function<void()> onChange) {
   changePending_ = false;
 }
 
+void ImageSurface::SetScale(double scale) {
+  if (!(scale > 0.0) || scale == scale_) return;
+  scale_ = scale;
+  Rebuild();
+  NotifyChanged();
+}
+
+void ImageSurface::Rebuild() {
+  image_ = BlankImage(width_, height_, scale_, background_);
+  if (!base_.isNull()) {
+    QPainter painter(&image_);
+    painter.drawImage(image_.rect(), base_);
+  }
+  DetachPixels();
+  for (const LoggedDrawing& drawing : log_) Render(drawing);
+}
+
+long long ImageSurface::DevicePixel(float p) const { return raster_.Anchor(p, Dot()).value_or(0); }
+
 void ImageSurface::Clear() {
   image_.fill(background_);
+  DetachPixels();
+  log_.clear();
+  texts_.clear();
+  base_ = QImage();
   currentX_ = 0.0f;
   currentY_ = 0.0f;
   NotifyChanged();
@@ -92,38 +117,88 @@ void ImageSurface::MoveTo(float x, float y) {
   currentY_ = y;
 }
 
-void ImageSurface::PrintText(const std::string& text) {
-  const QFontMetricsF metrics(font_);
-  const double ascent = metrics.ascent();
-  const float lineHeight = static_cast<float>(metrics.lineSpacing());
-  bool painted = false;
-  {
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font_);
-    painter.setPen(QColor(fore_.r, fore_.g, fore_.b));
-    painter.setBackgroundMode(Qt::TransparentMode);
-    std::size_t begin = 0;
-    for (;;) {
-      const std::size_t lineBreak = text.find("\r\n", begin);
-      const std::size_t end = lineBreak == std::string::npos ? text.size() : lineBreak;
-      const auto x = ToPixel(currentX_);
-      const auto y = ToPixel(currentY_);
-      if (x && y && end > begin) {
-        const QString line =
-            QString::fromUtf8(text.data() + begin, static_cast<qsizetype>(end - begin));
-        painter.drawText(QPointF(static_cast<double>(*x), static_cast<double>(*y) + ascent), line);
-        painted = true;
-      }
-      // Every line, the last one too, leaves the position at the left edge one line lower.
-      currentX_ = 0.0f;
-      currentY_ += lineHeight;
-      if (lineBreak == std::string::npos) break;
-      begin = lineBreak + 2;
+RasterPen ImageSurface::Pen(Rgb colour) const {
+  return RasterPen{mode_, ToQRgb(colour), penWidth_};
+}
+
+void ImageSurface::Draw(LoggedDrawing drawing) {
+  if (log_.size() >= kMaxLoggedDrawings) {
+    // Only a zoom change after this would show it: the earlier drawings are enlarged, not
+    // drawn again.
+    base_ = image_.copy();
+    log_.clear();
+    std::string text;
+    if (drawing.kind == LoggedDrawing::Kind::Text) text = std::move(texts_[drawing.text]);
+    texts_.clear();
+    if (drawing.kind == LoggedDrawing::Kind::Text) {
+      texts_.push_back(std::move(text));
+      drawing.text = 0;
     }
   }
-  if (painted) NotifyChanged();
+  DetachPixels();
+  if (Render(drawing)) NotifyChanged();
+  log_.push_back(drawing);
+}
+
+bool ImageSurface::Render(const LoggedDrawing& d) {
+  using Kind = LoggedDrawing::Kind;
+  switch (d.kind) {
+    case Kind::Point:
+      return raster_.Point(d.x1, d.y1, d.pen);
+    case Kind::Line:
+    case Kind::LineOn:
+      return raster_.Line(d.x1, d.y1, d.x2, d.y2, d.pen, d.kind == Kind::LineOn);
+    case Kind::Circle:
+      return raster_.Circle(d.x1, d.y1, d.size, d.pen, d.filled, d.fill);
+    case Kind::Text: {
+      const auto x = raster_.Anchor(d.x1, Dot());
+      const auto y = raster_.Anchor(d.y1, Dot());
+      if (!x || !y) return false;
+      QFont font = font_;
+      font.setPixelSize(
+          std::max(1, static_cast<int>(std::lround(DesignPixelSize(d.size) * scale_))));
+      QPainter painter(&image_);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setRenderHint(QPainter::TextAntialiasing, false);
+      painter.setFont(font);
+      painter.setPen(QColor::fromRgb(d.pen.colour));
+      painter.setBackgroundMode(Qt::TransparentMode);
+      const double ascent = QFontMetricsF(font).ascent();
+      painter.drawText(QPointF(static_cast<double>(*x), static_cast<double>(*y) + ascent),
+                       QString::fromStdString(texts_.empty() ? std::string() : texts_[d.text]));
+      return true;
+    }
+  }
+  return false;
+}
+
+void ImageSurface::PrintText(const std::string& text) {
+  const float lineHeight = static_cast<float>(QFontMetricsF(font_).lineSpacing());
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t lineBreak = text.find("\r\n", begin);
+    const std::size_t end = lineBreak == std::string::npos ? text.size() : lineBreak;
+    if (end > begin && !std::isnan(currentX_) && !std::isnan(currentY_)) {
+      // The text goes into the log first, so that Render finds it.
+      texts_.push_back(text.substr(begin, end - begin));
+      LoggedDrawing drawing{LoggedDrawing::Kind::Text,
+                            false,
+                            Pen(fore_),
+                            0,
+                            currentX_,
+                            currentY_,
+                            0.0f,
+                            0.0f,
+                            fontPoints_,
+                            static_cast<std::uint32_t>(texts_.size() - 1)};
+      Draw(drawing);
+    }
+    // Every line, the last one too, leaves the position at the left edge one line lower.
+    currentX_ = 0.0f;
+    currentY_ += lineHeight;
+    if (lineBreak == std::string::npos) break;
+    begin = lineBreak + 2;
+  }
 }
 
 void ImageSurface::SetFontSize(float points) {
@@ -140,148 +215,49 @@ void ImageSurface::SetFillStyle(FillStyle style) { fillStyle_ = style; }
 FillStyle ImageSurface::GetFillStyle() const { return fillStyle_; }
 void ImageSurface::SetFillColor(Rgb colour) { fillColour_ = colour; }
 void ImageSurface::SetForeColor(Rgb colour) { fore_ = colour; }
-int ImageSurface::Width() const { return image_.width(); }
-int ImageSurface::Height() const { return image_.height(); }
+int ImageSurface::Width() const { return width_; }
+int ImageSurface::Height() const { return height_; }
 
 Rgb ImageSurface::PixelAt(int x, int y) const {
-  const QRgb p = image_.pixel(x, y);
+  const QRgb p = image_.pixel(static_cast<int>(DevicePixel(static_cast<float>(x))),
+                              static_cast<int>(DevicePixel(static_cast<float>(y))));
   return Rgb{static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
              static_cast<std::uint8_t>(qBlue(p))};
-}
-
-void ImageSurface::PaintPixel(int x, int y, QRgb pen) {
-  // pixels_ comes from DetachPixels at the start of each drawing, so a copy of the image that
-  // someone keeps is never drawn on, and no pixel pays for QImage's detach check.
-  QRgb& pixel = reinterpret_cast<QRgb*>(pixels_ + static_cast<qsizetype>(y) * stride_)[x];
-  switch (mode_) {
-    case RasterMode::CopyPen:
-      pixel = kOpaque | (pen & kColourBits);
-      break;
-    case RasterMode::XorPen:
-      pixel = kOpaque | ((pen ^ pixel) & kColourBits);
-      break;
-    case RasterMode::NotXorPen:
-      pixel = kOpaque | (~(pen ^ pixel) & kColourBits);
-      break;
-  }
 }
 
 void ImageSurface::PlotPoint(float x, float y, Rgb colour) {
   currentX_ = x;
   currentY_ = y;
-  const auto px = ToPixel(x);
-  const auto py = ToPixel(y);
-  if (!px || !py) return;
-  if (*px < 0 || *py < 0 || *px >= Width() || *py >= Height()) return;
-  DetachPixels();
-  PaintPixel(static_cast<int>(*px), static_cast<int>(*py), ToQRgb(colour));
-  NotifyChanged();
-}
-
-// Paints the pixels from (x0, y0) towards (x1, y1), leaving out (x1, y1) itself. Only the steps
-// that can fall on the surface are visited, so an endpoint far outside costs nothing, and the
-// pixels on the surface are the same as those of the whole line. A wider pen paints, at each
-// step, a run of pen-width pixels across the line's main direction, centred on the thin line;
-// the runs of different steps never share a pixel, so XOR lines stay exact.
-void ImageSurface::PaintLine(long long x0, long long y0, long long x1, long long y1, QRgb pen) {
-  const long long dx = x1 - x0;
-  const long long dy = y1 - y0;
-  const long long adx = dx < 0 ? -dx : dx;
-  const long long ady = dy < 0 ? -dy : dy;
-  if (adx == 0 && ady == 0) return;
-  const bool xMajor = adx >= ady;
-  const long long steps = xMajor ? adx : ady;
-  const long long minorSpan = xMajor ? ady : adx;
-  const long long majorStart = xMajor ? x0 : y0;
-  const long long minorStart = xMajor ? y0 : x0;
-  const long long majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
-  const long long minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
-  const long long majorLimit = xMajor ? Width() : Height();
-  const long long minorLimit = xMajor ? Height() : Width();
-
-  // Steps i whose major coordinate majorStart + i * majorSign lies in [0, majorLimit).
-  long long first = 0;
-  long long last = steps - 1;
-  if (majorSign > 0) {
-    first = std::max(first, -majorStart);
-    last = std::min(last, majorLimit - 1 - majorStart);
-  } else {
-    first = std::max(first, majorStart - (majorLimit - 1));
-    last = std::min(last, majorStart);
-  }
-  bool painted = false;
-  DetachPixels();
-  for (long long i = first; i <= last; ++i) {
-    const long long major = majorStart + i * majorSign;
-    const long long centre = minorStart + minorSign * ((2 * i * minorSpan + steps) / (2 * steps));
-    const long long runStart = std::max(centre - (penWidth_ - 1) / 2, 0LL);
-    const long long runEnd = std::min(centre + penWidth_ / 2, minorLimit - 1);
-    for (long long minor = runStart; minor <= runEnd; ++minor) {
-      if (xMajor) {
-        PaintPixel(static_cast<int>(major), static_cast<int>(minor), pen);
-      } else {
-        PaintPixel(static_cast<int>(minor), static_cast<int>(major), pen);
-      }
-      painted = true;
-    }
-  }
-  if (painted) NotifyChanged();
+  Draw({LoggedDrawing::Kind::Point, false, Pen(colour), 0, x, y, x, y, 0.0f, 0});
 }
 
 void ImageSurface::DrawLine(float x1, float y1, float x2, float y2, Rgb colour) {
   currentX_ = x2;
   currentY_ = y2;
-  const auto ax = ToPixel(x1);
-  const auto ay = ToPixel(y1);
-  const auto bx = ToPixel(x2);
-  const auto by = ToPixel(y2);
-  if (!ax || !ay || !bx || !by) return;
-  PaintLine(*ax, *ay, *bx, *by, ToQRgb(colour));
+  Draw({LoggedDrawing::Kind::Line, false, Pen(colour), 0, x1, y1, x2, y2, 0.0f, 0});
 }
 
 void ImageSurface::DrawLineTo(float x, float y, Rgb colour) {
-  DrawLine(currentX_, currentY_, x, y, colour);
+  // A line that goes on from the previous one with the same pen belongs to its polyline.
+  const RasterPen pen = Pen(colour);
+  using Kind = LoggedDrawing::Kind;
+  bool continues = false;
+  if (!log_.empty()) {
+    const LoggedDrawing& last = log_.back();
+    continues = (last.kind == Kind::Line || last.kind == Kind::LineOn) &&
+                last.pen.mode == pen.mode && last.pen.colour == pen.colour &&
+                last.pen.width == pen.width && last.x2 == currentX_ && last.y2 == currentY_;
+  }
+  const float fromX = currentX_;
+  const float fromY = currentY_;
+  currentX_ = x;
+  currentY_ = y;
+  Draw({continues ? Kind::LineOn : Kind::Line, false, pen, 0, fromX, fromY, x, y, 0.0f, 0});
 }
 
-// The outline is the ring of pixels whose centres lie within half the pen width of the radius;
-// the inside is every pixel nearer the centre than that ring. The two sets never overlap, so
-// an XOR circle drawn twice restores the image.
 void ImageSurface::DrawCircle(float x, float y, float r, Rgb colour) {
-  const auto cx = ToPixel(x);
-  const auto cy = ToPixel(y);
-  if (!cx || !cy || !std::isfinite(r) || r < 0.0f) return;
-  const double halfPen = penWidth_ / 2.0;
-  const double inner = std::max(0.0, static_cast<double>(r) - halfPen);
-  const double outer = static_cast<double>(r) + halfPen;
-  const double inner2 = inner * inner;
-  const double outer2 = outer * outer;
-  const long long reach = static_cast<long long>(std::ceil(outer));
-  const long long top = std::max(0LL, *cy - reach);
-  const long long bottom = std::min(static_cast<long long>(Height()) - 1, *cy + reach);
-  const long long left = std::max(0LL, *cx - reach);
-  const long long right = std::min(static_cast<long long>(Width()) - 1, *cx + reach);
-  const QRgb outline = ToQRgb(colour);
-  const QRgb fill = ToQRgb(fillColour_);
-  const bool filled = fillStyle_ == FillStyle::Solid;
-  bool painted = false;
-  DetachPixels();
-  for (long long py = top; py <= bottom; ++py) {
-    for (long long px = left; px <= right; ++px) {
-      const double ox = static_cast<double>(px - *cx);
-      const double oy = static_cast<double>(py - *cy);
-      const double d2 = ox * ox + oy * oy;
-      if (d2 >= outer2) continue;
-      if (d2 >= inner2) {
-        PaintPixel(static_cast<int>(px), static_cast<int>(py), outline);
-      } else if (filled) {
-        PaintPixel(static_cast<int>(px), static_cast<int>(py), fill);
-      } else {
-        continue;
-      }
-      painted = true;
-    }
-  }
-  if (painted) NotifyChanged();
+  Draw({LoggedDrawing::Kind::Circle, fillStyle_ == FillStyle::Solid, Pen(colour),
+        ToQRgb(fillColour_), x, y, x, y, r, 0});
 }
 
 }  // namespace kaznel

@@ -2,10 +2,13 @@
 
 #include <QFont>
 #include <QImage>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "render/drawing_surface.h"
+#include "render/pixel_raster.h"
 
 namespace kaznel {
 
@@ -30,9 +33,15 @@ SurfaceSettings GridSurfaceSettings();
 SurfaceSettings StripSurfaceSettings();
 
 // A DrawingSurface on an RGB32 image. Points, lines and circles are rasterised here, pixel by
-// pixel, so that the XOR and NOT-XOR pens invert exactly and a polyline never paints a shared
-// point twice (a line leaves out its end pixel). Text goes through QPainter with the copy of
-// the fore colour, no antialiasing and no box behind the glyphs.
+// pixel (PixelRaster), so that the XOR and NOT-XOR pens invert exactly and a polyline never
+// paints a shared point twice (a line leaves out its end pixel). Text goes through QPainter
+// with the copy of the fore colour, no antialiasing and no box behind the glyphs.
+//
+// Positions, Width() and Height() are design pixels at every scale. The image holds Scale()
+// device pixels for each design pixel, so a zoomed window or a high-density screen shows
+// everything drawn at the device's own resolution. The surface keeps a log of what was drawn
+// since the last Clear and draws it again when the scale changes, so the picture, including
+// XOR markers and hidden curves, stays exactly as it was.
 //
 // Fractional positions are rounded to the nearest pixel (halves upwards); positions beyond
 // +-2^24 are pulled back to that range and NaN positions paint nothing.
@@ -63,8 +72,18 @@ class ImageSurface final : public DrawingSurface {
   int Width() const override;
   int Height() const override;
 
-  // The picture as drawn so far; valid until the next drawing.
+  // Device pixels per design pixel; 1 at first. Setting another scale makes the image anew
+  // at that resolution and draws everything since the last Clear on it again.
+  void SetScale(double scale);
+  double Scale() const { return scale_; }
+  // Device pixels that show one design pixel: the scale rounded to a whole number.
+  int Dot() const { return raster_.Dot(); }
+  // The first device pixel, along one axis, of the block that shows design position p.
+  long long DevicePixel(float p) const;
+
+  // The picture as drawn so far, in device pixels; valid until the next drawing.
   const QImage& Image() const { return image_; }
+  // The colour shown at design pixel (x, y): the first device pixel of its block.
   Rgb PixelAt(int x, int y) const;
   float FontSize() const { return fontPoints_; }
   float CurrentX() const { return currentX_; }
@@ -77,15 +96,37 @@ class ImageSurface final : public DrawingSurface {
   void AcknowledgeChanges() { changePending_ = false; }
 
  private:
+  // One drawing since the last Clear, with every setting it depended on.
+  struct LoggedDrawing {
+    enum class Kind : std::uint8_t { Point, Line, LineOn, Circle, Text };
+    Kind kind;
+    bool filled;
+    RasterPen pen;
+    QRgb fill;
+    float x1, y1, x2, y2;
+    float size;  // radius of a circle, points of a text
+    std::uint32_t text;
+  };
+
   void NotifyChanged();
   void ApplyFont();
   void DetachPixels();
-  void PaintPixel(int x, int y, QRgb pen);
-  void PaintLine(long long x0, long long y0, long long x1, long long y1, QRgb pen);
+  RasterPen Pen(Rgb colour) const;
+  // Draws one logged drawing on the image; returns whether a pixel changed.
+  bool Render(const LoggedDrawing& drawing);
+  // Draws and logs one drawing.
+  void Draw(LoggedDrawing drawing);
+  void Rebuild();
 
+  int width_;
+  int height_;
+  double scale_ = 1.0;
   QImage image_;
-  uchar* pixels_ = nullptr;  // image_'s pixels, valid from DetachPixels to the end of a drawing
-  qsizetype stride_ = 0;
+  PixelRaster raster_;
+  std::vector<LoggedDrawing> log_;
+  std::vector<std::string> texts_;
+  // When the log grew too long, the picture at that moment stands in for its start.
+  QImage base_;
   QRgb background_;
   QFont font_;
   float fontPoints_;

@@ -7,6 +7,7 @@
 
 #include "core/geometry.h"
 #include "core/palette.h"
+#include "render/plot_geometry.h"
 
 namespace kaznel {
 
@@ -14,14 +15,12 @@ namespace {
 
 constexpr const char* kCannotDrawCurve = "曲線が引けません。";
 constexpr float kSampleStep = 0.1f;
-constexpr int kGridLineCount = 21;
 constexpr float kGridLineSpacing = 16.0f;
 constexpr float kGridExtent = 320.0f;
 constexpr float kEndMarkerRadius = 2.0f;
 constexpr float kVertexMarkerRadius = 4.0f;
 constexpr int kVertexMarkerPenWidth = 2;
 constexpr int kVertexMarkerColour = 6;
-constexpr int kLabelColour = 0;
 
 // Any record that clicks can make needs at most about 1,330 curve samples (|a| >= 1/400 gives
 // r <= 63.3) and 153 dots (|a| <= 20). Records from files may hold any number, so beyond
@@ -32,12 +31,6 @@ constexpr double kMaxDots = 4096.0;
 // Grid units beyond the surface's edges that a restricted sampling still covers, so that the
 // segments entering the surface are drawn.
 constexpr double kVisibleMargin = 1.0;
-
-Rgb GridLineColour(int i) {
-  if (i == 10) return PaletteColor(12);
-  if (i == 5 || i == 15) return PaletteColor(1);
-  return PaletteColor(7);
-}
 
 // Positions beyond the range of single precision (records from files) become infinite.
 float ToSingle(double v) {
@@ -58,9 +51,7 @@ struct CurvePoint {
 };
 
 CurvePoint CurveAt(float a, float x, const FormulaRecord& record) {
-  const float d = x - record.VertexX;
-  const double value = static_cast<double>(a) * d * d + record.VertexY;
-  return {PixelX(x), PixelY(value)};
+  return {PixelX(x), PixelY(CurveY(a, x, record))};
 }
 
 // Whether two positions fall on different pixels (positions round to the nearest pixel,
@@ -70,34 +61,11 @@ bool OtherPixel(const CurvePoint& p, const CurvePoint& q) {
          std::floor(p.y + 0.5f) != std::floor(q.y + 0.5f);
 }
 
-// r = sqrt(10 / |a|), rounded to single once: how far from the vertex the curve has moved
-// 10 grid units.
-float HalfHeightReach(float a) {
-  return static_cast<float>(std::sqrt(10.0 / std::fabs(static_cast<double>(a))));
-}
-
 // The grid x range that the surface shows, widened by the margin.
 std::pair<double, double> VisibleGridX(const DrawingSurface& surface) {
   const double left = (0.0 - GridToPixelX(0.0)) / 16.0 - kVisibleMargin;
   const double right = (surface.Width() - GridToPixelX(0.0)) / 16.0 + kVisibleMargin;
   return {left, right};
-}
-
-// How far from the vertex an open side of the curve is sampled: r + 3 grid units, or farther
-// where the curve has not yet left the grid there. A flat curve whose vertex lies at the
-// grid's bottom edge, for example, climbs only 10 of its 20 units within r, and would
-// otherwise end in the middle of the grid.
-float OpenSideReach(float a, float r, const FormulaRecord& record, bool rightSide) {
-  const double vx = record.VertexX;
-  const double vy = record.VertexY;
-  const double toSideEdge = rightSide ? 10.0 - vx : 10.0 + vx;
-  const double toFarEdge = a > 0.0f ? 10.0 - vy : 10.0 + vy;
-  const double toLevelEdge =
-      std::sqrt(std::max(0.0, toFarEdge) / std::fabs(static_cast<double>(a)));
-  // One unit beyond the edge, so that the last segment crosses it.
-  const auto leaving = static_cast<float>(std::min(toSideEdge, toLevelEdge) + 1.0);
-  const float usual = r + 3.0f;
-  return leaving > usual ? leaving : usual;
 }
 
 std::pair<double, double> VisibleGridY(const DrawingSurface& surface) {
@@ -112,6 +80,7 @@ Plotter::Plotter(DrawingSurface& surface, MessageService& messages)
     : surface_(surface), messages_(messages) {}
 
 void Plotter::DrawGrid() {
+  shown_.reset();
   surface_.Clear();
   surface_.SetLineStyle(LineStyle::Solid);
   surface_.SetRasterMode(RasterMode::CopyPen);
@@ -123,13 +92,9 @@ void Plotter::DrawGrid() {
     const float at = kGridLineSpacing * static_cast<float>(i);
     surface_.DrawLine(0.0f, at, kGridExtent, at, GridLineColour(i));
   }
-  PrintOnGrid(-0.7f, 0.0f, "O", kLabelColour);
-  PrintOnGrid(-6.0f, 0.0f, "-5", kLabelColour);
-  PrintOnGrid(4.7f, 0.0f, "5", kLabelColour);
-  PrintOnGrid(-0.7f, 5.5f, "5", kLabelColour);
-  PrintOnGrid(-1.2f, -4.5f, "-5", kLabelColour);
-  PrintOnGrid(9.0f, 0.5f, "ｘ", kLabelColour);
-  PrintOnGrid(-0.7f, 10.0f, "ｙ", kLabelColour);
+  for (const GridLabel& label : GridLabels()) {
+    PrintOnGrid(label.x, label.y, label.text, kGridLabelColour);
+  }
 }
 
 void Plotter::PrintOnGrid(float x, float y, const std::string& text, int n) {
@@ -143,14 +108,10 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
     messages_.ShowMessage(kCannotDrawCurve);
     return 0.0f;
   }
-  if (record.DomainLow > record.DomainHigh) std::swap(record.DomainLow, record.DomainHigh);
+  OrderBounds(record);
+  if (index >= 0 && index < kFormulaCapacity) shown_.flip(static_cast<std::size_t>(index));
   const Rgb colour = ColorForIndex(index);
-  const float a = Coefficient(record);
-  const float r = HalfHeightReach(a);
-  float start = HasLowerBound(record) ? record.DomainLow
-                                      : record.VertexX - OpenSideReach(a, r, record, false);
-  float end = HasUpperBound(record) ? record.DomainHigh
-                                    : record.VertexX + OpenSideReach(a, r, record, true);
+  auto [a, start, end] = SamplingRange(record);
 
   const CurvePoint first = CurveAt(a, start, record);
   surface_.PlotPoint(first.x, first.y, colour);
@@ -193,7 +154,7 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
 }
 
 void Plotter::DrawEndMarker(float a, float xb, const FormulaRecord& record, int index) {
-  if (a == 0.0f || std::fabs(xb) > 10.0f) return;
+  if (!EndMarkerShown(a, xb)) return;
   surface_.SetRasterMode(RasterMode::CopyPen);
   surface_.SetFillStyle(FillStyle::Solid);
   surface_.SetFillColor(ColorForIndex(index));
@@ -238,6 +199,10 @@ float Plotter::DrawDottedParabola(const FormulaRecord& record, int index) {
     m = next;
   }
   return a;
+}
+
+bool Plotter::CurveShown(int index) const {
+  return index >= 0 && index < kFormulaCapacity && shown_.test(static_cast<std::size_t>(index));
 }
 
 void Plotter::ToggleVertexMarker(float x, float y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <string>
 
 #include "core/formula_record.h"
@@ -31,9 +32,15 @@ class Plotter {
   // An XOR circle of radius 4 at grid (x, y); a second call at the same point removes it.
   void ToggleVertexMarker(float x, float y);
 
+  // Whether the curve segments of list index `index` show on the surface: each DrawParabola of
+  // a valid record draws or, drawn again with the NOT-XOR pen, removes them; DrawGrid removes
+  // all. What paper output shows of the screen's graph.
+  bool CurveShown(int index) const;
+
  private:
   DrawingSurface& surface_;
   MessageService& messages_;
+  std::bitset<kFormulaCapacity> shown_;
 };
 
 }  // namespace kaznel

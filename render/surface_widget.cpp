@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace kaznel {
 
@@ -17,9 +18,21 @@ SurfaceWidget::SurfaceWidget(ImageSurface& surface, QWidget* parent)
 
 SurfaceWidget::~SurfaceWidget() { surface_.SetChangeCallback({}); }
 
+void SurfaceWidget::SetZoom(double zoom) {
+  if (!(zoom > 0.0)) return;
+  zoom_ = zoom;
+  setLineWidth(std::max(1, static_cast<int>(std::lround(kSurfaceFrameWidth * zoom))));
+  FollowDeviceScale();
+  updateGeometry();
+  update();
+}
+
+void SurfaceWidget::FollowDeviceScale() { surface_.SetScale(zoom_ * devicePixelRatioF()); }
+
 QSize SurfaceWidget::sizeHint() const {
   const int frame = 2 * frameWidth();
-  return QSize(surface_.Width() + frame, surface_.Height() + frame);
+  return QSize(static_cast<int>(std::lround(surface_.Width() * zoom_)) + frame,
+               static_cast<int>(std::lround(surface_.Height() * zoom_)) + frame);
 }
 
 QSize SurfaceWidget::minimumSizeHint() const { return sizeHint(); }
@@ -27,20 +40,30 @@ QSize SurfaceWidget::minimumSizeHint() const { return sizeHint(); }
 void SurfaceWidget::Refresh() { update(); }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
+  // The window may have moved to a screen of another pixel density.
+  FollowDeviceScale();
   {
     QPainter painter(this);
     const QRect inside = contentsRect();
     painter.fillRect(inside, palette().window());
-    const QRect imageArea(inside.topLeft(), surface_.Image().size());
-    const QRect dirty = event->rect().intersected(imageArea);
-    painter.drawImage(dirty, surface_.Image(), dirty.translated(-inside.topLeft()));
+    // One image pixel to one device pixel: the image is drawn at its size divided by the
+    // device-pixel ratio, in logical units.
+    const QImage& image = surface_.Image();
+    const double ratio = devicePixelRatioF();
+    const QRectF target(QPointF(inside.topLeft()), QSizeF(image.size()) / ratio);
+    const QRectF dirty = QRectF(event->rect()).intersected(target);
+    if (!dirty.isEmpty()) {
+      const QRectF source((dirty.topLeft() - target.topLeft()) * ratio, dirty.size() * ratio);
+      painter.drawImage(dirty, image, source);
+    }
   }
   QFrame::paintEvent(event);
   surface_.AcknowledgeChanges();
 }
 
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
-  emit mouseMoved(event->position() - QPointF(contentsRect().topLeft()));
+  const QPointF inside = (event->position() - QPointF(contentsRect().topLeft())) / zoom_;
+  emit mouseMoved(QPointF(std::floor(inside.x()), std::floor(inside.y())));
   QFrame::mouseMoveEvent(event);
 }
 

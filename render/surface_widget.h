@@ -7,10 +7,14 @@
 
 namespace kaznel {
 
-// A picture box: shows an ImageSurface inside a single one-pixel frame and passes the
-// pointer's movements and presses on to its owner. The surface must outlive the widget.
-// Drawing on the surface schedules a repaint by itself; the picture reaches the screen when
-// the program returns to the event loop or lets pending events run.
+// A picture box: shows an ImageSurface inside a single frame, one design pixel wide, and
+// passes the pointer's movements and presses on to its owner. The surface must outlive the
+// widget. Drawing on the surface schedules a repaint by itself; the picture reaches the screen
+// when the program returns to the event loop or lets pending events run.
+//
+// At a zoom the box is that many times as large, and the surface draws at the zoom times the
+// screen's device-pixel ratio, so the picture is never enlarged as a bitmap. Pointer
+// positions are reported in the surface's design pixels, whatever the zoom.
 class SurfaceWidget : public QFrame {
   Q_OBJECT
 
@@ -19,6 +23,9 @@ class SurfaceWidget : public QFrame {
   ~SurfaceWidget() override;
 
   ImageSurface& Surface() { return surface_; }
+  // 1 for the designed size; 1.5 for 150 %. Redraws the surface at the new resolution.
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -27,7 +34,8 @@ class SurfaceWidget : public QFrame {
   void Refresh();
 
  signals:
-  // Pointer position in the surface's pixels (origin at the top-left of the drawing area).
+  // Pointer position in the surface's design pixels (origin at the top-left of the drawing
+  // area): the design pixel under the pointer, the same at every zoom.
   void mouseMoved(QPointF position);
   // Any mouse button went down over the picture.
   void mousePressed();
@@ -41,7 +49,11 @@ class SurfaceWidget : public QFrame {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // Matches the surface's resolution to the zoom and the screen the widget is on now.
+  void FollowDeviceScale();
+
   ImageSurface& surface_;
+  double zoom_ = 1.0;
 };
 
 }  // namespace kaznel

@@ -4,10 +4,11 @@ set -euo pipefail
 
 KAZNEL_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev
+  qt6-base-dev qt6-svg-dev poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth imagemagick xdotool openbox
+  desktop-file-utils appstream shared-mime-info dpkg-dev
   clang-14 libclang-rt-14-dev
 )
 

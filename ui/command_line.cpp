@@ -1,12 +1,19 @@
 #include "ui/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "ui/main_window.h"
+
+#include "ui/zoom_setting.h"
 
 namespace kaznel {
 
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kMaxScale = 8;
 
 QString VersionText() { return QStringLiteral("Kaznel " KAZNEL_VERSION "\n"); }
 
@@ -15,11 +22,44 @@ QString VersionText() { return QStringLiteral("Kaznel " KAZNEL_VERSION "\n"); }
 void BuildCommandLineParser(QCommandLineParser& parser) {
   parser.setApplicationDescription(
       QStringLiteral("Kaznel: the graphs of quadratic functions, drawn from points on a grid."));
+  // Qt's own options are single-dash words (-platform, -style); -h and -v still work.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();
   parser.addVersionOption();
+  // Qt's application object takes these options away before the program reads the rest. They
+  // are known here too, so that the command line can be judged before a window system is
+  // opened; they never show in the usage.
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
+                           "geometry", "style", "stylesheet", "qmljsdebugger"}) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("A formula file (*.usd, *.dat) to open at start."),
                                QStringLiteral("[FILE]"));
+  parser.addOptions({
+      {QStringLiteral("export"),
+       QStringLiteral("Write the graph of FILE to OUT (.png, .svg or .pdf) and end."),
+       QStringLiteral("OUT")},
+      {QStringLiteral("worksheet"),
+       QStringLiteral("Write the question and answer worksheet of FILE to OUT.pdf and end."),
+       QStringLiteral("OUT")},
+      {QStringLiteral("scale"),
+       QStringLiteral("With --export: PNG size, N times the screen's (1 to 8). Otherwise: zoom "
+                      "of the windows for this run, 100, 150, 200 or 300 (%)."),
+       QStringLiteral("N"), QStringLiteral("1")},
+      {QStringLiteral("bw"),
+       QStringLiteral("Black and white: dash patterns and numbers in place of colours.")},
+      {QStringLiteral("with-list"), QStringLiteral("Put the formula list beside the graph.")},
+      {QStringLiteral("title"), QStringLiteral("Title of the worksheet."), QStringLiteral("TEXT")},
+  });
 }
 
 CommandLine InterpretCommandLine(const QStringList& arguments) {
@@ -46,12 +86,45 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return usageError(QStringLiteral("Only one FILE can be opened."));
   if (!files.isEmpty()) result.file = files.front();
+
+  result.exportTo = parser.value(QStringLiteral("export"));
+  result.worksheetTo = parser.value(QStringLiteral("worksheet"));
+  const bool batch =
+      parser.isSet(QStringLiteral("export")) || parser.isSet(QStringLiteral("worksheet"));
+  if (parser.isSet(QStringLiteral("export")) && parser.isSet(QStringLiteral("worksheet"))) {
+    return usageError(QStringLiteral("Give either --export or --worksheet."));
+  }
+  // --scale sizes the PNG of a batch run; without one it zooms the windows.
+  if (batch) {
+    bool number = false;
+    result.scale = parser.value(QStringLiteral("scale")).toInt(&number);
+    if (!number || result.scale < 1 || result.scale > kMaxScale) {
+      return usageError(QStringLiteral("--scale must be a whole number from 1 to 8."));
+    }
+  } else if (parser.isSet(QStringLiteral("scale"))) {
+    const std::optional<double> zoom = ParseZoom(parser.value(QStringLiteral("scale")));
+    if (!zoom) return usageError(QStringLiteral("--scale must be 100, 150, 200 or 300."));
+    result.zoom = *zoom;
+  }
+  result.blackAndWhite = parser.isSet(QStringLiteral("bw"));
+  result.withList = parser.isSet(QStringLiteral("with-list"));
+  result.title = parser.value(QStringLiteral("title"));
+  const bool batchOption =
+      result.blackAndWhite || result.withList || parser.isSet(QStringLiteral("title"));
+  if (batchOption && !batch) {
+    return usageError(
+        QStringLiteral("--bw, --with-list and --title go with --export or --worksheet."));
+  }
+  if (batch && files.isEmpty()) {
+    return usageError(QStringLiteral("--export and --worksheet need a FILE."));
+  }
   return result;
 }
 
-bool AsksOnlyForText(const QStringList& arguments) {
-  const CommandLine commandLine = InterpretCommandLine(arguments);
-  return commandLine.exitNow && commandLine.exitCode == 0;
+void OpenFileAtStart(MainWindow& window, const CommandLine& commandLine) {
+  if (commandLine.file.isEmpty()) return;
+  const std::string path = QFileInfo(commandLine.file).absoluteFilePath().toStdString();
+  QTimer::singleShot(0, &window, [&window, path] { window.OpenFile(path); });
 }
 
 }  // namespace kaznel

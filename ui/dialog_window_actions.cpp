@@ -8,11 +8,16 @@
 
 namespace kaznel {
 
+DialogWindowActions::DialogWindowActions(std::function<std::string()> pupilFolder)
+    : pupilFolder_(std::move(pupilFolder)) {}
+
 void DialogWindowActions::RunLoadDialog(DialogContext& context, QWidget* mainWindow) {
+  context.programDirectory = pupilFolder_();
   kaznel::RunLoadDialog(context, mainWindow);
 }
 
 void DialogWindowActions::RunSaveCommand(DialogContext& context, QWidget* mainWindow) {
+  context.programDirectory = pupilFolder_();
   kaznel::RunSaveCommand(context, mainWindow);
 }
 

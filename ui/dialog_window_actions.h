@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
+#include <string>
 
 #include "ui/window_actions.h"
 
@@ -11,9 +13,12 @@ class HelpWindow;
 
 // The real windows: the modal load and save dialogs, the help and version windows (created at
 // their first opening, shown again after they were hidden, created anew after their close
-// box destroyed them), and the end of the application.
+// box destroyed them), and the end of the application. The load and save dialogs start in the
+// folder that `pupilFolder` names when they open.
 class DialogWindowActions final : public WindowActions {
  public:
+  explicit DialogWindowActions(std::function<std::string()> pupilFolder);
+
   void RunLoadDialog(DialogContext& context, QWidget* mainWindow) override;
   void RunSaveCommand(DialogContext& context, QWidget* mainWindow) override;
   void ShowHelp(QWidget* mainWindow, const std::string& programDirectory) override;
@@ -21,6 +26,7 @@ class DialogWindowActions final : public WindowActions {
   void EndProgram() override;
 
  private:
+  std::function<std::string()> pupilFolder_;
   QPointer<HelpWindow> help_;
   QPointer<AboutWindow> about_;
 };

@@ -1,26 +1,14 @@
-// The program: the main window frmKaku and the event loop.
+// The program: the command line, the main window frmKaku and the event loop.
 #include <QApplication>
 #include <cstdio>
-#include <memory>
 
-#include "dialogs/message_boxes.h"
-#include "render/fonts.h"
+#include "ui/batch_export.h"
 #include "ui/command_line.h"
-#include "ui/dialog_window_actions.h"
 #include "ui/main_window.h"
+#include "ui/program.h"
+#include "ui/zoom_setting.h"
 
 namespace {
-
-// Real message boxes, modal to the main window once it exists (the start-up of the window
-// may already need one, before it can be named as the parent).
-class MainWindowMessages final : public kaznel::MessageService {
- public:
-  using MessageService::ShowMessage;
-  int ShowMessage(const std::string& text, int style, const std::string& title) override {
-    return kaznel::QtMessageService(parent).ShowMessage(text, style, title);
-  }
-  QWidget* parent = nullptr;
-};
 
 QStringList ArgumentsOf(int argc, char** argv) {
   QStringList arguments;
@@ -37,9 +25,11 @@ int PrintAndExit(const kaznel::CommandLine& commandLine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --help and --version are answered without a window system, so that they work in a
-  // terminal without a display; everything else is parsed after Qt has taken its own options.
-  if (kaznel::AsksOnlyForText(ArgumentsOf(argc, argv))) {
+  // --export and --worksheet run without a window, and without a display.
+  if (kaznel::WantsBatch(argc, argv)) return kaznel::BatchMain(argc, argv);
+  // --help, --version and mistakes are answered without a window system, so that they work
+  // in a terminal without a display.
+  if (kaznel::InterpretCommandLine(ArgumentsOf(argc, argv)).exitNow) {
     QCoreApplication app(argc, argv);
     return PrintAndExit(kaznel::InterpretCommandLine(QCoreApplication::arguments()));
   }
@@ -47,12 +37,9 @@ int main(int argc, char** argv) {
   const kaznel::CommandLine commandLine =
       kaznel::InterpretCommandLine(QCoreApplication::arguments());
   if (commandLine.exitNow) return PrintAndExit(commandLine);
-  kaznel::InstallFontSubstitutions();
-  MainWindowMessages messages;
-  kaznel::DialogWindowActions actions;
-  kaznel::MainWindow window(messages, actions,
-                            QCoreApplication::applicationDirPath().toStdString());
-  messages.parent = &window;
-  window.show();
+  kaznel::Program program;
+  program.Window().SetZoom(commandLine.zoom > 0.0 ? commandLine.zoom : kaznel::StoredZoom());
+  program.Window().show();
+  kaznel::OpenFileAtStart(program.Window(), commandLine);
   return QApplication::exec();
 }

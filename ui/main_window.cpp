@@ -8,12 +8,15 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <filesystem>
 
 #include "core/formula_strip.h"
 #include "dialogs/file_dialogs.h"
 #include "render/image_surface.h"
 #include "render/plotter.h"
 #include "render/surface_widget.h"
+#include "ui/file_drop.h"
+#include "ui/paper_commands.h"
 #include "ui/qt_list_box.h"
 #include "ui/window_actions.h"
 #include "widgets/picture_button.h"
@@ -36,10 +39,14 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   setObjectName("frmKaku");
   CreateControls();
   CreateMenus();
+  CreateZoomMenu();
+  PaperCommands::Attach(*this, state_, *lstShikiBox_, *plotter_, messages_);
   SetTabOrder();
   ConnectEvents();
   ConnectSessionEnd();
   FormLoad();
+  setAcceptDrops(true);
+  installEventFilter(new FileDropFilter(this, [this](const std::string& path) { OpenFile(path); }));
 }
 
 MainWindow::~MainWindow() {
@@ -129,6 +136,13 @@ void MainWindow::LoadCommand() {
   DialogContext context = MakeDialogContext();
   actions_.RunLoadDialog(context, this);
   if (state_.LoadResult == "OK") DisplayAll();
+}
+
+void MainWindow::OpenFile(const std::string& path) {
+  if (redrawRunning_) return;
+  DialogContext context = MakeDialogContext();
+  const std::string name = std::filesystem::path(path).filename().string();
+  if (LoadNamedFile(context, path, name) == 1) DisplayAll();
 }
 
 void MainWindow::SaveCommand() {

@@ -31,6 +31,7 @@ class QtListBox;
 class SessionEnd;
 class SurfaceWidget;
 class WindowActions;
+class WindowZoom;
 struct DialogContext;
 struct DialogMemory;
 
@@ -97,6 +98,10 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
 
   // The load command (cmdLoad, mnuRead): the load dialog, then DisplayAll after a load.
   void LoadCommand();
+  // Opens a formula file given on the command line or dropped on the window, as the load
+  // dialog's OK opens `path`: the list replaced and drawn, lblFileName set to the file's name,
+  // the same boxes for a missing or broken file. Ignored while a redraw runs.
+  void OpenFile(const std::string& path);
   // The save command (cmdSave, mnuSave).
   void SaveCommand();
   // The help command (cmdHelp, imgHelp, mnuUsage) and the version window (mnuAbout).
@@ -108,6 +113,15 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
   // The fish: a new random picture; one tick of timFish.
   void PickRandomFish();
   void MoveFish();
+
+  // Zooms every window of the program (1 = 100 %): controls, fonts, the picture boxes drawn
+  // at the new resolution, the dialogs opened from now on. The formula list, an input under
+  // way, the selection and what the grid shows stay. A zoom at which the window would not fit
+  // on its screen gives way to the largest level that fits; the window stays on the screen.
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
+  // The 拡大表示 menu's choice: SetZoom, and the level is kept for the next start.
+  void ChooseZoom(double zoom);
 
   // True while DisplayAll runs; commands that change the formula list wait for its end.
   bool RedrawRunning() const { return redrawRunning_; }
@@ -131,6 +145,13 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
 
   void CreateControls();
   void CreateMenus();
+  void CreateZoomMenu();
+  void ApplyZoom(double zoom);
+  // Widens lstShiki and lstTangen as far as their scroll bars say, at the current zoom.
+  void ApplyListWidths();
+  // Logical pixels of the window for design pixels, and back.
+  int ToWindow(double designPixels) const;
+  double ToDesign(int windowPixels) const;
   void SetTabOrder();
   void ConnectEvents();
   void ConnectSessionEnd();
@@ -203,6 +224,8 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
   std::unique_ptr<QtLabel> lblCoodText_;
   std::unique_ptr<QtLabel> lblFileNameText_;
   std::unique_ptr<ClickSequencer> sequencer_;
+  WindowZoom* windowZoom_ = nullptr;
+  double zoom_ = 1.0;
 
   std::vector<std::string> unitFiles_;
   // The prompt the sequencer showed last, to show again when the strip must be cleared.
@@ -210,7 +233,7 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
   FishRandom fishRandom_;
   FishTag fishTag_ = FishTag::None;
   int fishKind_ = 0;
-  // Height in pixels of one row of lstShiki: its rows share the list's height among the 15
+  // Height in window pixels of one row of lstShiki: its rows share the list's height among the 15
   // rows that the legend and the scrolling page by.
   int listRowHeight_ = 0;
   bool redrawRunning_ = false;

@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include "core/formula_strip.h"
 #include "render/image_surface.h"
 #include "render/plotter.h"
 #include "render/surface_widget.h"
+#include "ui/fixed_row_delegate.h"
 #include "ui/main_window.h"
 #include "ui/qt_list_box.h"
 #include "widgets/picture_button.h"
@@ -151,20 +151,6 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const DesignRect& re
   option->setGeometry(ToPixels(rect));
   return option;
 }
-
-// Rows of lstShiki share the list's height evenly among kLegendRows rows, so that exactly
-// that many are visible and the top index pages like the legend.
-class FixedRowDelegate final : public QStyledItemDelegate {
- public:
-  FixedRowDelegate(int rowHeight, QObject* parent)
-      : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), rowHeight_);
-  }
-
- private:
-  int rowHeight_;
-};
 
 }  // namespace
 

@@ -115,7 +115,7 @@ void MainWindow::SyncLegendWithList() {
 void MainWindow::DrawColorLegend() {
   const int top = lstShikiBox_->TopIndex();
   const int n = lstShikiBox_->Count();
-  const auto width = static_cast<float>(pctColor_->width());
+  const auto width = static_cast<float>(ToDesign(pctColor_->width()));
   ImageSurface& legend = *legendSurface_;
   legend.Clear();
   legend.SetRasterMode(RasterMode::CopyPen);
@@ -124,13 +124,14 @@ void MainWindow::DrawColorLegend() {
   state_.LastTopIndex = static_cast<std::int16_t>(top);
   const int last = n - top <= kLegendRows ? n - 1 : top + kLegendRows - 1;
   // Each bar stands level with the middle of its row of lstShiki, whose rows are taller than
-  // the 12 pixels the bars were once spaced by; both boxes share their top edge.
-  const int firstRowTop =
-      lstShiki_->viewport()->mapTo(form_, QPoint(0, 0)).y() - pctColor_->y() - kSurfaceFrameWidth;
-  float y = static_cast<float>(firstRowTop + listRowHeight_ / 2);
+  // the 12 pixels the bars were once spaced by; both boxes share their top edge. The rows are
+  // measured in window pixels and the legend is drawn in design pixels, whatever the zoom.
+  const int firstRowTop = lstShiki_->viewport()->mapTo(form_, QPoint(0, 0)).y() - pctColor_->y() -
+                          pctColor_->frameWidth();
+  float y = static_cast<float>((firstRowTop + listRowHeight_ / 2) / zoom_);
   for (int i = top; i <= last; ++i) {
     legend.DrawLine(0.0f, y, width, y, ColorForIndex(i));
-    y += static_cast<float>(listRowHeight_);
+    y += static_cast<float>(listRowHeight_ / zoom_);
   }
 }
 

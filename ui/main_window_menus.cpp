@@ -110,16 +110,13 @@ void MainWindow::ConnectEvents() {
           [this] { SyncLegendWithList(); });
   lstTangenBox_->onClick = [this] { ListTangenClick(); };
 
-  connect(hsbShiki_, &QScrollBar::valueChanged, this, [this](int value) {
-    lstShiki_->resize(hsbShiki_->width() + value, lstShiki_->height());
+  connect(hsbShiki_, &QScrollBar::valueChanged, this, [this] {
+    ApplyListWidths();
     // The wider list lies over the grid and must stay readable.
     lstShiki_->raise();
   });
-  connect(hsbTangen_, &QScrollBar::valueChanged, this, [this](int value) {
-    // The value is the designed width of lstTangen in twips: the list widens from 2055 to
-    // 2815 twips to the right, over the formula list, so that long unit titles can be read.
-    lstTangen_->resize(static_cast<int>(std::lround(value / static_cast<double>(kTwipsPerPixel))),
-                       lstTangen_->height());
+  connect(hsbTangen_, &QScrollBar::valueChanged, this, [this] {
+    ApplyListWidths();
     lstTangen_->raise();
   });
   connect(timFish_, &QTimer::timeout, this, &MainWindow::MoveFish);

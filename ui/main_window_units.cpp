@@ -65,7 +65,9 @@ void MainWindow::PickRandomFish() {
 }
 
 void MainWindow::MoveFish() {
-  const FishMove move = NextFishMove(imgFish_->x(), fishTag_, pctColor_->x());
+  // The fish swims in design pixels, so it turns at the same places at every zoom.
+  const FishMove move = NextFishMove(static_cast<int>(ToDesign(imgFish_->x())), fishTag_,
+                                     static_cast<int>(ToDesign(pctColor_->x())));
   if (move.turnLeft) {
     imgFish_->setPixmap(QPixmap(FishPicture(FishTag::Left, fishKind_)));
     fishTag_ = FishTag::Left;
@@ -74,7 +76,7 @@ void MainWindow::MoveFish() {
     imgFish_->setPixmap(QPixmap(FishPicture(FishTag::Right, fishKind_)));
     fishTag_ = FishTag::Right;
   }
-  imgFish_->move(move.left, imgFish_->y());
+  imgFish_->move(ToWindow(move.left), imgFish_->y());
 }
 
 }  // namespace kaznel

@@ -33,5 +33,36 @@ TEST(SurfaceWidgetTest, ShowsThePictureInsideItsFrameAndReportsThePointer) {
   EXPECT_EQ(pressed.count(), 1);
 }
 
+// At 200 % the box is twice as large with a frame two pixels wide, shows the picture drawn at
+// twice the resolution, and reports the pointer in design pixels: every pixel of a design
+// pixel's 2 x 2 block reports that design pixel.
+TEST(SurfaceWidgetTest, ZoomEnlargesTheBoxAndMapsThePointerBack) {
+  ImageSurface surface{GridSurfaceSettings()};
+  SurfaceWidget widget{surface};
+  widget.SetZoom(2.0);
+  EXPECT_EQ(widget.sizeHint(), QSize(646, 646));
+  widget.resize(widget.sizeHint());
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  const double ratio = widget.devicePixelRatioF();
+  EXPECT_EQ(surface.Scale(), 2.0 * ratio);
+
+  surface.PlotPoint(10, 20, Rgb{255, 0, 0});
+  const QImage shown = widget.grab().toImage();
+  const int frame = static_cast<int>(2 * ratio);
+  for (const QPoint device : {QPoint(20, 40), QPoint(21, 41)}) {
+    const QPoint at = device * ratio + QPoint(frame, frame);
+    EXPECT_EQ(shown.pixel(at), qRgb(255, 0, 0)) << at.x() << ", " << at.y();
+  }
+  EXPECT_EQ(shown.pixel(QPoint(22, 40) * ratio + QPoint(frame, frame)), qRgb(255, 255, 255));
+
+  QSignalSpy moved(&widget, &SurfaceWidget::mouseMoved);
+  for (const QPoint logical : {QPoint(322, 82), QPoint(323, 83)}) {
+    QTest::mouseMove(&widget, logical);
+    ASSERT_FALSE(moved.isEmpty());
+    EXPECT_EQ(moved.last().at(0).toPointF(), QPointF(160, 40));
+  }
+}
+
 }  // namespace
 }  // namespace kaznel

@@ -38,7 +38,6 @@ TEST_P(CommandLineTest, Interprets) {
   EXPECT_TRUE(err.starts_with(row.errStart)) << err;
   // Nothing but the usage goes to standard error, and only on a mistake.
   EXPECT_EQ(err.empty(), row.exitCode == 0) << err;
-  EXPECT_EQ(AsksOnlyForText(Arguments(row)), row.exitNow && row.exitCode == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +56,33 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"UnknownOption", {"--bogus"}, true, 2, "", "", "Unknown option 'bogus'.\n\nUsage: "},
         // An unknown option is an error even beside --version: nothing is half-understood.
         Row{"UnknownBesideVersion", {"--version", "--bogus"}, true, 2, "", "", "Unknown option"},
-        Row{"TwoFiles", {"a.usd", "b.usd"}, true, 2, "", "", "Only one FILE"}),
+        Row{"TwoFiles", {"a.usd", "b.usd"}, true, 2, "", "", "Only one FILE"},
+        // Qt's own options are Qt's business, also before Qt has taken them away.
+        Row{"QtOptions",
+            {"-platform", "offscreen", "-reverse", "a.usd"},
+            false,
+            0,
+            "a.usd",
+            "",
+            ""},
+        Row{"QtOptionBesideVersion",
+            {"-style", "fusion", "--version"},
+            true,
+            0,
+            "",
+            "Kaznel 1.50\n",
+            ""},
+        Row{"SingleDashWord", {"-bogus"}, true, 2, "", "", "Unknown option 'bogus'."},
+        Row{"ExportWithFile", {"--export", "a.png", "--bw", "a.usd"}, false, 0, "a.usd", "", ""},
+        Row{"BatchOptionWithoutBatch", {"--bw", "a.usd"}, true, 2, "a.usd", "", "--bw, --with-list"},
+        Row{"ExportWithoutFile", {"--export", "a.png"}, true, 2, "", "", "--export and"},
+        Row{"ScaleOutOfRange",
+            {"--worksheet", "a.pdf", "--scale", "0", "a.usd"},
+            true,
+            2,
+            "a.usd",
+            "",
+            "--scale must"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {
@@ -66,6 +91,36 @@ TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {
   EXPECT_TRUE(help.contains(QStringLiteral("[FILE]"))) << help.toStdString();
   EXPECT_TRUE(help.contains(QStringLiteral("--version"))) << help.toStdString();
   EXPECT_TRUE(help.contains(QStringLiteral("*.usd"))) << help.toStdString();
+  EXPECT_FALSE(help.contains(QStringLiteral("platform"))) << help.toStdString();
+}
+
+// --scale N without --export or --worksheet zooms the windows for one run: a level in percent
+// or as a factor; anything else is a usage error, and without the option the kept zoom holds.
+TEST(CommandLineZoom, ScaleGivesTheZoomOfOneRun) {
+  struct Case {
+    std::vector<const char*> arguments;
+    double zoom;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {{}, 0.0, 0},
+      {{"--scale", "200"}, 2.0, 0},
+      {{"--scale=150", "a.usd"}, 1.5, 0},
+      {{"--scale", "3"}, 3.0, 0},
+      // With a batch run it is the picture's size, and the windows keep their zoom.
+      {{"--export", "a.png", "--scale", "3", "a.usd"}, 0.0, 0},
+      {{"--scale", "125"}, 0.0, 2},
+      {{"--scale", "big"}, 0.0, 2},
+      {{"--scale"}, 0.0, 2},
+  };
+  for (const Case& c : cases) {
+    QStringList arguments{QStringLiteral("kaznel")};
+    for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
+    const CommandLine commandLine = InterpretCommandLine(arguments);
+    const std::string shown = arguments.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(commandLine.zoom, c.zoom) << shown;
+    EXPECT_EQ(commandLine.exitCode, c.exitCode) << shown;
+  }
 }
 
 }  // namespace

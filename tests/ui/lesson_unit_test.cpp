@@ -2,7 +2,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "core/memory_list_box.h"
 #include "core/palette.h"
 #include "files/formula_file.h"
 #include "ui/window_fixture.h"
@@ -12,19 +11,6 @@ namespace {
 
 class LessonUnitTest : public WindowFixture {
  protected:
-  // Writes a formula file through the program's own writer.
-  void WriteUnit(const std::string& name,
-                 const std::vector<std::pair<std::string, FormulaRecord>>& formulas) {
-    SharedState state;
-    MemoryListBox list;
-    for (size_t i = 0; i < formulas.size(); ++i) {
-      list.Append(formulas[i].first);
-      state.FormulaStore[i] = formulas[i].second;
-    }
-    FakeMessageService quiet;
-    ASSERT_EQ(SaveFormulaFile(dir_.File(name), state, list, quiet), 1);
-  }
-
   void ClickUnit(int row) {
     QListWidget* units = Child<QListWidget>("lstTangen");
     QTest::mouseClick(units->viewport(), Qt::LeftButton, {},
@@ -74,7 +60,7 @@ TEST_F(LessonUnitTest, UnitClickReplacesTheListAndDrawsIt) {
   WriteFile("index.ind", "\"First\",first\r\n\"Second\",second\r\n");
   const FormulaRecord wide{0, 0, 2, 2, -99, 99};
   const FormulaRecord bounded{1, 1, 3, 3, 4, -2};
-  WriteUnit("second.dat", {{"y=1/2x^2", wide}, {"y=1/2(x-1)^2+1 (-2≦x≦4)", bounded}});
+  WriteFormulaFile("second.dat", {{"y=1/2x^2", wide}, {"y=1/2(x-1)^2+1 (-2≦x≦4)", bounded}});
   OpenWindow();
   PressGrid(3, 1);
 
@@ -86,11 +72,7 @@ TEST_F(LessonUnitTest, UnitClickReplacesTheListAndDrawsIt) {
   EXPECT_EQ(LabelText("lblFileName"), "second.dat");
   EXPECT_EQ(LabelText("lblNline"), " 2");
   ReferencePictures reference;
-  FormulaRecord first = wide;
-  FormulaRecord second = bounded;
-  reference.plotter.DrawParabola(first, 0);
-  reference.plotter.DrawParabola(second, 1);
-  reference.plotter.DrawDottedParabola(second, 1);
+  reference.DrawAll({wide, bounded});
   EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), reference.grid.Image()));
   EXPECT_EQ(window_->State().FormulaStore[1].DomainLow, -2) << "drawing put the bounds in order";
   EXPECT_TRUE(window_->State().Modified) << "loading a unit leaves Modified alone";
@@ -105,7 +87,7 @@ TEST_F(LessonUnitTest, LegendMatchesTheRowsOfATwentyFormulaUnit) {
     formulas.push_back({"y=" + std::to_string(i + 1) + "x^2",
                         FormulaRecord{0, 0, 1, static_cast<float>(i + 1), -99, 99}});
   }
-  WriteUnit("twenty.dat", formulas);
+  WriteFormulaFile("twenty.dat", formulas);
   OpenWindow();
   ClickUnit(0);
 

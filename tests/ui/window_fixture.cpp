@@ -3,10 +3,26 @@
 #include <QAction>
 #include <QLabel>
 
+#include "core/formula_record.h"
+#include "core/memory_list_box.h"
+#include "files/formula_file.h"
+
 namespace kaznel::testing {
 
 void WindowFixture::WriteFile(const std::string& name, const std::string& bytes) {
   WriteBytes(dir_.File(name), bytes);
+}
+
+void WindowFixture::WriteFormulaFile(
+    const std::string& name, const std::vector<std::pair<std::string, FormulaRecord>>& formulas) {
+  SharedState state;
+  MemoryListBox list;
+  for (size_t i = 0; i < formulas.size(); ++i) {
+    list.Append(formulas[i].first);
+    state.FormulaStore[i] = formulas[i].second;
+  }
+  FakeMessageService quiet;
+  ASSERT_EQ(SaveFormulaFile(dir_.File(name), state, list, quiet), 1);
 }
 
 void WindowFixture::OpenWindow() {
@@ -55,6 +71,14 @@ std::string WindowFixture::LabelText(const char* name) {
 }
 
 ReferencePictures::ReferencePictures() { plotter.DrawGrid(); }
+
+void ReferencePictures::DrawAll(std::vector<FormulaRecord> records) {
+  for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+    FormulaRecord& record = records[static_cast<size_t>(i)];
+    plotter.DrawParabola(record, i);
+    if (HasLowerBound(record) || HasUpperBound(record)) plotter.DrawDottedParabola(record, i);
+  }
+}
 
 FormulaStrip ReferencePictures::Strip() { return FormulaStrip(strip, noEvents_); }
 

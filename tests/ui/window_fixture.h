@@ -5,6 +5,8 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/formula_strip.h"
 #include "render/image_surface.h"
@@ -22,6 +24,9 @@ class WindowFixture : public ::testing::Test {
  protected:
   // Writes `bytes` as the file `name` of the program directory.
   void WriteFile(const std::string& name, const std::string& bytes);
+  // Writes a formula file of the program directory through the program's own writer.
+  void WriteFormulaFile(const std::string& name,
+                        const std::vector<std::pair<std::string, FormulaRecord>>& formulas);
   std::string ProgramDirectory() const { return dir_.path(); }
   // Creates and shows the window; call after the program directory holds its files.
   void OpenWindow();
@@ -58,6 +63,9 @@ class ReferencePictures {
   FakeMessageService messages;
   Plotter plotter{grid, messages};
   FormulaStrip Strip();
+  // Draws `records` on the grid as a full redraw does: each curve, and the dotted rest of a
+  // curve with a bound.
+  void DrawAll(std::vector<FormulaRecord> records);
 
  private:
   struct NoEvents final : EventPump {

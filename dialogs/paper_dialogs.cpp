@@ -1,0 +1,115 @@
+#include "dialogs/paper_dialogs.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace kaznel {
+
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const char* Caption(PaperQuestion question) {
+  switch (question) {
+    case PaperQuestion::Export:
+      return "画像として保存";
+    case PaperQuestion::Print:
+      return "印刷";
+    case PaperQuestion::Worksheet:
+      return "ワークシート";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::optional<PaperChoice> QtPaperDialogs::AskOptions(PaperQuestion question,
+                                                      const PaperChoice& initial) {
+  QDialog dialog(parent_);
+  dialog.setObjectName("frmPaperOptions");
+  dialog.setWindowTitle(Text(Caption(question)));
+  auto* form = new QFormLayout;
+  auto* scale = new QSpinBox;
+  scale->setObjectName("spnScale");
+  scale->setRange(1, 8);
+  scale->setSuffix(Text(" 倍"));
+  scale->setValue(initial.scale);
+  auto* unit = new QDoubleSpinBox;
+  unit->setObjectName("spnUnit");
+  unit->setRange(2.0, 15.0);
+  unit->setSingleStep(0.5);
+  unit->setDecimals(1);
+  unit->setSuffix(Text(" mm"));
+  unit->setValue(initial.unitMillimetres);
+  auto* title = new QLineEdit(QString::fromStdString(initial.title));
+  title->setObjectName("txtTitle");
+  auto* withList = new QCheckBox(Text("式の一覧を付ける"));
+  withList->setObjectName("chkWithList");
+  withList->setChecked(initial.withList);
+  auto* colour = new QRadioButton(Text("カラー"));
+  colour->setObjectName("optColour");
+  auto* mono = new QRadioButton(Text("白黒（線の種類と番号で区別）"));
+  mono->setObjectName("optMono");
+  (initial.blackAndWhite ? mono : colour)->setChecked(true);
+
+  if (question == PaperQuestion::Export) form->addRow(Text("大きさ（PNG）"), scale);
+  if (question == PaperQuestion::Print) form->addRow(Text("1目盛りの長さ"), unit);
+  if (question == PaperQuestion::Worksheet) form->addRow(Text("題名"), title);
+  if (question != PaperQuestion::Worksheet) form->addRow(withList);
+  form->addRow(colour);
+  form->addRow(mono);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->button(QDialogButtonBox::Cancel)->setText(Text("キャンセル"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+  PaperChoice choice = initial;
+  choice.scale = scale->value();
+  choice.unitMillimetres = unit->value();
+  choice.title = title->text().toStdString();
+  choice.withList = withList->isChecked();
+  choice.blackAndWhite = mono->isChecked();
+  return choice;
+}
+
+std::optional<std::string> QtPaperDialogs::AskSaveFile(const std::string& caption,
+                                                       const std::string& filter) {
+  QString chosenType;
+  QString path = QFileDialog::getSaveFileName(parent_, QString::fromStdString(caption), QString(),
+                                              QString::fromStdString(filter), &chosenType);
+  if (path.isEmpty()) return std::nullopt;
+  // A name typed without its type gets the one chosen in the type list, "(*.svg)".
+  const QRegularExpressionMatch match = QRegularExpression(R"(\(\*(\.\w+)\))").match(chosenType);
+  if (match.hasMatch() && !path.endsWith(match.captured(1), Qt::CaseInsensitive) &&
+      QFileInfo(path).suffix().isEmpty()) {
+    path += match.captured(1);
+  }
+  return path.toStdString();
+}
+
+void QtPaperDialogs::PrintWithPreview(const std::function<void(QPrinter&)>& paint) {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog preview(&printer, parent_);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&paint](QPrinter* target) { paint(*target); });
+  preview.exec();
+}
+
+}  // namespace kaznel

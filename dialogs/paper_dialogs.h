@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QPrinter;
+class QWidget;
+
+namespace kaznel {
+
+// What the paper commands ask the teacher. Each question is one modal step; nullopt (or
+// false) means it was cancelled. The program shows real dialogs; tests answer with a fake.
+struct PaperChoice {
+  int scale = 1;               // PNG export: 1..8 times the screen size
+  double unitMillimetres = 5;  // printing: the length of one grid unit on paper
+  bool withList = false;
+  bool blackAndWhite = false;
+  std::string title;  // worksheets
+};
+
+enum class PaperQuestion { Export, Print, Worksheet };
+
+class PaperDialogs {
+ public:
+  virtual ~PaperDialogs() = default;
+  // The options of `question`, starting from `initial`.
+  virtual std::optional<PaperChoice> AskOptions(PaperQuestion question,
+                                                const PaperChoice& initial) = 0;
+  // A file to write, through the platform's standard dialog; `filter` names the types.
+  virtual std::optional<std::string> AskSaveFile(const std::string& caption,
+                                                 const std::string& filter) = 0;
+  // Shows the print preview; `paint` draws the pages on the printer it is given, for the
+  // preview and again for printing.
+  virtual void PrintWithPreview(const std::function<void(QPrinter&)>& paint) = 0;
+};
+
+// The real dialogs, modal to `parent`.
+class QtPaperDialogs final : public PaperDialogs {
+ public:
+  explicit QtPaperDialogs(QWidget* parent) : parent_(parent) {}
+  std::optional<PaperChoice> AskOptions(PaperQuestion question,
+                                        const PaperChoice& initial) override;
+  std::optional<std::string> AskSaveFile(const std::string& caption,
+                                         const std::string& filter) override;
+  void PrintWithPreview(const std::function<void(QPrinter&)>& paint) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace kaznel

@@ -1,0 +1,23 @@
+# The Debian package, built by CPack from the install tree (tools/package.sh).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kaznel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Kaznel developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphs of quadratic functions drawn from points on a grid")
+set(CPACK_PACKAGE_DESCRIPTION
+  "A teaching tool for the graphs of quadratic functions: pupils click points on a
+grid from -10 to 10, and the program derives y = a(x - p)^2 + q, draws the
+parabola in its own colour and writes its formula in school notation. Formula
+lists are saved and loaded as Shift-JIS files; lesson units load with one click.
+The program's texts are Japanese.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kaznel developers <kaznel@kaznel.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KAZNEL_HOMEPAGE})
+# The libraries the program links come from dpkg-shlibdeps; the fonts its windows are laid
+# out for are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
+include(CPack)

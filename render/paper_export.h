@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/paper_pages.h"
+#include "render/paper_renderer.h"
+
+namespace kaznel {
+
+enum class PaperFormat { Png, Svg, Pdf };
+
+// The format named by the file's extension (.png, .svg, .pdf, any case); nullopt otherwise.
+std::optional<PaperFormat> PaperFormatForPath(const std::string& path);
+
+inline constexpr int kMinExportScale = 1;
+inline constexpr int kMaxExportScale = 8;
+
+struct ExportOptions {
+  PaperFormat format = PaperFormat::Png;
+  // PNG only: device pixels per screen pixel, kMinExportScale..kMaxExportScale (clamped).
+  int scale = 1;
+  bool withList = false;
+  PaperStyle style;
+};
+
+// The graph (and the list) as an RGB image at `scale` screen-pixel sizes, antialiased.
+QImage RenderGraphImage(const std::vector<PaperFormula>& formulas, int scale, bool withList,
+                        const PaperStyle& style);
+
+// The whole file content of an exported graph: PNG pixels, an SVG drawing in the screen's
+// pixel units, or a one-page PDF at 5 mm per grid unit. Empty only if encoding failed.
+QByteArray ExportGraph(const std::vector<PaperFormula>& formulas, const ExportOptions& options);
+
+// The two-page worksheet PDF as bytes; empty if it could not be drawn.
+QByteArray ExportWorksheet(const std::vector<PaperFormula>& formulas,
+                           const WorksheetOptions& options);
+
+}  // namespace kaznel

@@ -1,0 +1,267 @@
+#include "render/paper_renderer.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "core/formula_strip.h"
+#include "core/geometry.h"
+#include "core/palette.h"
+#include "render/painter_text_canvas.h"
+#include "render/paper_curve.h"
+#include "render/plot_geometry.h"
+
+namespace kaznel {
+
+namespace {
+
+// Sizes in the grid surface's pixels. The screen draws one-pixel curves with two-pixel
+// markers; on paper a curve is a little heavier so that it stands out from the grid lines.
+constexpr double kGridPixels = 320.0;
+constexpr double kGridLineWidth = 1.0;
+constexpr double kCurveWidth = 2.0;
+constexpr double kMarkerRadius = 3.0;
+constexpr double kLabelPixels = 18.0;  // 13.5 points at 96 dpi, as on the screen
+constexpr double kNumberRadius = 8.0;
+constexpr double kNumberPixels = 11.0;
+constexpr double kNumberOffset = 13.0;
+constexpr double kSampleWidth = 48.0;
+constexpr double kSampleGap = 8.0;
+constexpr double kNumberColumn = 2.0 * kNumberRadius + 6.0;
+constexpr double kWritingLineWidth = 240.0;
+constexpr double kRowGap = 16.0;
+constexpr double kMargin = 8.0;
+// The picture's grid starts half a pixel in, so that at a whole scale every grid line covers
+// whole device pixels, as the screen's lines cover whole screen pixels.
+constexpr double kGridInset = kMargin + 0.5;
+constexpr const char* kLabelFont = "System";
+constexpr const char* kFormulaFont = "ＭＳ 明朝";
+
+QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// Grey grid for black and white: the axes black, the lines at +-5 dark grey, the rest light.
+QColor GridColour(int i, const PaperStyle& style) {
+  if (!style.blackAndWhite) return ToQColor(GridLineColour(i));
+  if (i == 10) return Qt::black;
+  if (i == 5 || i == 15) return QColor(96, 96, 96);
+  return QColor(192, 192, 192);
+}
+
+QColor CurveColour(int index, const PaperStyle& style) {
+  return style.blackAndWhite ? QColor(Qt::black) : ToQColor(ColorForIndex(index));
+}
+
+// Every formula of a full list gets a pattern of its own: index 0 solid, the others a dash
+// of one of five lengths, one of three gaps, followed by none, one or two dots (in pen widths).
+QList<qreal> DashPattern(int index) {
+  if (index <= 0) return {};
+  const int m = (index - 1) % 45;
+  constexpr qreal kDash[] = {4, 8, 12, 16, 24};
+  constexpr qreal kGap[] = {3, 5, 7};
+  const qreal dash = kDash[(m / 3) % 5];
+  const qreal gap = kGap[(m / 15) % 3];
+  QList<qreal> pattern{dash, gap};
+  for (int dot = 0; dot < m % 3; ++dot) pattern << 1 << gap;
+  return pattern;
+}
+
+QPen CurvePen(int index, const PaperStyle& style, double width) {
+  QPen pen(CurveColour(index, style), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+  if (style.blackAndWhite) {
+    const QList<qreal> pattern = DashPattern(index);
+    if (!pattern.isEmpty()) pen.setDashPattern(pattern);
+  }
+  return pen;
+}
+
+QFont PixelFont(const char* family, double pixels) {
+  QFont font(QString::fromUtf8(family));
+  font.setBold(true);
+  font.setPixelSize(static_cast<int>(std::lround(pixels)));
+  return font;
+}
+
+void PaintNumber(QPainter& painter, QPointF centre, int number) {
+  painter.setPen(QPen(Qt::black, 1.0));
+  painter.setBrush(Qt::white);
+  painter.drawEllipse(centre, kNumberRadius, kNumberRadius);
+  painter.setFont(PixelFont(kLabelFont, kNumberPixels));
+  const QRectF box(centre.x() - kNumberRadius, centre.y() - kNumberRadius, 2 * kNumberRadius,
+                   2 * kNumberRadius);
+  painter.drawText(box, Qt::AlignCenter, QString::number(number));
+}
+
+// Beside the curve's end, inside the grid and clear of the numbers placed so far where possible.
+QPointF PlaceNumber(QPointF anchor, const std::vector<QPointF>& placed) {
+  const QPointF offsets[] = {{kNumberOffset, -kNumberOffset}, {-kNumberOffset, -kNumberOffset},
+                             {kNumberOffset, kNumberOffset},  {-kNumberOffset, kNumberOffset},
+                             {0, -1.4 * kNumberOffset},       {0, 1.4 * kNumberOffset}};
+  std::optional<QPointF> fallback;
+  for (const QPointF& offset : offsets) {
+    const QPointF c = anchor + offset;
+    const double lo = kNumberRadius;
+    const double hi = kGridPixels - kNumberRadius;
+    if (c.x() < lo || c.x() > hi || c.y() < lo || c.y() > hi) continue;
+    if (!fallback) fallback = c;
+    const bool clear = std::none_of(placed.begin(), placed.end(), [&](QPointF other) {
+      return std::hypot(other.x() - c.x(), other.y() - c.y()) < 2.0 * kNumberRadius + 1.0;
+    });
+    if (clear) return c;
+  }
+  return fallback.value_or(anchor);
+}
+
+bool Numbered(const PaperStyle& style) { return style.numbered || style.blackAndWhite; }
+
+class NoEvents final : public EventPump {
+ public:
+  void ProcessPendingEvents() override {}
+};
+
+// The strip's typesetting of `text` on `canvas` (column 1 at x 8, row 1 at y 16).
+void Typeset(PainterTextCanvas& canvas, const std::string& text) {
+  NoEvents events;
+  FormulaStrip(canvas, events).TypesetFormula(text);
+}
+
+double TextColumn(const PaperStyle& style) {
+  return kSampleWidth + kSampleGap + (Numbered(style) ? kNumberColumn : 0.0);
+}
+
+}  // namespace
+
+void PaintGraph(QPainter& painter, QPointF origin, const std::vector<PaperFormula>& formulas,
+                const PaperStyle& style) {
+  painter.save();
+  painter.translate(origin);
+  painter.setBrush(Qt::NoBrush);
+  // Vertical lines first, then the horizontal ones over them, as on the screen.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < kGridLineCount; ++i) {
+      painter.setPen(QPen(GridColour(i, style), kGridLineWidth, Qt::SolidLine, Qt::SquareCap));
+      const double at = 16.0 * i;
+      if (pass == 0) {
+        painter.drawLine(QPointF(at, 0.0), QPointF(at, kGridPixels));
+      } else {
+        painter.drawLine(QPointF(0.0, at), QPointF(kGridPixels, at));
+      }
+    }
+  }
+  const QFont labelFont = PixelFont(kLabelFont, kLabelPixels);
+  const double ascent = QFontMetricsF(labelFont).ascent();
+  painter.setFont(labelFont);
+  painter.setPen(ToQColor(PaletteColor(kGridLabelColour)));
+  for (const GridLabel& label : GridLabels()) {
+    painter.drawText(QPointF(GridToPixelX(label.x), GridToPixelY(label.y) + ascent),
+                     QString::fromUtf8(label.text));
+  }
+
+  std::vector<std::pair<QPointF, int>> anchors;
+  for (const PaperFormula& formula : formulas) {
+    if (!formula.shown) continue;
+    const PaperCurve curve = BuildPaperCurve(formula.record);
+    painter.setPen(CurvePen(formula.index, style, kCurveWidth));
+    painter.setBrush(Qt::NoBrush);
+    for (const QPainterPath& piece : curve.pieces) painter.drawPath(piece);
+    const QColor colour = CurveColour(formula.index, style);
+    painter.setPen(QPen(colour, 1.0));
+    painter.setBrush(colour);
+    for (const QPointF& marker : curve.markers) {
+      painter.drawEllipse(marker, kMarkerRadius, kMarkerRadius);
+    }
+    if (curve.labelAnchor) anchors.emplace_back(*curve.labelAnchor, formula.index + 1);
+  }
+  if (Numbered(style)) {
+    std::vector<QPointF> placed;
+    for (const auto& [anchor, number] : anchors) {
+      placed.push_back(PlaceNumber(anchor, placed));
+      PaintNumber(painter, placed.back(), number);
+    }
+  }
+  painter.restore();
+}
+
+double FormulaRowWidth(const PaperFormula& formula, const PaperStyle& style, RowContent content) {
+  double text = kWritingLineWidth;
+  if (content == RowContent::Formula) {
+    PainterTextCanvas measure(nullptr, kFormulaFont, kStripFontPoints, Qt::black);
+    Typeset(measure, formula.text);
+    text = measure.Right();
+  }
+  return TextColumn(style) + text + kRowGap;
+}
+
+void PaintFormulaRow(QPainter& painter, QPointF at, const PaperFormula& formula,
+                     const PaperStyle& style, RowContent content) {
+  painter.save();
+  painter.translate(at);
+  const double middle = kPaperRowHeight / 2.0;
+  if (style.blackAndWhite) {
+    painter.setPen(CurvePen(formula.index, style, kCurveWidth));
+  } else {
+    // The legend bar of the window, three pixels high.
+    painter.setPen(QPen(CurveColour(formula.index, style), 3.0, Qt::SolidLine, Qt::FlatCap));
+  }
+  painter.drawLine(QPointF(0.0, middle), QPointF(kSampleWidth, middle));
+  if (Numbered(style)) {
+    PaintNumber(painter, QPointF(kSampleWidth + kSampleGap + kNumberRadius, middle),
+                formula.index + 1);
+  }
+  // The strip's column 1 starts at x 8.
+  painter.translate(TextColumn(style) - 8.0, 0.0);
+  if (content == RowContent::Formula) {
+    PainterTextCanvas canvas(&painter, kFormulaFont, kStripFontPoints, Qt::black);
+    Typeset(canvas, formula.text);
+  } else {
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.drawLine(QPointF(8.0, kPaperRowHeight - 10.0),
+                     QPointF(8.0 + kWritingLineWidth, kPaperRowHeight - 10.0));
+  }
+  painter.restore();
+}
+
+GraphLayout LayOutGraph(const std::vector<PaperFormula>& formulas, const PaperStyle& style,
+                        bool withList) {
+  GraphLayout layout;
+  const double graphSide = kGridInset + kGridPixels + kGridInset;
+  layout.size = QSizeF(graphSide, graphSide);
+  layout.gridOrigin = QPointF(kGridInset, kGridInset);
+  const int count = static_cast<int>(formulas.size());
+  if (!withList || count == 0) return layout;
+
+  // Up to three columns as high as the graph; a longer list makes the columns longer.
+  const int fitting = static_cast<int>((kGridPixels + 1.0) / kPaperRowHeight);
+  layout.rowsPerColumn = std::max(fitting, (count + 2) / 3);
+  const int columns = (count + layout.rowsPerColumn - 1) / layout.rowsPerColumn;
+  for (const PaperFormula& formula : formulas) {
+    layout.columnWidth =
+        std::max(layout.columnWidth, FormulaRowWidth(formula, style, RowContent::Formula));
+  }
+  layout.listOrigin = QPointF(graphSide + kMargin, kGridInset);
+  const double listHeight = kGridInset + layout.rowsPerColumn * kPaperRowHeight + kGridInset;
+  layout.size = QSizeF(std::ceil(layout.listOrigin.x() + columns * layout.columnWidth + kMargin),
+                       std::ceil(std::max(graphSide, listHeight)));
+  return layout;
+}
+
+void PaintGraphPicture(QPainter& painter, const GraphLayout& layout,
+                       const std::vector<PaperFormula>& formulas, const PaperStyle& style) {
+  painter.fillRect(QRectF(QPointF(0.0, 0.0), layout.size), Qt::white);
+  PaintGraph(painter, layout.gridOrigin, formulas, style);
+  if (layout.rowsPerColumn == 0) return;
+  for (int i = 0; i < static_cast<int>(formulas.size()); ++i) {
+    const int column = i / layout.rowsPerColumn;
+    const int row = i % layout.rowsPerColumn;
+    const QPointF at =
+        layout.listOrigin + QPointF(column * layout.columnWidth, row * kPaperRowHeight);
+    PaintFormulaRow(painter, at, formulas[static_cast<std::size_t>(i)], style, RowContent::Formula);
+  }
+}
+
+}  // namespace kaznel

@@ -1,0 +1,203 @@
+#include "render/pixel_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kaznel {
+
+namespace {
+
+// Further than any surface reaches, small enough that line arithmetic stays exact in 64 bits
+// at every scale.
+constexpr double kCoordinateLimit = 16777216.0;
+constexpr QRgb kOpaque = 0xFF000000u;
+constexpr QRgb kColourBits = 0x00FFFFFFu;
+
+int DeviceWidth(int designWidth, double scale) {
+  return std::max(1, static_cast<int>(std::lround(designWidth * scale)));
+}
+
+}  // namespace
+
+void PixelRaster::Attach(QImage& image, double scale) {
+  pixels_ = image.bits();
+  stride_ = image.bytesPerLine();
+  width_ = image.width();
+  height_ = image.height();
+  scale_ = scale;
+  dot_ = DeviceWidth(1, scale);
+  const auto count = static_cast<std::size_t>(width_ * height_);
+  if (!strokeOf_.empty() && strokeOf_.size() != count) strokeOf_.clear();
+}
+
+std::optional<long long> PixelRaster::Anchor(float p, int size) const {
+  if (std::isnan(p)) return std::nullopt;
+  const double clamped = std::clamp(static_cast<double>(p), -kCoordinateLimit, kCoordinateLimit);
+  // Design pixel i covers device pixels [i * scale, (i + 1) * scale); its centre, design
+  // position i, lies at device (i + 0.5) * scale. The block starts half its size before that,
+  // rounded to the nearest pixel (halves upwards). At scale 1 this is p rounded.
+  return static_cast<long long>(std::floor((clamped + 0.5) * scale_ - size / 2.0 + 0.5));
+}
+
+// Inlined: it runs for every pixel of every drawing.
+[[gnu::always_inline]] inline void PixelRaster::PaintPixel(long long x, long long y) {
+  if (stamping_) {
+    std::uint32_t& owner = strokeOf_[static_cast<std::size_t>(y * width_ + x)];
+    if (owner == stroke_) return;
+    owner = stroke_;
+  }
+  QRgb& pixel = reinterpret_cast<QRgb*>(pixels_ + static_cast<qsizetype>(y) * stride_)[x];
+  switch (mode_) {
+    case RasterMode::CopyPen:
+      pixel = kOpaque | (colour_ & kColourBits);
+      break;
+    case RasterMode::XorPen:
+      pixel = kOpaque | ((colour_ ^ pixel) & kColourBits);
+      break;
+    case RasterMode::NotXorPen:
+      pixel = kOpaque | (~(colour_ ^ pixel) & kColourBits);
+      break;
+  }
+}
+
+bool PixelRaster::Point(float x, float y, const RasterPen& pen) {
+  const auto px = Anchor(x, dot_);
+  const auto py = Anchor(y, dot_);
+  if (!px || !py) return false;
+  mode_ = pen.mode;
+  colour_ = pen.colour;
+  stamping_ = false;
+  bool painted = false;
+  for (long long dy = 0; dy < dot_; ++dy) {
+    for (long long dx = 0; dx < dot_; ++dx) {
+      const long long cx = *px + dx;
+      const long long cy = *py + dy;
+      if (cx < 0 || cy < 0 || cx >= width_ || cy >= height_) continue;
+      PaintPixel(cx, cy);
+      painted = true;
+    }
+  }
+  return painted;
+}
+
+bool PixelRaster::Line(float x1, float y1, float x2, float y2, const RasterPen& pen,
+                       bool continuesStroke) {
+  const auto ax = Anchor(x1, dot_);
+  const auto ay = Anchor(y1, dot_);
+  const auto bx = Anchor(x2, dot_);
+  const auto by = Anchor(y2, dot_);
+  if (!ax || !ay || !bx || !by) return false;
+  mode_ = pen.mode;
+  colour_ = pen.colour;
+  const int run = DeviceWidth(std::max(pen.width, 1), scale_);
+  // Wide lines of one polyline can overlap where they meet at an angle; remembering which
+  // polyline painted a pixel keeps every pixel flipped at most once per polyline, so the
+  // curve shows no holes and drawing it again still restores every pixel.
+  stamping_ = run > 1;
+  if (stamping_) {
+    if (strokeOf_.empty()) strokeOf_.assign(static_cast<std::size_t>(width_ * height_), 0);
+    if (!continuesStroke && ++stroke_ == 0) {
+      std::fill(strokeOf_.begin(), strokeOf_.end(), 0);
+      stroke_ = 1;
+    }
+  }
+  // A pen wider than one design pixel widens the block equally on both sides.
+  return PaintLine(*ax, *ay, *bx, *by, run, -((run - dot_) / 2));
+}
+
+// Paints the steps from (x0, y0) towards (x1, y1), leaving out (x1, y1) itself. Only the steps
+// that can fall on the image are visited, so an endpoint far outside costs nothing, and the
+// pixels on the image are the same as those of the whole line. At each step a run of `run`
+// pixels across the line's main direction is painted, from `runOffset` beside the thin line;
+// the runs of different steps never share a pixel, so XOR lines stay exact.
+bool PixelRaster::PaintLine(long long x0, long long y0, long long x1, long long y1, int run,
+                            int runOffset) {
+  const long long dx = x1 - x0;
+  const long long dy = y1 - y0;
+  const long long adx = dx < 0 ? -dx : dx;
+  const long long ady = dy < 0 ? -dy : dy;
+  if (adx == 0 && ady == 0) return false;
+  const bool xMajor = adx >= ady;
+  const long long steps = xMajor ? adx : ady;
+  const long long minorSpan = xMajor ? ady : adx;
+  const long long majorStart = xMajor ? x0 : y0;
+  const long long minorStart = xMajor ? y0 : x0;
+  const long long majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const long long minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const long long majorLimit = xMajor ? width_ : height_;
+  const long long minorLimit = xMajor ? height_ : width_;
+
+  // Steps i whose major coordinate majorStart + i * majorSign lies in [0, majorLimit).
+  long long first = 0;
+  long long last = steps - 1;
+  if (majorSign > 0) {
+    first = std::max(first, -majorStart);
+    last = std::min(last, majorLimit - 1 - majorStart);
+  } else {
+    first = std::max(first, majorStart - (majorLimit - 1));
+    last = std::min(last, majorStart);
+  }
+  bool painted = false;
+  for (long long i = first; i <= last; ++i) {
+    const long long major = majorStart + i * majorSign;
+    const long long centre = minorStart + minorSign * ((2 * i * minorSpan + steps) / (2 * steps));
+    const long long runStart = std::max(centre + runOffset, 0LL);
+    const long long runEnd = std::min(centre + runOffset + run - 1, minorLimit - 1);
+    for (long long minor = runStart; minor <= runEnd; ++minor) {
+      if (xMajor) {
+        PaintPixel(major, minor);
+      } else {
+        PaintPixel(minor, major);
+      }
+      painted = true;
+    }
+  }
+  return painted;
+}
+
+// The outline is the ring of pixels whose centres lie within half the pen width of the radius;
+// the inside is every pixel nearer the centre than that ring. The two sets never overlap, so
+// an XOR circle drawn twice restores the image. The centre is the middle of the block that
+// shows (x, y), so at every scale the circle stands where a point there would be painted.
+bool PixelRaster::Circle(float x, float y, float r, const RasterPen& pen, bool filled, QRgb fill) {
+  const auto ax = Anchor(x, dot_);
+  const auto ay = Anchor(y, dot_);
+  if (!ax || !ay || !std::isfinite(r) || r < 0.0f) return false;
+  mode_ = pen.mode;
+  stamping_ = false;
+  const double middle = (dot_ - 1) / 2.0;
+  const double cx = static_cast<double>(*ax) + middle;
+  const double cy = static_cast<double>(*ay) + middle;
+  const double halfPen = std::max(pen.width, 1) * scale_ / 2.0;
+  const double radius = static_cast<double>(r) * scale_;
+  const double inner = std::max(0.0, radius - halfPen);
+  const double outer = radius + halfPen;
+  const double inner2 = inner * inner;
+  const double outer2 = outer * outer;
+  const auto reach = static_cast<long long>(std::ceil(outer + middle));
+  const long long top = std::max(0LL, *ay - reach);
+  const long long bottom = std::min(height_ - 1, *ay + reach);
+  const long long left = std::max(0LL, *ax - reach);
+  const long long right = std::min(width_ - 1, *ax + reach);
+  bool painted = false;
+  for (long long py = top; py <= bottom; ++py) {
+    for (long long px = left; px <= right; ++px) {
+      const double ox = static_cast<double>(px) - cx;
+      const double oy = static_cast<double>(py) - cy;
+      const double d2 = ox * ox + oy * oy;
+      if (d2 >= outer2) continue;
+      if (d2 >= inner2) {
+        colour_ = pen.colour;
+      } else if (filled) {
+        colour_ = fill;
+      } else {
+        continue;
+      }
+      PaintPixel(px, py);
+      painted = true;
+    }
+  }
+  return painted;
+}
+
+}  // namespace kaznel

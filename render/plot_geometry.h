@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+
+#include "core/formula_record.h"
+#include "core/palette.h"
+
+namespace kaznel {
+
+// The geometry of the graph that the screen plotter and the paper renderer share: which grid
+// lines and labels there are, where a curve starts and ends, and which domain ends carry a
+// marker. Positions are grid units (-10..10, y upwards); each drawing maps them to its device.
+
+inline constexpr int kGridLineCount = 21;  // lines at grid -10, -9, ..., 10 in each direction
+inline constexpr float kGridHalfExtent = 10.0f;
+
+// Colour of grid line i (0..20, grid coordinate i - 10): the axes light red, the lines at +-5
+// blue, every other line light grey.
+Rgb GridLineColour(int i);
+
+// One axis label: its text (UTF-8) with its top-left corner at grid (x, y).
+struct GridLabel {
+  float x;
+  float y;
+  const char* text;
+};
+
+// The seven labels in the order they are drawn, all in palette entry kGridLabelColour.
+inline constexpr int kGridLabelColour = 0;
+const std::array<GridLabel, 7>& GridLabels();
+
+// r = sqrt(10 / |a|) rounded to single once: how far from the vertex the curve has moved the
+// grid's half-height.
+float HalfHeightReach(float a);
+
+// Where the curve of a valid record with its bounds in order is drawn: x from start to end
+// (single precision), with coefficient a. A missing bound is replaced by the vertex x -+
+// (r + 3), r = HalfHeightReach(a), or farther where the curve has not yet left the grid there.
+struct CurveSpan {
+  float a;
+  float start;
+  float end;
+};
+CurveSpan SamplingRange(const FormulaRecord& record);
+
+// Puts a record's bounds in order (low <= high), as drawing it does.
+void OrderBounds(FormulaRecord& record);
+
+// True where a domain end xb carries a round marker: a != 0 and |xb| <= 10.
+bool EndMarkerShown(float a, float xb);
+
+// The curve's height at x in grid units: a * d * d + VertexY with d = x - VertexX rounded to
+// single precision, the rest in double precision.
+double CurveY(float a, float x, const FormulaRecord& record);
+
+}  // namespace kaznel

@@ -1,0 +1,229 @@
+// What a reader of an exported file sees: the pixels of a PNG and of a PDF page, the paths of
+// an SVG, the text of the worksheet pages.
+#include "render/paper_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "support/pdf_tools.h"
+#include "support/temp_dir.h"
+
+namespace kaznel {
+namespace {
+
+using testing::PdfPage;
+using testing::PdfText;
+using testing::TempDir;
+using testing::WriteBytes;
+
+constexpr float kNo = kNoLowerBound;
+constexpr float kNoHigh = kNoUpperBound;
+
+// Index 0 black, index 1 navy; index 2 (green) is hidden, as after a click on its entry.
+std::vector<PaperFormula> SmallList() {
+  return {
+      {"y=x^2", {0, 0, 1, 1, kNo, kNoHigh}, 0, true},
+      {"y=-(x-2)^2+3", {2, 3, 3, 2, kNo, kNoHigh}, 1, true},
+      {"y=1/2x^2 (-4≦x≦2)", {0, 0, 2, 2, -4, 2}, 2, false},
+  };
+}
+
+QColor Pixel(const QImage& image, double x, double y) {
+  return image.pixelColor(static_cast<int>(x), static_cast<int>(y));
+}
+
+// The device position of grid point (x, y) in a picture drawn at `scale` device pixels per
+// screen pixel: the grid's corner is 8.5 screen pixels in, 16 screen pixels a unit.
+QPointF Device(double x, double y, double scale) {
+  return {(8.5 + 160.0 + 16.0 * x) * scale, (8.5 + 160.0 - 16.0 * y) * scale};
+}
+
+// The checks that a PNG and a PDF page share: axes, the +-5 lines, two curves where they
+// belong, and nothing of the hidden one.
+void ExpectSmallListPicture(const QImage& image, double scale, int tolerance) {
+  auto near = [tolerance](QColor actual, QColor expected) {
+    return std::abs(actual.red() - expected.red()) <= tolerance &&
+           std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance;
+  };
+  const struct {
+    const char* what;
+    double x;
+    double y;
+    QColor colour;
+  } rows[] = {
+      {"x axis", -7.5, 0.0, QColor(255, 0, 0)},
+      {"y axis", 0.0, -7.5, QColor(255, 0, 0)},
+      {"line x = -5", -5.0, -7.5, QColor(0, 0, 128)},
+      {"line y = 5", -7.5, 5.0, QColor(0, 0, 128)},
+      {"minor line x = -8", -8.0, -2.5, QColor(192, 192, 192)},
+      {"y=x^2 at x = 1.5", 1.5, 2.25, QColor(0, 0, 0)},
+      {"y=-(x-2)^2+3 at x = 0.5", 0.5, 0.75, QColor(0, 0, 128)},
+      {"beside y=x^2", 1.5, 3.4, QColor(255, 255, 255)},
+      {"hidden curve at x = -2.5", -2.5, 3.125, QColor(255, 255, 255)},
+  };
+  for (const auto& row : rows) {
+    const QPointF at = Device(row.x, row.y, scale);
+    const QColor actual = Pixel(image, at.x(), at.y());
+    EXPECT_TRUE(near(actual, row.colour))
+        << row.what << ": " << actual.name().toStdString() << " at " << at.x() << ", " << at.y();
+  }
+}
+
+TEST(PaperExportTest, PngAtScaleThreeShowsGridAndCurvesInTheirColours) {
+  ExportOptions options;
+  options.scale = 3;
+  const QImage image = QImage::fromData(ExportGraph(SmallList(), options), "PNG");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(3 * 337, 3 * 337));
+  ExpectSmallListPicture(image, 3.0, 0);
+}
+
+TEST(PaperExportTest, PngWithListIsWiderAndScaleIsClamped) {
+  ExportOptions options;
+  options.scale = 12;
+  options.withList = true;
+  const QImage image = QImage::fromData(ExportGraph(SmallList(), options), "PNG");
+  EXPECT_EQ(image.height(), 8 * 337);
+  EXPECT_GT(image.width(), 8 * 337 + 8 * 200);
+}
+
+// Stroke colour and dash pattern of every <path>, taken from its enclosing groups.
+struct SvgPath {
+  std::string stroke;
+  std::string dashes;
+};
+
+std::vector<SvgPath> SvgPaths(const QByteArray& svg) {
+  std::vector<SvgPath> paths;
+  std::vector<SvgPath> groups{{}};
+  QXmlStreamReader xml(svg);
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      SvgPath inherited = groups.back();
+      const auto attributes = xml.attributes();
+      if (attributes.hasAttribute("stroke"))
+        inherited.stroke = attributes.value("stroke").toString().toStdString();
+      if (attributes.hasAttribute("stroke-dasharray")) {
+        inherited.dashes = attributes.value("stroke-dasharray").toString().toStdString();
+      }
+      if (xml.name() == QLatin1String("path")) paths.push_back(inherited);
+      groups.push_back(inherited);
+    } else if (xml.isEndElement()) {
+      groups.pop_back();
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return paths;
+}
+
+TEST(PaperExportTest, SvgHasOnePathPerShownCurveInItsColour) {
+  ExportOptions options;
+  options.format = PaperFormat::Svg;
+  options.withList = true;
+  std::multiset<std::string> strokes;
+  for (const SvgPath& path : SvgPaths(ExportGraph(SmallList(), options))) {
+    strokes.insert(path.stroke);
+  }
+  EXPECT_EQ(strokes, (std::multiset<std::string>{"#000000", "#000080"}));
+}
+
+TEST(PaperExportTest, BlackAndWhiteHasNoColourAndADashPatternPerFormula) {
+  std::vector<PaperFormula> full;
+  for (int i = 0; i < kFormulaCapacity; ++i) {
+    const float vx = static_cast<float>(i % 9 - 4);
+    const float vy = static_cast<float>(i / 9 - 2);
+    full.push_back({"y=x^2", {vx, vy, vx + 1, vy + 1, kNo, kNoHigh}, i, true});
+  }
+  ExportOptions options;
+  options.style.blackAndWhite = true;
+  options.withList = true;
+  options.scale = 2;
+  const QImage image = QImage::fromData(ExportGraph(full, options), "PNG");
+  ASSERT_FALSE(image.isNull());
+  int coloured = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) ++coloured;
+    }
+  }
+  EXPECT_EQ(coloured, 0);
+
+  options.format = PaperFormat::Svg;
+  std::set<std::string> patterns;
+  int curves = 0;
+  for (const SvgPath& path : SvgPaths(ExportGraph(full, options))) {
+    EXPECT_EQ(path.stroke, "#000000");
+    patterns.insert(path.dashes);
+    ++curves;
+  }
+  // Some of these curves leave and re-enter the grid: count the formulas, not the pieces.
+  EXPECT_GE(curves, kFormulaCapacity);
+  EXPECT_EQ(patterns.size(), static_cast<std::size_t>(kFormulaCapacity));
+}
+
+TEST(PaperExportTest, PdfPageShowsWhatThePngShows) {
+  TempDir dir;
+  ExportOptions options;
+  options.format = PaperFormat::Pdf;
+  const QByteArray pdf = ExportGraph(SmallList(), options);
+  ASSERT_TRUE(pdf.startsWith("%PDF"));
+  WriteBytes(dir.File("graph.pdf"), pdf.toStdString());
+  // 5/16 mm a screen pixel: 288 dpi gives 3.543 device pixels to one.
+  const double dpi = 288.0;
+  const QImage page = PdfPage(dir.File("graph.pdf"), 1, static_cast<int>(dpi));
+  ASSERT_FALSE(page.isNull());
+  ExpectSmallListPicture(page, dpi / 25.4 * 5.0 / 16.0, 40);
+}
+
+TEST(PaperExportTest, WorksheetAsksOnPageOneAndAnswersOnPageTwo) {
+  TempDir dir;
+  WorksheetOptions options;
+  options.title = "二次関数のグラフ";
+  options.date = "2026年4月1日";
+  const QByteArray pdf = ExportWorksheet(SmallList(), options);
+  WriteBytes(dir.File("sheet.pdf"), pdf.toStdString());
+  const QString info = QString::fromUtf8(
+      testing::RunTool("pdfinfo", {QString::fromStdString(dir.File("sheet.pdf"))}));
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+  auto squeezed = [&](int page) {
+    return PdfText(dir.File("sheet.pdf"), page).remove(QRegularExpression("\\s"));
+  };
+  const QString question = squeezed(1);
+  const QString answer = squeezed(2);
+  for (const QString& page : {question, answer}) {
+    EXPECT_TRUE(page.contains("二次関数のグラフ")) << page.toStdString();
+    EXPECT_TRUE(page.contains("2026年4月1日"));
+    EXPECT_TRUE(page.contains("名前"));
+  }
+  EXPECT_TRUE(question.contains("問題"));
+  EXPECT_TRUE(answer.contains("解答"));
+  // Typeset, "^" raises the digit and is not drawn.
+  EXPECT_TRUE(answer.contains("y=x2")) << answer.toStdString();
+  EXPECT_TRUE(answer.contains("y=-(x-2)2+3")) << answer.toStdString();
+  EXPECT_FALSE(question.contains("y=")) << question.toStdString();
+}
+
+TEST(PaperExportTest, FormatFollowsTheExtension) {
+  const struct {
+    const char* path;
+    std::optional<PaperFormat> format;
+  } rows[] = {
+      {"a.png", PaperFormat::Png}, {"dir/B.SVG", PaperFormat::Svg}, {"c.Pdf", PaperFormat::Pdf},
+      {"d.bmp", std::nullopt},     {"png", std::nullopt},           {"dir.png/file", std::nullopt},
+      {"e.png.txt", std::nullopt},
+  };
+  for (const auto& row : rows) EXPECT_EQ(PaperFormatForPath(row.path), row.format) << row.path;
+}
+
+}  // namespace
+}  // namespace kaznel

@@ -1,0 +1,137 @@
+// The batch export run as a teacher runs it: the real program, without a display.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace kaznel::testing {
+namespace {
+
+constexpr const char* kFormulas =
+    "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\ny=-(x-2)^2+3\r\n 2, 3\r\n 3, 2\r\n-99, 99\r\n";
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the program with no display and no platform chosen, from `dir`.
+ProgramRun RunKaznel(const std::string& dir, const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("DISPLAY");
+  env.remove("WAYLAND_DISPLAY");
+  env.remove("QT_QPA_PLATFORM");
+  process.setProcessEnvironment(env);
+  process.setWorkingDirectory(QString::fromStdString(dir));
+  process.start(QStringLiteral(KAZNEL_PROGRAM), arguments);
+  ProgramRun run;
+  if (!process.waitForFinished(60000)) return run;
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = process.readAllStandardOutput().toStdString();
+  run.err = process.readAllStandardError().toStdString();
+  return run;
+}
+
+class BatchExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes(dir_.File("list.usd"), kFormulas);
+    WriteBytes(dir_.File("broken.usd"), "y=x^2\r\n 0, 0\r\n one, 1\r\n");
+    WriteBytes(dir_.File("kept.png"), "old picture");
+  }
+  TempDir dir_;
+};
+
+TEST_F(BatchExportTest, WritesEachTypeWithoutADisplay) {
+  const struct {
+    const char* out;
+    QStringList options;
+    const char* magic;
+  } rows[] = {
+      {"g.png", {"--scale", "3", "--with-list"}, "\x89PNG"},
+      {"g.svg", {"--bw"}, "<?xml"},
+      {"g.pdf", {}, "%PDF"},
+  };
+  for (const auto& row : rows) {
+    QStringList arguments{"--export", row.out};
+    arguments << row.options << "list.usd";
+    const ProgramRun run = RunKaznel(dir_.path(), arguments);
+    EXPECT_EQ(run.exitCode, 0) << row.out << ": " << run.err;
+    EXPECT_EQ(run.err, "") << row.out;
+    EXPECT_EQ(ReadBytes(dir_.File(row.out)).rfind(row.magic, 0), 0u) << row.out;
+  }
+  EXPECT_EQ(QImage(QString::fromStdString(dir_.File("g.png"))).height(), 3 * 337);
+  const ProgramRun sheet = RunKaznel(dir_.path(), {"--worksheet", "sheet.pdf", "list.usd"});
+  EXPECT_EQ(sheet.exitCode, 0) << sheet.err;
+  EXPECT_EQ(ReadBytes(dir_.File("sheet.pdf")).rfind("%PDF", 0), 0u);
+}
+
+TEST_F(BatchExportTest, ErrorsSayOneLineAndLeaveNothingAtOut) {
+  const struct {
+    const char* name;
+    QStringList arguments;
+    const char* out;     // must be absent afterwards (or keep its old content)
+    const char* errHas;  // part of the one error line
+  } rows[] = {
+      {"missing file", {"--export", "a.png", "absent.usd"}, "a.png", "absent.usd"},
+      {"broken file", {"--export", "a.png", "broken.usd"}, "a.png", "broken.usd"},
+      // A failed export keeps what was there before.
+      {"broken file, existing out",
+       {"--export", "kept.png", "broken.usd"},
+       "kept.png",
+       "broken.usd"},
+      {"unwritable folder",
+       {"--export", "no/such/a.png", "list.usd"},
+       "no/such/a.png",
+       "no/such/a.png"},
+      {"unknown type", {"--export", "a.bmp", "list.usd"}, "a.bmp", "unknown output type"},
+      {"no type", {"--export", "a", "list.usd"}, "a", "unknown output type"},
+      {"worksheet not pdf", {"--worksheet", "a.png", "list.usd"}, "a.png", ".pdf"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ProgramRun run = RunKaznel(dir_.path(), row.arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_NE(run.err.find(row.errHas), std::string::npos) << run.err;
+    if (std::string(row.out) == "kept.png") {
+      EXPECT_EQ(ReadBytes(dir_.File(row.out)), "old picture");
+    } else {
+      EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir_.File(row.out))));
+    }
+  }
+  // No temporary file is left behind either.
+  EXPECT_EQ(QDir(QString::fromStdString(dir_.path())).entryList(QDir::Files | QDir::Hidden).size(),
+            3);
+}
+
+TEST_F(BatchExportTest, UsageMistakesEndWithTwoAndTheUsage) {
+  const std::vector<QStringList> rows = {
+      {"--export", "a.png", "--scale", "9", "list.usd"},
+      {"--export", "a.png", "--scale", "two", "list.usd"},
+      {"--export", "a.png"},
+      {"--export", "a.png", "--worksheet", "b.pdf", "list.usd"},
+      {"--export"},
+  };
+  for (const QStringList& row : rows) {
+    SCOPED_TRACE(row.join(' ').toStdString());
+    const ProgramRun run = RunKaznel(dir_.path(), row);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir_.File("a.png"))));
+  }
+}
+
+}  // namespace
+}  // namespace kaznel::testing

@@ -1,0 +1,143 @@
+#include "ui/paper_commands.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDate>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+
+#include "render/paper_export.h"
+#include "render/paper_pages.h"
+#include "render/plotter.h"
+#include "ui/paper_output.h"
+
+namespace kaznel {
+
+namespace {
+
+constexpr int kCopyScale = 4;
+constexpr const char* kExportFilter = "PNG 画像 (*.png);;SVG 図形 (*.svg);;PDF 文書 (*.pdf)";
+constexpr const char* kPdfFilter = "PDF 文書 (*.pdf)";
+constexpr const char* kDefaultWorksheetTitle = "二次関数のグラフ";
+
+}  // namespace
+
+PaperCommands::PaperCommands(const SharedState& state, const ListBox& lstShiki,
+                             const Plotter& plotter, MessageService& messages,
+                             QWidget* dialogParent)
+    : QObject(dialogParent),
+      state_(state),
+      lstShiki_(lstShiki),
+      plotter_(plotter),
+      messages_(messages),
+      ownDialogs_(std::make_unique<QtPaperDialogs>(dialogParent)),
+      dialogs_(ownDialogs_.get()) {
+  worksheetDate = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString();
+  worksheetChoice_.title = kDefaultWorksheetTitle;
+  // A printed graph comes with its formulas unless the teacher leaves them off.
+  printChoice_.withList = true;
+}
+
+PaperCommands::~PaperCommands() = default;
+
+PaperCommands& PaperCommands::Attach(QMainWindow& window, const SharedState& state,
+                                     const ListBox& lstShiki, const Plotter& plotter,
+                                     MessageService& messages) {
+  auto* commands = new PaperCommands(state, lstShiki, plotter, messages, &window);
+  commands->setObjectName("paperCommands");
+  QMenu* fileMenu = window.findChild<QMenu*>(QStringLiteral("mnuFile"));
+  QMenu* editMenu = window.findChild<QMenu*>(QStringLiteral("mnuEdit"));
+  if (fileMenu != nullptr && editMenu != nullptr) commands->AddMenuItems(*fileMenu, *editMenu);
+  return *commands;
+}
+
+void PaperCommands::AddMenuItems(QMenu& fileMenu, QMenu& editMenu) {
+  auto add = [this](QMenu& menu, const char* name, const char* caption, QKeySequence keys,
+                    void (PaperCommands::*command)()) {
+    QAction* action = menu.addAction(QString::fromUtf8(caption));
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+  };
+  editMenu.addSeparator();
+  add(editMenu, "mnuCopyGraph", "グラフのコピー(&C)", QKeySequence::Copy,
+      &PaperCommands::CopyGraph);
+  fileMenu.addSeparator();
+  add(fileMenu, "mnuExportImage", "画像として保存(&I)…", {}, &PaperCommands::ExportImage);
+  add(fileMenu, "mnuPrint", "印刷(&P)…", QKeySequence::Print, &PaperCommands::PrintGraph);
+  add(fileMenu, "mnuWorksheet", "ワークシート(&W)…", {}, &PaperCommands::MakeWorksheet);
+}
+
+std::vector<PaperFormula> PaperCommands::Formulas(bool onlyShown) const {
+  return PaperFormulasOf(state_, lstShiki_, onlyShown ? &plotter_ : nullptr);
+}
+
+void PaperCommands::Write(const std::string& path, const QByteArray& bytes) {
+  const std::string error = WriteWholeFile(path, bytes);
+  if (!error.empty()) messages_.ShowMessage(path + "に書き込めません。\r\n" + error);
+}
+
+void PaperCommands::CopyGraph() {
+  const std::vector<PaperFormula> formulas = Formulas(true);
+  QString text;
+  for (const PaperFormula& formula : formulas) {
+    text += QString::fromStdString(formula.text) + QLatin1Char('\n');
+  }
+  auto* data = new QMimeData;
+  data->setImageData(RenderGraphImage(formulas, kCopyScale, false, PaperStyle{}));
+  data->setText(text);
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void PaperCommands::ExportImage() {
+  const auto choice = dialogs_->AskOptions(PaperQuestion::Export, exportChoice_);
+  if (!choice) return;
+  exportChoice_ = *choice;
+  auto path = dialogs_->AskSaveFile("画像として保存", kExportFilter);
+  if (!path) return;
+  // A name typed without a known type is saved as PNG.
+  if (!PaperFormatForPath(*path)) *path += ".png";
+  ExportOptions options;
+  options.format = *PaperFormatForPath(*path);
+  options.scale = choice->scale;
+  options.withList = choice->withList;
+  options.style.blackAndWhite = choice->blackAndWhite;
+  Write(*path, ExportGraph(Formulas(true), options));
+}
+
+void PaperCommands::PrintGraph() {
+  const auto choice = dialogs_->AskOptions(PaperQuestion::Print, printChoice_);
+  if (!choice) return;
+  printChoice_ = *choice;
+  GraphPageOptions options;
+  options.unitMillimetres = choice->unitMillimetres;
+  options.withList = choice->withList;
+  options.style.blackAndWhite = choice->blackAndWhite;
+  const std::vector<PaperFormula> formulas = Formulas(true);
+  dialogs_->PrintWithPreview(
+      [&formulas, &options](QPrinter& printer) { PaintGraphPage(printer, formulas, options); });
+}
+
+void PaperCommands::MakeWorksheet() {
+  if (lstShiki_.Count() == 0) {
+    messages_.ShowMessage("ワークシートにする式が、ありません。");
+    return;
+  }
+  const auto choice = dialogs_->AskOptions(PaperQuestion::Worksheet, worksheetChoice_);
+  if (!choice) return;
+  worksheetChoice_ = *choice;
+  auto path = dialogs_->AskSaveFile("ワークシート", kPdfFilter);
+  if (!path) return;
+  if (PaperFormatForPath(*path) != PaperFormat::Pdf) *path += ".pdf";
+  WorksheetOptions options;
+  options.title = choice->title;
+  options.date = worksheetDate;
+  options.blackAndWhite = choice->blackAndWhite;
+  Write(*path, ExportWorksheet(Formulas(false), options));
+}
+
+}  // namespace kaznel

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/list_box.h"
+#include "core/message_service.h"
+#include "core/shared_state.h"
+#include "dialogs/paper_dialogs.h"
+#include "render/paper_renderer.h"
+
+class QMainWindow;
+class QMenu;
+
+namespace kaznel {
+
+class Plotter;
+
+// The commands that take the graph out of the window: copy to the clipboard, export as an
+// image, print with a preview, and the question/answer worksheet. They read the formula list
+// and which curves the screen shows, and ask through the real dialogs (or those a test puts
+// in); failures go to `messages`.
+class PaperCommands final : public QObject {
+  Q_OBJECT
+
+ public:
+  PaperCommands(const SharedState& state, const ListBox& lstShiki, const Plotter& plotter,
+                MessageService& messages, QWidget* dialogParent);
+  ~PaperCommands() override;
+
+  // Puts the commands on `window` (as its child) and its menus mnuFile and mnuEdit.
+  static PaperCommands& Attach(QMainWindow& window, const SharedState& state,
+                               const ListBox& lstShiki, const Plotter& plotter,
+                               MessageService& messages);
+
+  // Where the commands ask from now on; it must outlive them or the next call.
+  void UseDialogs(PaperDialogs& dialogs) { dialogs_ = &dialogs; }
+
+  // Appends the items after the existing ones: "グラフのコピー(&C)" (Ctrl+C) to `editMenu`;
+  // "画像として保存(&I)…", "印刷(&P)…" (Ctrl+P) and "ワークシート(&W)…" to `fileMenu`.
+  void AddMenuItems(QMenu& fileMenu, QMenu& editMenu);
+
+  // The graph at 4 times the screen size as an image, and the formula texts one a line.
+  void CopyGraph();
+  void ExportImage();
+  void PrintGraph();
+  void MakeWorksheet();
+
+  // Today's date as the worksheet prints it; tests set a fixed one.
+  std::string worksheetDate;
+
+ private:
+  std::vector<PaperFormula> Formulas(bool onlyShown) const;
+  void Write(const std::string& path, const QByteArray& bytes);
+
+  const SharedState& state_;
+  const ListBox& lstShiki_;
+  const Plotter& plotter_;
+  MessageService& messages_;
+  std::unique_ptr<PaperDialogs> ownDialogs_;
+  PaperDialogs* dialogs_;
+  PaperChoice exportChoice_;
+  PaperChoice printChoice_;
+  PaperChoice worksheetChoice_;
+};
+
+}  // namespace kaznel

@@ -1,0 +1,43 @@
+#include "ui/program.h"
+
+#include <QCoreApplication>
+
+#include "dialogs/message_boxes.h"
+#include "render/fonts.h"
+#include "ui/dialog_window_actions.h"
+#include "ui/main_window.h"
+#include "ui/program_folders.h"
+
+namespace kaznel {
+
+namespace {
+
+// Real message boxes, modal to the main window once it exists (the start-up of the window
+// may already need one, before it can be named as the parent).
+class MainWindowMessages final : public MessageService {
+ public:
+  using MessageService::ShowMessage;
+  int ShowMessage(const std::string& text, int style, const std::string& title) override {
+    return QtMessageService(parent).ShowMessage(text, style, title);
+  }
+  QWidget* parent = nullptr;
+};
+
+}  // namespace
+
+Program::Program()
+    : programDirectory_(QCoreApplication::applicationDirPath().toStdString()),
+      materialDirectory_(FindMaterialDirectory(programDirectory_)) {
+  InstallFontSubstitutions();
+  auto messages = std::make_unique<MainWindowMessages>();
+  MainWindowMessages& boxes = *messages;
+  messages_ = std::move(messages);
+  actions_ = std::make_unique<DialogWindowActions>(
+      [this] { return PupilFilesDirectory(programDirectory_, materialDirectory_); });
+  window_ = std::make_unique<MainWindow>(*messages_, *actions_, materialDirectory_);
+  boxes.parent = window_.get();
+}
+
+Program::~Program() = default;
+
+}  // namespace kaznel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace kaznel {
+
+class DialogWindowActions;
+class MainWindow;
+class MessageService;
+
+// The program as it starts, with a QApplication already made: the fonts mapped, the material
+// found from the executable's folder (beside it, else ../share/kaznel), real message boxes
+// modal to the main window, and the real dialogs, which start in the pupils' folder.
+class Program {
+ public:
+  Program();
+  ~Program();
+
+  MainWindow& Window() { return *window_; }
+
+ private:
+  std::string programDirectory_;
+  std::string materialDirectory_;
+  std::unique_ptr<MessageService> messages_;
+  std::unique_ptr<DialogWindowActions> actions_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace kaznel

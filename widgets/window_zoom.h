@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+
+class QWidget;
+
+namespace kaznel {
+
+// The zoom levels of the program's windows, smallest first: 100 %, 150 %, 200 % and 300 %.
+inline constexpr double kZoomLevels[] = {1.0, 1.5, 2.0, 3.0};
+
+// A designed rectangle at `zoom`: both edges scaled and rounded, so neighbouring controls
+// stay neighbours.
+QRect ZoomRect(const QRect& design, double zoom);
+
+// Scales a window that was built at its designed size (100 %): the place and size of every
+// control that no layout places, fixed sizes, and the fonts of the window, of each control
+// that has a font of its own and of the menus and other windows inside it. The designed
+// values are taken the first time a window is zoomed, so the window must be at 100 % then;
+// zooming again starts from them, so 150 % after 200 % is 150 % of the design. Does nothing
+// when the window already has this zoom.
+void ZoomWindow(QWidget* window, double zoom);
+
+// Moves a top-level window so that its frame lies on its screen's available area, as far as
+// it fits, its top-left corner first.
+void KeepOnScreen(QWidget* window);
+
+// Zooms every top-level window of the program as it is about to be shown for the first time
+// (the load and save dialogs, message boxes), around its centre, so that a window placed at
+// the centre of the screen stays there. Windows that already exist are zoomed by their owner.
+class WindowZoom final : public QObject {
+ public:
+  // Watches the application's events for as long as it lives.
+  explicit WindowZoom(QObject* parent = nullptr);
+  // The style's marks go back to their designed size.
+  ~WindowZoom() override;
+
+  // Also scales what the style draws at a fixed size (the marks of option buttons and check
+  // boxes, the thickness of scroll bars), for every window at once.
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  double zoom_ = 1.0;
+};
+
+}  // namespace kaznel

@@ -6,11 +6,13 @@ set -euo pipefail
 KAZNEL_SANITIZE_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 
 # Leaks are reported and fail the run, except the ones listed in tools/lsan.supp (inside
-# system libraries only). Undefined behaviour stops the program with a stack trace.
+# system libraries only). Undefined behaviour stops the program with a stack trace. The
+# install test preloads a probe library into the installed program, ahead of the sanitizer's
+# runtime, so the runtime must not insist on coming first.
 kaznel_sanitize_env() {
   local here
   here="$(pwd)"
-  export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
+  export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:verify_asan_link_order=0"
   export LSAN_OPTIONS="suppressions=${here}/tools/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 }

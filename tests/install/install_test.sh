@@ -105,7 +105,7 @@ preload=$tmp/probe.so
 # A sanitizer build's runtime must stay first; it allows the probe beside it.
 if ldd "$kaznel" | grep -q libasan; then export ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0; fi
 session() {  # NAME: a fresh home and a working folder for one run
-  home=$tmp/$1/home work=$tmp/$1/work
+  home=$tmp/$1/home work=$tmp/$1/desk
   mkdir -p "$home" "$work/lists" "$tmp/$1/runtime"
   chmod 700 "$tmp/$1/runtime"
   [ ${#user[@]} -eq 0 ] || chown -R 65534:65534 "$tmp/$1"
@@ -113,7 +113,7 @@ session() {  # NAME: a fresh home and a working folder for one run
 run_installed() {  # NAME ARGS...: runs the installed program in session NAME with the probe
   local name=$1
   shift
-  (cd "$tmp/$name/work" && "${user[@]}" env -i PATH=/usr/bin:/bin HOME="$home" \
+  (cd "$tmp/$name/desk" && "${user[@]}" env -i PATH=/usr/bin:/bin HOME="$home" \
     XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" \
     XDG_RUNTIME_DIR="$tmp/$name/runtime" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$preload" \
     ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} KAZNEL_PROBE_REPORT="$tmp/$name/report" \
@@ -130,8 +130,8 @@ titles=$(iconv -f CP932 -t UTF-8 "$prefix/share/kaznel/index.ind" | tr -d '\r' |
 #    list is saved into the documents folder, the prefix being read-only for the user.
 session read-only
 [ ${#user[@]} -gt 0 ] || chmod -R a-w "$prefix"
-cp "$prefix/share/kaznel/movex.dat" "$tmp/read-only/work/lists/移動.usd"
-[ ${#user[@]} -eq 0 ] || chown 65534:65534 "$tmp/read-only/work/lists/移動.usd"
+cp "$prefix/share/kaznel/movex.dat" "$tmp/read-only/desk/lists/移動.usd"
+[ ${#user[@]} -eq 0 ] || chown 65534:65534 "$tmp/read-only/desk/lists/移動.usd"
 probe_env=(KAZNEL_PROBE_SAVE_AS=saved)
 touch "$tmp/before-runs"
 run_installed read-only lists/移動.usd
@@ -142,7 +142,7 @@ check_equal "formulas" "5" "$(field read-only formulas | head -1)"
 check_equal "first formula" "y=x^2" "$(field read-only formula | head -1)"
 check_equal "boxes" "" "$(field read-only box)"
 check_equal "save dialog's folder" "$home/Documents/Kaznel" "$(field read-only savedir)"
-cmp -s "$home/Documents/Kaznel/saved.usd" "$tmp/read-only/work/lists/移動.usd" ||
+cmp -s "$home/Documents/Kaznel/saved.usd" "$tmp/read-only/desk/lists/移動.usd" ||
   fail "the saved file differs from the loaded one"
 check_equal "end" "done" "$(field read-only end)"
 check_equal "files written into the prefix" "" "$(find "$prefix" -newer "$tmp/before-runs")"
@@ -155,7 +155,7 @@ user=()
 session missing
 probe_env=(KAZNEL_PROBE_UNIT=7 KAZNEL_PROBE_SAVE_AS=unit)
 run_installed missing nothing.usd
-check_equal "missing-file box" "ファイル$tmp/missing/work/nothing.usdがありません" \
+check_equal "missing-file box" "ファイル$tmp/missing/desk/nothing.usdがありません" \
   "$(field missing box)"
 check_equal "formulas after the missing file" "0" "$(field missing formulas | head -1)"
 check_equal "file label after the unit" "vertex.dat" "$(field missing file | sed -n 2p)"

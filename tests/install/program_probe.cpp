@@ -23,7 +23,8 @@ namespace {
 
 class Probe final : public QObject {
  public:
-  Probe() : report_(qEnvironmentVariable("KAZNEL_PROBE_REPORT")) {
+  explicit Probe(QObject* parent)
+      : QObject(parent), report_(qEnvironmentVariable("KAZNEL_PROBE_REPORT")) {
     report_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
     out_.setDevice(&report_);
     connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
@@ -147,7 +148,8 @@ class Probe final : public QObject {
 void StartProbe() {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
   if (!qEnvironmentVariableIsSet("KAZNEL_PROBE_REPORT")) return;
-  new Probe();
+  // Owned by the application, so it goes with it and leak checks stay quiet.
+  new Probe(QCoreApplication::instance());
 }
 
 }  // namespace

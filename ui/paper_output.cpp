@@ -1,8 +1,9 @@
 #include "ui/paper_output.h"
 
-#include <QSaveFile>
 #include <algorithm>
 
+#include "files/file_errors.h"
+#include "files/file_replace.h"
 #include "render/plotter.h"
 
 namespace kaznel {
@@ -20,15 +21,9 @@ std::vector<PaperFormula> PaperFormulasOf(const SharedState& state, const ListBo
 
 std::string WriteWholeFile(const std::string& path, const QByteArray& bytes) {
   if (bytes.isEmpty()) return "nothing to write";
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
-  if (file.write(bytes) != bytes.size()) {
-    const std::string error = file.errorString().toStdString();
-    file.cancelWriting();
-    return error;
-  }
-  if (!file.commit()) return file.errorString().toStdString();
-  return {};
+  const int error = ReplaceFileContent(path, bytes.toStdString());
+  if (error == file_error::kNone) return {};
+  return "エラー " + std::to_string(error);
 }
 
 }  // namespace kaznel

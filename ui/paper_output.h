@@ -17,9 +17,9 @@ class Plotter;
 std::vector<PaperFormula> PaperFormulasOf(const SharedState& state, const ListBox& lstShiki,
                                           const Plotter* plotter = nullptr);
 
-// Writes `bytes` as the whole new content of `path`: into a temporary file beside it, renamed
-// over it only once complete (QSaveFile), so a failure leaves the old file or no file, never a
-// part. Returns an empty text, or why it failed.
+// Writes `bytes` as the whole new content of `path` through the same careful replacement as
+// formula files, so a failure leaves the old file or no file, never a part, and links, owner
+// and mode of an existing file stay. Returns an empty text, or the error number as text.
 std::string WriteWholeFile(const std::string& path, const QByteArray& bytes);
 
 }  // namespace kaznel

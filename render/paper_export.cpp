@@ -10,12 +10,14 @@
 #include <cctype>
 #include <cmath>
 
+#include "render/plot_geometry.h"
+
 namespace kaznel {
 
 namespace {
 
 // A PDF of the graph alone has it at the size of the printed default.
-constexpr double kPdfMillimetresPerPixel = 5.0 / 16.0;
+constexpr double kPdfMillimetresPerPixel = 5.0 / kGridPixelsPerUnit;
 constexpr const char* kCreator = "Kaznel";
 
 // zlib's fastest level: a 4x graph is encoded in half the time of the default level, for a

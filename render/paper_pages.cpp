@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/plot_geometry.h"
+
 namespace kaznel {
 
 namespace {
 
-constexpr double kGridUnits = 20.0;
-constexpr double kPixelsPerUnit = 16.0;
 // Rows of a list beside the default graph; worksheets choose larger ones when they fit.
 constexpr double kRowMillimetres = 9.0;
 constexpr int kListColumns = 3;
@@ -81,9 +81,9 @@ class MillimetrePage {
 // The graph centred across the page at `top`; returns the y below it.
 double PlaceGraph(MillimetrePage& page, double top, double unitMm,
                   const std::vector<PaperFormula>& formulas, const PaperStyle& style) {
-  const double side = kGridUnits * unitMm;
+  const double side = 2.0 * kGridHalfExtent * unitMm;
   const QPointF at((page.Size().width() - side) / 2.0, top);
-  page.At(at, unitMm / kPixelsPerUnit,
+  page.At(at, unitMm / kGridPixelsPerUnit,
           [&](QPainter& p) { PaintGraph(p, QPointF(0.0, 0.0), formulas, style); });
   return top + side;
 }

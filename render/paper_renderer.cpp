@@ -23,7 +23,7 @@ namespace {
 
 // Sizes in the grid surface's pixels. The screen draws one-pixel curves with two-pixel
 // markers; on paper a curve is a little heavier so that it stands out from the grid lines.
-constexpr double kGridPixels = 320.0;
+constexpr double kGridPixels = kGridSidePixels;
 constexpr double kGridLineWidth = 1.0;
 constexpr double kCurveWidth = 2.0;
 constexpr double kMarkerRadius = 3.0;
@@ -145,7 +145,7 @@ void PaintGraph(QPainter& painter, QPointF origin, const std::vector<PaperFormul
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i < kGridLineCount; ++i) {
       painter.setPen(QPen(GridColour(i, style), kGridLineWidth, Qt::SolidLine, Qt::SquareCap));
-      const double at = 16.0 * i;
+      const double at = kGridPixelsPerUnit * i;
       if (pass == 0) {
         painter.drawLine(QPointF(at, 0.0), QPointF(at, kGridPixels));
       } else {

@@ -13,6 +13,10 @@ namespace kaznel {
 
 inline constexpr int kGridLineCount = 21;  // lines at grid -10, -9, ..., 10 in each direction
 inline constexpr float kGridHalfExtent = 10.0f;
+// The grid surface's scale: 16 pixels a grid unit, so the grid spans pixels 0..320. Paper
+// output lays out in these pixels too and scales them to its device.
+inline constexpr float kGridPixelsPerUnit = 16.0f;
+inline constexpr float kGridSidePixels = 2.0f * kGridHalfExtent * kGridPixelsPerUnit;
 
 // Colour of grid line i (0..20, grid coordinate i - 10): the axes light red, the lines at +-5
 // blue, every other line light grey.

@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kCannotDrawCurve = "曲線が引けません。";
 constexpr float kSampleStep = 0.1f;
-constexpr float kGridLineSpacing = 16.0f;
-constexpr float kGridExtent = 320.0f;
 constexpr float kEndMarkerRadius = 2.0f;
 constexpr float kVertexMarkerRadius = 4.0f;
 constexpr int kVertexMarkerPenWidth = 2;
@@ -85,12 +83,12 @@ void Plotter::DrawGrid() {
   surface_.SetLineStyle(LineStyle::Solid);
   surface_.SetRasterMode(RasterMode::CopyPen);
   for (int i = 0; i < kGridLineCount; ++i) {
-    const float at = kGridLineSpacing * static_cast<float>(i);
-    surface_.DrawLine(at, 0.0f, at, kGridExtent, GridLineColour(i));
+    const float at = kGridPixelsPerUnit * static_cast<float>(i);
+    surface_.DrawLine(at, 0.0f, at, kGridSidePixels, GridLineColour(i));
   }
   for (int i = 0; i < kGridLineCount; ++i) {
-    const float at = kGridLineSpacing * static_cast<float>(i);
-    surface_.DrawLine(0.0f, at, kGridExtent, at, GridLineColour(i));
+    const float at = kGridPixelsPerUnit * static_cast<float>(i);
+    surface_.DrawLine(0.0f, at, kGridSidePixels, at, GridLineColour(i));
   }
   for (const GridLabel& label : GridLabels()) {
     PrintOnGrid(label.x, label.y, label.text, kGridLabelColour);

@@ -103,21 +103,14 @@ QScrollBar* MakeScrollBar(QWidget* parent, const char* name, const DesignRect& r
   return bar;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, const DesignRect& rect,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+// A label of the layout table; the mode labels are ClickableLabels, which report clicks.
+template <typename Label = QLabel>
+Label* MakeLabel(QWidget* parent, const char* name, const char* caption, const DesignRect& rect,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* label = new Label(QString::fromUtf8(caption), parent);
   label->setObjectName(name);
   label->setGeometry(ToPixels(rect));
   label->setAlignment(alignment);
-  return label;
-}
-
-ClickableLabel* MakeClickLabel(QWidget* parent, const char* name, const char* caption,
-                               const DesignRect& rect) {
-  auto* label = new ClickableLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(name);
-  label->setGeometry(ToPixels(rect));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   return label;
 }
 
@@ -178,13 +171,13 @@ void MainWindow::CreateControls() {
   imgFish_ = MakePicture(form_, "imgFish", ":/images/fish_left_0.png", kimgFish);
 
   optZeniki_ = MakeOption(form_, "optZeniki", koptZeniki);
-  lblZeniki_ = MakeClickLabel(form_, "lblZeniki", "全域", klblZeniki);
+  lblZeniki_ = MakeLabel<ClickableLabel>(form_, "lblZeniki", "全域", klblZeniki);
   optChuou_ = MakeOption(form_, "optChuou", koptChuou);
-  lblChuou_ = MakeClickLabel(form_, "lblChuou", "変域(a≦x≦b)", klblChuou);
+  lblChuou_ = MakeLabel<ClickableLabel>(form_, "lblChuou", "変域(a≦x≦b)", klblChuou);
   optHanbun_ = MakeOption(form_, "optHanbun", koptHanbun);
-  lblHanbun_ = MakeClickLabel(form_, "lblHanbun", "変域(x≧a  x≦a)", klblHanbun);
+  lblHanbun_ = MakeLabel<ClickableLabel>(form_, "lblHanbun", "変域(x≧a  x≦a)", klblHanbun);
   optChouten_ = MakeOption(form_, "optChouten", koptChouten);
-  lblChouten_ = MakeClickLabel(form_, "lblChouten", "頂点が原点以外", klblChouten);
+  lblChouten_ = MakeLabel<ClickableLabel>(form_, "lblChouten", "頂点が原点以外", klblChouten);
   optZeniki_->setChecked(true);
   markedOption_ = optZeniki_;
   modeOptions_ = new QButtonGroup(this);

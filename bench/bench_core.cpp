@@ -34,7 +34,9 @@ class NullHost final : public InputHost {
 class NullMessages final : public MessageService {
  public:
   using MessageService::ShowMessage;
-  int ShowMessage(const std::string&, int, const std::string&) override { return msg::kOk; }
+  void ShowMessage(const std::string&, int, const std::string&, Answered answered) override {
+    if (answered) answered(msg::kOk);
+  }
 };
 
 std::vector<FormulaRecord> GridRecords() {

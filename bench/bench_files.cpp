@@ -17,9 +17,9 @@ namespace {
 class CountingMessages final : public MessageService {
  public:
   using MessageService::ShowMessage;
-  int ShowMessage(const std::string&, int, const std::string&) override {
+  void ShowMessage(const std::string&, int, const std::string&, Answered answered) override {
     ++count;
-    return msg::kOk;
+    if (answered) answered(msg::kOk);
   }
   int count = 0;
 };

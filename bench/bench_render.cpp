@@ -23,7 +23,9 @@ using kaznel::kNoUpperBound;
 class SilentMessages final : public kaznel::MessageService {
  public:
   using MessageService::ShowMessage;
-  int ShowMessage(const std::string&, int, const std::string&) override { return kaznel::msg::kOk; }
+  void ShowMessage(const std::string&, int, const std::string&, Answered answered) override {
+    if (answered) answered(kaznel::msg::kOk);
+  }
 };
 
 // 45 formulas as clicks make them: whole parabolas, closed domains and half-lines, steep and

@@ -40,10 +40,10 @@ std::string PromptWordFor(Mode mode) {
   return kWordPoint;
 }
 
-ClickSequencer::ClickSequencer(SharedState& state, ListBox& lstShiki, TextLabel& lblNline,
+ClickSequencer::ClickSequencer(SharedState& state, FormulaList& formulas, TextLabel& lblNline,
                                TextLabel& lblCood, InputHost& host, MessageService& messages)
     : state_(state),
-      lstShiki_(lstShiki),
+      formulas_(formulas),
       lblNline_(lblNline),
       lblCood_(lblCood),
       host_(host),
@@ -61,7 +61,7 @@ void ClickSequencer::TrackCursor(float x, float y) {
 }
 
 void ClickSequencer::HandleGridClick() {
-  const int n = lstShiki_.Count();
+  const int n = formulas_.Count();
   if (n > kFormulaCapacity - 1) {
     messages_.ShowMessage(kListFull);
     if (state_.InputStep != 0) {
@@ -91,7 +91,7 @@ bool ClickSequencer::AdvanceInput(int n) {
         if (cx == 0.0f || cy == 0.0f) return Reject(kNoLine);
         p = FormulaRecord{0.0f, 0.0f, cx, cy, kNoLowerBound, kNoUpperBound};
         const std::string text = BuildFormulaText(p);
-        AddFormula(s, lstShiki_, lblNline_, text, p);
+        AddFormula(s, formulas_, lblNline_, text, p);
         if (host_.DrawParabola(p, n) != 0.0f) {
           host_.ScrollListToEnd();
           host_.TypesetFormula(text);
@@ -135,7 +135,7 @@ bool ClickSequencer::AdvanceInput(int n) {
         p.DomainHigh = kNoUpperBound;
         if (host_.DrawParabola(p, n) != 0.0f) {
           const std::string text = BuildFormulaText(p);
-          AddFormula(s, lstShiki_, lblNline_, text, p);
+          AddFormula(s, formulas_, lblNline_, text, p);
           host_.TypesetFormula(text);
           host_.ScrollListToEnd();
           s.InputStep = 0;
@@ -188,7 +188,7 @@ bool ClickSequencer::Reject(const char* text) {
 void ClickSequencer::CompleteDomainInput(int n) {
   FormulaRecord& p = state_.Pending;
   const std::string text = BuildFormulaText(p);
-  AddFormula(state_, lstShiki_, lblNline_, text, p);
+  AddFormula(state_, formulas_, lblNline_, text, p);
   if (host_.DrawParabola(p, n) != 0.0f) {
     host_.TypesetFormula(text);
     host_.ScrollListToEnd();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/formula_record.h"
+#include "core/formula_list.h"
 #include "core/list_box.h"
 #include "core/message_service.h"
 #include "core/shared_state.h"
@@ -40,7 +41,7 @@ std::string PromptWordFor(Mode mode);
 // and calls the host, the list and the message service in the documented order.
 class ClickSequencer {
  public:
-  ClickSequencer(SharedState& state, ListBox& lstShiki, TextLabel& lblNline, TextLabel& lblCood,
+  ClickSequencer(SharedState& state, FormulaList& formulas, TextLabel& lblNline, TextLabel& lblCood,
                  InputHost& host, MessageService& messages);
 
   // Pointer movement over the grid at pixel (x, y): snaps to the nearest grid point (ties to
@@ -77,7 +78,7 @@ class ClickSequencer {
   void CompleteDomainInput(int n);
 
   SharedState& state_;
-  ListBox& lstShiki_;
+  FormulaList& formulas_;
   TextLabel& lblNline_;
   TextLabel& lblCood_;
   InputHost& host_;

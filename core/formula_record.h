@@ -24,8 +24,6 @@ struct FormulaRecord {
   friend bool operator==(const FormulaRecord&, const FormulaRecord&) = default;
 };
 
-using FormulaStoreArray = std::array<FormulaRecord, kFormulaCapacity>;
-
 // dx = PointX - VertexX and dy = PointY - VertexY, each a single-precision difference.
 float DeltaX(const FormulaRecord& record);
 float DeltaY(const FormulaRecord& record);

@@ -53,8 +53,7 @@ std::int16_t ToColumns(std::size_t columns) {
 
 }  // namespace
 
-FormulaStrip::FormulaStrip(TextCanvas& canvas, EventPump& events)
-    : canvas_(canvas), events_(events) {}
+FormulaStrip::FormulaStrip(TextCanvas& canvas) : canvas_(canvas) {}
 
 void FormulaStrip::PrintAtCell(std::int16_t column, std::int16_t row, const std::string& text) {
   canvas_.MoveTo(static_cast<float>(kCellWidth * column), static_cast<float>(kCellHeight * row));
@@ -74,7 +73,6 @@ void FormulaStrip::ShowPrompt(const std::string& word) {
 void FormulaStrip::ShowPleaseWait() {
   canvas_.Clear();
   PrintAtCell(0, kFormulaRow, kPleaseWait);
-  events_.ProcessPendingEvents();
 }
 
 std::int16_t FormulaStrip::TypesetNumber(const std::string& numerator,

@@ -15,15 +15,14 @@ inline constexpr float kRaisedDigitPoints = 9.75f;
 // notation on a grid of cells 8 pixels wide and 16 pixels high.
 class FormulaStrip {
  public:
-  FormulaStrip(TextCanvas& canvas, EventPump& events);
+  explicit FormulaStrip(TextCanvas& canvas);
 
   void PrintAtCell(std::int16_t column, std::int16_t row, const std::string& text);
   void PrintAtPixel(std::int16_t x, std::int16_t y, const std::string& text);
 
   // Clears the strip and prints CR LF + word + "を指定してください。".
   void ShowPrompt(const std::string& word);
-  // Clears the strip, prints "しばらくお待ちください。" at cell (0, 1), then lets pending
-  // events run.
+  // Clears the strip and prints "しばらくお待ちください。" at cell (0, 1).
   void ShowPleaseWait();
   // Clears the strip and typesets any text: fractions stacked, "^" raising the next digit.
   void TypesetFormula(const std::string& text);
@@ -34,7 +33,6 @@ class FormulaStrip {
 
  private:
   TextCanvas& canvas_;
-  EventPump& events_;
 };
 
 }  // namespace kaznel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kaznel {
@@ -26,26 +27,30 @@ inline constexpr int kNo = 7;
 // The program title that a box given no title shows.
 inline constexpr const char* kProgramTitle = "Kaznel";
 
-// A modal message box. The window side shows real boxes; tests use a scripted fake that
-// records every box and returns planned answers.
+// A message box. The window side shows real boxes; tests use a scripted fake that records
+// every box and answers from a script.
+//
+// No command waits for an answer: a question hands over what is to happen next, and the box
+// calls it with the answer once the user has closed it. A face whose boxes are modal calls it
+// before ShowMessage returns; the page calls it later, from its own event. So a caller does
+// nothing after asking that depends on the answer.
 class MessageService {
  public:
+  using Answered = std::function<void(int answer)>;
+
   virtual ~MessageService() = default;
 
   // Shows `text` with the button set and icon of `style`; an empty title means the program
-  // title. Returns the answer (msg::kOk, ...). Called on the window thread; returns when the
-  // user has closed the box.
-  virtual int ShowMessage(const std::string& text, int style, const std::string& title) = 0;
+  // title. `answered` (may be empty) receives the answer (msg::kOk, ...) exactly once.
+  virtual void ShowMessage(const std::string& text, int style, const std::string& title,
+                           Answered answered) = 0;
 
+  // A notice: nothing waits for its answer.
+  void ShowMessage(const std::string& text, int style, const std::string& title) {
+    ShowMessage(text, style, title, nullptr);
+  }
   // A box with the OK button alone, no icon, the program title.
-  int ShowMessage(const std::string& text) { return ShowMessage(text, msg::kOkOnly, {}); }
-};
-
-// Lets the window system handle the events waiting for it, from inside a running command.
-class EventPump {
- public:
-  virtual ~EventPump() = default;
-  virtual void ProcessPendingEvents() = 0;
+  void ShowMessage(const std::string& text) { ShowMessage(text, msg::kOkOnly, {}, nullptr); }
 };
 
 }  // namespace kaznel

@@ -14,10 +14,9 @@ enum class Mode : std::int16_t {
   ModeChouten = 3,  // vertex anywhere, whole domain
 };
 
-// The state that the whole program shares, in one place. The formula texts themselves are
-// the entries of the list lstShiki (a ListBox); FormulaStore runs parallel to them.
+// The state that the whole program shares, in one place; the formulas themselves are in the
+// FormulaList.
 struct SharedState {
-  FormulaStoreArray FormulaStore{};
   Mode InputMode = Mode::ModeZeniki;
   std::int16_t InputStep = 0;
   FormulaRecord Pending{};

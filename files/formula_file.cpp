@@ -21,8 +21,6 @@ namespace {
 constexpr std::size_t kMaxLineBytes = 64 * 1024;
 
 constexpr char kPathSeparator = '/';
-constexpr const char* kConfirmTitle = "確認";
-
 // A number field as FormatNumber writes it (" 3", "-.25", " 1.234568E+07", " NaN", "-Inf"),
 // read in the "C" conventions whatever the locale. Blanks after the number and one "+" before
 // it are accepted as well; anything else that is not wholly a number gives nullopt.
@@ -37,32 +35,29 @@ std::optional<float> ParseNumber(std::string_view field) {
   return value;
 }
 
-// Reads one formula (text line and six numbers); false when the file breaks off or a field
-// is not what the format asks for.
-bool ReadFormula(TextReader& reader, std::string& text, FormulaRecord& record) {
+// Reads one formula (text line and six numbers). On a fault returns the line of the formula
+// (1 to 4) where reading stopped; 0 when the formula was read whole.
+int ReadFormula(TextReader& reader, Formula& formula) {
   std::string bytes;
-  if (ReadLineBytes(reader, bytes, kMaxLineBytes) != ReadStatus::kOk) return false;
+  if (ReadLineBytes(reader, bytes, kMaxLineBytes) != ReadStatus::kOk) return 1;
   auto converted = Cp932ToUtf8(bytes);
-  if (!converted) return false;
-  text = std::move(*converted);
+  if (!converted) return 1;
+  formula.text = std::move(*converted);
+  FormulaRecord& record = formula.record;
   std::array<float*, 6> fields = {&record.VertexX, &record.VertexY,   &record.PointX,
                                   &record.PointY,  &record.DomainLow, &record.DomainHigh};
-  for (float* field : fields) {
-    if (ReadFieldBytes(reader, bytes, false, kMaxLineBytes) != ReadStatus::kOk) return false;
+  for (int i = 0; i < 6; ++i) {
+    const int line = 2 + i / 2;
+    if (ReadFieldBytes(reader, bytes, false, kMaxLineBytes) != ReadStatus::kOk) return line;
     const auto value = ParseNumber(bytes);
-    if (!value) return false;
-    *field = *value;
+    if (!value) return line;
+    *fields[static_cast<size_t>(i)] = *value;
   }
-  return true;
+  return 0;
 }
 
 std::string NumberLine(float a, float b) {
   return FormatNumber(a) + "," + FormatNumber(b) + "\r\n";
-}
-
-void ShowBrokenFile(const std::string& path, MessageService& messages) {
-  messages.ShowMessage(path + "のデータ構造が異常です。", msg::kOkOnly + msg::kIconStop,
-                       kConfirmTitle);
 }
 
 }  // namespace
@@ -73,115 +68,65 @@ int OpenAndCloseForReading(const std::string& path) {
   return reader.Close();
 }
 
-ProbeResult ProbeFile(const std::string& path, MessageService& messages) {
-  return ProbeFile(path, messages, [&path] { return OpenAndCloseForReading(path); });
-}
-
-ProbeResult ProbeFile(const std::string& path, MessageService& messages,
-                      const ProbeStep& openAndClose) {
-  for (;;) {
-    const int n = openAndClose();
-    switch (n) {
-      case file_error::kNone:
-        return {1, 0};
-      case file_error::kFileNotFound:
-        return {0, n};
-      case file_error::kPathNotFound:
-        messages.ShowMessage(path + "　パスが見つかりません", msg::kOkOnly + msg::kIconExclamation,
-                             kConfirmTitle);
-        return {-1, n};
-      case file_error::kDiskNotReady:
-        if (messages.ShowMessage("ディスクを入れてから［ＯＫ］ボタンを押してください",
-                                 msg::kOkCancel + msg::kIconExclamation, "指示") == msg::kOk) {
-          continue;
-        }
-        return {-1, n};
-      case file_error::kDeviceUnavailable:
-        messages.ShowMessage(path + "　ドライブ名が不正です");
-        return {-1, n};
-      case file_error::kBadFileName:
-        messages.ShowMessage(path + "　ファイル名が無効です。");
-        return {-1, n};
-      default:
-        messages.ShowMessage("CODE:" + FormatNumber(static_cast<std::int32_t>(n)) +
-                             "　エラーが発生しました");
-        return {-1, n};
-    }
-  }
-}
-
-void ShowMissingFile(const std::string& path, MessageService& messages) {
-  messages.ShowMessage("ファイル" + path + "がありません");
-}
-
 std::string AddBackslash(const std::string& path) {
   if (!path.empty() && path.back() == kPathSeparator) return path;
   return path + kPathSeparator;
 }
 
-int LoadFormulaFile(const std::string& path, SharedState& state, ListBox& lstShiki,
-                    MessageService& messages) {
-  return LoadFormulaFile(path, state, lstShiki, messages,
-                         [&path] { return OpenAndCloseForReading(path); });
-}
-
-int LoadFormulaFile(const std::string& path, SharedState& state, ListBox& lstShiki,
-                    MessageService& messages, const ProbeStep& probeStep) {
-  if (ProbeFile(path, messages, probeStep).result != 1) {
-    ShowMissingFile(path, messages);
-    return 2;
-  }
+FileResult<FormulaFileContent> ReadFormulaFile(const std::string& path) {
   TextReader reader;
-  if (reader.Open(path) != file_error::kNone) {
-    ShowBrokenFile(path, messages);
-    return 0;
+  if (const int error = reader.Open(path); error != file_error::kNone) {
+    return FileError{FileError::Kind::Open, error, 0};
   }
-  lstShiki.Clear();
+  if (reader.AtEnd()) {
+    if (reader.error() != file_error::kNone) return FileError{FileError::Kind::Broken, 0, 1};
+    return FileError{FileError::Kind::Empty, 0, 0};
+  }
+  FormulaFileContent content;
   // The end-of-file test comes before each formula: a file that ends with the line end of a
   // formula's last number line is complete, anything after it starts a further formula.
-  while (!reader.AtEnd() && lstShiki.Count() < kFormulaCapacity) {
-    const int n = lstShiki.Count();
-    std::string text;
-    FormulaRecord record;
-    if (!ReadFormula(reader, text, record)) {
-      ShowBrokenFile(path, messages);
-      return 0;
+  while (!reader.AtEnd()) {
+    Formula formula;
+    if (const int line = ReadFormula(reader, formula); line != 0) {
+      return FileError{FileError::Kind::Broken, 0, 4 * content.formulasInFile + line};
     }
-    state.FormulaStore[static_cast<std::size_t>(n)] = record;
-    lstShiki.Append(text);
+    ++content.formulasInFile;
+    if (content.formulas.size() < static_cast<size_t>(kFormulaCapacity)) {
+      content.formulas.push_back(std::move(formula));
+    }
   }
   if (reader.error() != file_error::kNone) {
-    ShowBrokenFile(path, messages);
-    return 0;
+    return FileError{FileError::Kind::Broken, 0, 4 * content.formulasInFile + 1};
   }
-  return 1;
+  return content;
 }
 
-int SaveFormulaFile(const std::string& path, const SharedState& state, const ListBox& lstShiki,
-                    MessageService& messages) {
-  int error = CheckFileName(path);
+FileResult<std::string> FormulaFileBytes(const std::vector<Formula>& formulas) {
   std::string content;
-  const int count = std::min(lstShiki.Count(), kFormulaCapacity);
-  for (int i = 0; i < count && error == file_error::kNone; ++i) {
-    const auto text = Utf8ToCp932(lstShiki.Text(i));
-    if (!text) {
-      // A text that Shift-JIS cannot hold as it is is not written at all rather than
-      // written altered.
-      error = file_error::kPathFileAccess;
-      break;
-    }
-    const FormulaRecord& r = state.FormulaStore[static_cast<std::size_t>(i)];
+  const size_t count = std::min(formulas.size(), static_cast<size_t>(kFormulaCapacity));
+  for (size_t i = 0; i < count; ++i) {
+    const auto text = Utf8ToCp932(formulas[i].text);
+    // A text that Shift-JIS cannot hold as it is is not written at all rather than written
+    // altered.
+    if (!text) return FileError{FileError::Kind::Write, file_error::kPathFileAccess, 0};
+    const FormulaRecord& r = formulas[i].record;
     content += *text + "\r\n";
     content += NumberLine(r.VertexX, r.VertexY);
     content += NumberLine(r.PointX, r.PointY);
     content += NumberLine(r.DomainLow, r.DomainHigh);
   }
-  if (error == file_error::kNone) error = ReplaceFileContent(path, content);
-  if (error != file_error::kNone) {
-    messages.ShowMessage(FormatNumber(static_cast<std::int32_t>(error)) + "書き込みエラーです");
-    return 0;
+  return content;
+}
+
+FileError WriteFormulaFile(const std::string& path, const std::vector<Formula>& formulas) {
+  int error = CheckFileName(path);
+  if (error == file_error::kNone) {
+    const FileResult<std::string> bytes = FormulaFileBytes(formulas);
+    if (!bytes.Ok()) return bytes.Error();
+    error = ReplaceFileContent(path, bytes.Value());
   }
-  return 1;
+  if (error != file_error::kNone) return FileError{FileError::Kind::Write, error, 0};
+  return {};
 }
 
 }  // namespace kaznel

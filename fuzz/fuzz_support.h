@@ -69,16 +69,11 @@ inline std::string ReadFile(const std::string& path) {
 class CountingMessages final : public MessageService {
  public:
   using MessageService::ShowMessage;
-  int ShowMessage(const std::string&, int, const std::string&) override {
+  void ShowMessage(const std::string&, int, const std::string&, Answered answered) override {
     ++shown;
-    return msg::kCancel;
+    if (answered) answered(msg::kCancel);
   }
   int shown = 0;
-};
-
-class NoEvents final : public EventPump {
- public:
-  void ProcessPendingEvents() override {}
 };
 
 // Reads the input from the front: raw floats (any bit pattern, NaN and infinities included),

@@ -78,8 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(Utf8ToCp932(formula).has_value(), "every formula text can be saved");
 
   CheckingCanvas canvas;
-  fuzz::NoEvents events;
-  FormulaStrip strip(canvas, events);
+  FormulaStrip strip(canvas);
   strip.TypesetFormula(formula);
   strip.TypesetFormula(input.Rest());
   return 0;

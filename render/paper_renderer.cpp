@@ -119,15 +119,9 @@ QPointF PlaceNumber(QPointF anchor, const std::vector<QPointF>& placed) {
 
 bool Numbered(const PaperStyle& style) { return style.numbered || style.blackAndWhite; }
 
-class NoEvents final : public EventPump {
- public:
-  void ProcessPendingEvents() override {}
-};
-
 // The strip's typesetting of `text` on `canvas` (column 1 at x 8, row 1 at y 16).
 void Typeset(PainterTextCanvas& canvas, const std::string& text) {
-  NoEvents events;
-  FormulaStrip(canvas, events).TypesetFormula(text);
+  FormulaStrip(canvas).TypesetFormula(text);
 }
 
 double TextColumn(const PaperStyle& style) {

@@ -18,15 +18,10 @@ namespace {
 class PrintingMessages final : public kaznel::MessageService {
  public:
   using MessageService::ShowMessage;
-  int ShowMessage(const std::string& text, int, const std::string&) override {
+  void ShowMessage(const std::string& text, int, const std::string&, Answered answered) override {
     std::fprintf(stderr, "%s\n", text.c_str());
-    return kaznel::msg::kOk;
+    if (answered) answered(kaznel::msg::kOk);
   }
-};
-
-class NoEvents final : public kaznel::EventPump {
- public:
-  void ProcessPendingEvents() override {}
 };
 
 // Draws the surface's image at (x, y) inside a one-pixel frame, as a picture box shows it.
@@ -46,7 +41,6 @@ int main(int argc, char** argv) {
   const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "render_sample.png";
 
   PrintingMessages messages;
-  NoEvents events;
   kaznel::ImageSurface grid(kaznel::GridSurfaceSettings());
   kaznel::Plotter plotter(grid, messages);
   plotter.DrawGrid();
@@ -70,13 +64,13 @@ int main(int argc, char** argv) {
   plotter.ToggleVertexMarker(-7, 3);
 
   kaznel::ImageSurface strip(kaznel::StripSurfaceSettings());
-  kaznel::FormulaStrip typesetter(strip, events);
+  kaznel::FormulaStrip typesetter(strip);
   typesetter.TypesetFormula("y=-1/2(x+3)^2");
   kaznel::ImageSurface secondStrip(kaznel::StripSurfaceSettings());
   kaznel::FormulaStrip secondTypesetter(secondStrip, events);
   secondTypesetter.TypesetFormula("y=1/4x^2 (x≧-2)");
   kaznel::ImageSurface promptStrip(kaznel::StripSurfaceSettings());
-  kaznel::FormulaStrip prompter(promptStrip, events);
+  kaznel::FormulaStrip prompter(promptStrip);
   prompter.ShowPrompt("変域");
 
   const int gap = 6;

@@ -24,9 +24,9 @@ namespace {
 class FirstMessage final : public MessageService {
  public:
   using MessageService::ShowMessage;
-  int ShowMessage(const std::string& text, int, const std::string&) override {
+  void ShowMessage(const std::string& text, int, const std::string&, Answered answered) override {
     if (first.empty()) first = text;
-    return msg::kOk;
+    if (answered) answered(msg::kOk);
   }
   std::string first;
 };

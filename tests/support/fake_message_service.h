@@ -18,12 +18,18 @@ struct ShownMessage {
 };
 
 // Records every box and answers from a script; with the script used up it answers the first
-// button of the box's set (OK, Yes or Retry).
+// button of the box's set (OK, Yes or Retry). It answers at once, as a modal box does, unless
+// `holdAnswers` is set: then each question waits, as on the page, until AnswerHeld.
 class FakeMessageService final : public MessageService {
  public:
   using MessageService::ShowMessage;
 
-  int ShowMessage(const std::string& text, int style, const std::string& title) override;
+  void ShowMessage(const std::string& text, int style, const std::string& title,
+                   Answered answered) override;
+
+  // Answers the oldest question still waiting (holdAnswers); false when none waits.
+  bool AnswerHeld(int answer);
+  int HeldCount() const { return static_cast<int>(held_.size()); }
 
   // Plans the answers of the next boxes, in order.
   void PlanAnswers(std::initializer_list<int> answers) {
@@ -31,9 +37,11 @@ class FakeMessageService final : public MessageService {
   }
 
   std::vector<ShownMessage> shown;
+  bool holdAnswers = false;
 
  private:
   std::deque<int> answers_;
+  std::deque<Answered> held_;
 };
 
 // Prints a message as {"text", style, "title"} so that a failing comparison is readable.

@@ -80,6 +80,6 @@ void ReferencePictures::DrawAll(std::vector<FormulaRecord> records) {
   }
 }
 
-FormulaStrip ReferencePictures::Strip() { return FormulaStrip(strip, noEvents_); }
+FormulaStrip ReferencePictures::Strip() { return FormulaStrip(strip); }
 
 }  // namespace kaznel::testing

@@ -66,11 +66,6 @@ class ReferencePictures {
   // Draws `records` on the grid as a full redraw does: each curve, and the dotted rest of a
   // curve with a bound.
   void DrawAll(std::vector<FormulaRecord> records);
-
- private:
-  struct NoEvents final : EventPump {
-    void ProcessPendingEvents() override {}
-  } noEvents_;
 };
 
 }  // namespace kaznel::testing

@@ -1,5 +1,7 @@
 #include "dialogs/file_dialogs.h"
 
+#include "app/messages.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,11 +18,11 @@
 
 #include "core/number_format.h"
 #include "dialogs/drives.h"
-#include "widgets/picture_button.h"
-#include "widgets/window_placement.h"
 #include "files/file_details.h"
 #include "files/file_errors.h"
 #include "files/formula_file.h"
+#include "widgets/picture_button.h"
+#include "widgets/window_placement.h"
 
 namespace kaznel {
 
@@ -330,23 +332,27 @@ void FileDialogBase::SelectDrive(const std::string& drive) {
   Drive1_->setCurrentIndex(index);
 }
 
-void FileDialogBase::Drive1Change() {
-  const std::string drive = Drive1_->currentText().toStdString();
-  DriveEntry entry = drives_.Enter(drive);
-  while (entry.error != 0) {
-    if (entry.error == file_error::kDeviceUnavailable) {
-      const std::string text = "ドライブにディスクが入っていないか" + ctx_.state.NewLine +
-                               "またはディスクのフォーマットが異常です。";
-      if (ctx_.messages.ShowMessage(text, msg::kRetryCancel + msg::kIconExclamation, "確認") ==
-          msg::kRetry) {
-        entry = drives_.Enter(drive);
-        continue;
-      }
-    } else {
-      ctx_.messages.ShowMessage(
-          FormatNumber(static_cast<std::int32_t>(entry.error)) + "読み出しエラー",
-          msg::kOkOnly + msg::kIconStop, "確認");
-    }
+void FileDialogBase::Drive1Change() { EnterDrive(Drive1_->currentText().toStdString()); }
+
+void FileDialogBase::EnterDrive(const std::string& drive) {
+  const DriveEntry entry = drives_.Enter(drive);
+  if (entry.error == file_error::kDeviceUnavailable) {
+    const std::string text =
+        "ドライブにディスクが入っていないか\r\nまたはディスクのフォーマットが異常です。";
+    ctx_.messages.ShowMessage(text, msg::kRetryCancel + msg::kIconExclamation, "確認",
+                              [this, drive](int answer) {
+                                if (answer == msg::kRetry) {
+                                  EnterDrive(drive);
+                                } else {
+                                  RestoreDrive();
+                                }
+                              });
+    return;
+  }
+  if (entry.error != 0) {
+    ctx_.messages.ShowMessage(
+        FormatNumber(static_cast<std::int32_t>(entry.error)) + "読み出しエラー",
+        msg::kOkOnly + msg::kIconStop, "確認");
     RestoreDrive();
     return;
   }
@@ -377,7 +383,8 @@ void FileDialogBase::ClickFile(const std::string& name) {
   txtFileName_->selectAll();
   const std::optional<std::string> details = FileDetailsLine(path);
   if (!details) {
-    ShowMissingFile(path, ctx_.messages);
+    const Message box = messages::MissingFile(path);
+    ctx_.messages.ShowMessage(box.text, box.style, box.title);
     txtFileName_->setFocus();
     return;
   }
@@ -444,17 +451,6 @@ void FileDialogBase::CloseDialog() {
 LoadDialog::LoadDialog(DialogContext& ctx, QWidget* parent)
     : FileDialogBase(Kind::Load, ctx, parent) {}
 
-int LoadNamedFile(DialogContext& ctx, const std::string& path, const std::string& name) {
-  const int result = LoadFormulaFile(path, ctx.state, ctx.lstShiki, ctx.messages);
-  if (result == 1) {
-    ctx.state.LoadResult = "OK";
-    ctx.lblFileName.SetText(name);
-  } else if (result == 0) {
-    ctx.state.LoadResult = "NoFile";
-  }
-  return result;
-}
-
 void LoadDialog::ClickOK() {
   std::string name = txtFileName_->text().toStdString();
   if (name.empty()) {
@@ -466,12 +462,14 @@ void LoadDialog::ClickOK() {
   const std::string ext =
       selected.isEmpty() ? std::string("usd") : selected.front()->text().mid(2).toStdString();
   if (name.find('.') == std::string::npos) name += "." + ext;
-  // Not loaded (2): the missing-file box has been shown; another name can be tried.
-  if (LoadNamedFile(ctx_, AddBackslash(fileDirectory_) + name, name) != 2) CloseDialog();
+  // Not opened: the missing-file box has been shown; another name can be tried.
+  ctx_.logic.LoadFromDialog(AddBackslash(fileDirectory_) + name, name, [this](LoadOutcome outcome) {
+    if (outcome != LoadOutcome::NotOpened) CloseDialog();
+  });
 }
 
 void LoadDialog::ClickCancel() {
-  ctx_.state.LoadResult = "cancel";
+  ctx_.logic.State().LoadResult = "cancel";
   CloseDialog();
 }
 
@@ -479,44 +477,23 @@ SaveDialog::SaveDialog(DialogContext& ctx, QWidget* parent)
     : FileDialogBase(Kind::Save, ctx, parent) {}
 
 void SaveDialog::ClickOK() {
-  enum class Outcome { NotWritten, Written, Stay };
-  const auto save = [this]() -> Outcome {
-    std::string name = txtFileName_->text().toStdString();
-    if (name.empty()) return Outcome::NotWritten;
-    if (name.find('.') == std::string::npos) name += ".usd";
-    const std::string path = AddBackslash(fileDirectory_) + name;
-    const ProbeResult probe = ProbeFile(path, ctx_.messages);
-    if (probe.result == 1) {
-      const std::string question = path + ctx_.state.NewLine + "同名のファイルがあります。" +
-                                   ctx_.state.NewLine + "上書きしてもいいですか";
-      const int answer = ctx_.messages.ShowMessage(question, msg::kYesNoCancel, "確認");
-      if (answer == msg::kNo) return Outcome::Stay;
-      if (answer != msg::kYes) return Outcome::NotWritten;
-    } else if (probe.result == -1) {
-      ctx_.messages.ShowMessage(FormatNumber(static_cast<std::int32_t>(probe.error)) +
-                                "書き込みエラーです");
-      return Outcome::NotWritten;
-    }
-    if (SaveFormulaFile(path, ctx_.state, ctx_.lstShiki, ctx_.messages) != 1) {
-      return Outcome::NotWritten;
-    }
-    ctx_.lblFileName.SetText(name);
-    return Outcome::Written;
-  };
-
-  switch (save()) {
-    case Outcome::Written:
-      ctx_.state.Modified = false;
-      CloseDialog();
-      return;
-    case Outcome::NotWritten:
-      // The list still counts as changed, so that quitting asks again and cannot lose it.
-      CloseDialog();
-      return;
-    case Outcome::Stay:
-      txtFileName_->setFocus();
-      return;
+  std::string name = txtFileName_->text().toStdString();
+  if (name.empty()) {
+    CloseDialog();
+    return;
   }
+  if (name.find('.') == std::string::npos) name += ".usd";
+  ctx_.logic.SaveAs(AddBackslash(fileDirectory_) + name, name, [this](SaveOutcome outcome) {
+    switch (outcome) {
+      case SaveOutcome::Written:
+      case SaveOutcome::NotWritten:
+        CloseDialog();
+        return;
+      case SaveOutcome::Stay:
+        txtFileName_->setFocus();
+        return;
+    }
+  });
 }
 
 void SaveDialog::ClickCancel() {
@@ -530,11 +507,7 @@ void RunLoadDialog(DialogContext& ctx, QWidget* parent) {
   dialog.exec();
 }
 
-void RunSaveCommand(DialogContext& ctx, QWidget* parent) {
-  if (ctx.lstShiki.Count() == 0) {
-    ctx.messages.ShowMessage("保存する式が、ありません。", msg::kOkOnly + msg::kIconStop, "中止");
-    return;
-  }
+void RunSaveDialog(DialogContext& ctx, QWidget* parent) {
   SaveDialog dialog(ctx, parent);
   dialog.RefreshFileList();
   dialog.exec();

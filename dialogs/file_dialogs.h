@@ -3,9 +3,8 @@
 #include <QDialog>
 #include <string>
 
-#include "core/list_box.h"
+#include "app/program_logic.h"
 #include "core/message_service.h"
-#include "core/shared_state.h"
 
 class QComboBox;
 class QLabel;
@@ -24,11 +23,10 @@ struct DialogMemory {
   std::string lastDriveSave;
 };
 
-// What the load and save dialogs work on. `drives` null means the machine's drives.
+// What the load and save dialogs work on: their OK hands the chosen file to the logic. `drives`
+// null means the machine's drives.
 struct DialogContext {
-  SharedState& state;
-  ListBox& lstShiki;
-  TextLabel& lblFileName;
+  ProgramLogic& logic;
   MessageService& messages;
   std::string programDirectory;
   DialogMemory& memory;
@@ -78,6 +76,9 @@ class FileDialogBase : public QDialog {
   void CloseDialog();
   std::string& LastDrive();
   void Drive1Change();
+  // Enters `drive`; asks again while a drive without its disk is retried, and goes back to
+  // the last good drive otherwise.
+  void EnterDrive(const std::string& drive);
   void RestoreDrive();
   void FillDirList();
 
@@ -99,8 +100,9 @@ class FileDialogBase : public QDialog {
   QPushButton* cmdCancel_ = nullptr;
 };
 
-// frmLoad: reads a formula file into the list. Its ways out set ctx.state.LoadResult to
-// "OK" (loaded; lblFileName shows the name), "NoFile" (the file broke off) or "cancel".
+// frmLoad: reads a formula file into the list (ProgramLogic::LoadFromDialog). Its ways out set
+// the logic's LoadResult to "OK" (loaded; lblFileName shows the name), "NoFile" (the file was
+// refused) or "cancel".
 class LoadDialog : public FileDialogBase {
   Q_OBJECT
 
@@ -112,9 +114,9 @@ class LoadDialog : public FileDialogBase {
   void ClickCancel() override;
 };
 
-// frmSave: writes the list to a formula file, asking before it replaces one. Only a written
-// file clears ctx.state.Modified: OK that closes the dialog without writing (an empty name,
-// Cancel on the overwrite question, a failed probe or write) leaves it set.
+// frmSave: writes the list to a formula file (ProgramLogic::SaveAs), which asks before it
+// replaces one. Only a written file clears Modified: OK that closes the dialog without writing
+// (an empty name, Cancel on the overwrite question, a failed probe or write) leaves it set.
 class SaveDialog : public FileDialogBase {
   Q_OBJECT
 
@@ -126,20 +128,12 @@ class SaveDialog : public FileDialogBase {
   void ClickCancel() override;
 };
 
-// The load dialog's OK once it knows the file: reads `path` with LoadFormulaFile into the list
-// and the store. 1, loaded: LoadResult "OK" and lblFileName := `name`. 0, the file broke off
-// (its box has been shown): LoadResult "NoFile". 2, not opened (the missing-file box has been
-// shown): nothing changes. Returns that number. Opening a file from the command line or by
-// dropping it on the main window goes the same way.
-int LoadNamedFile(DialogContext& ctx, const std::string& path, const std::string& name);
-
 // The Click of cmdLoad up to the end of the modal wait: creates the load dialog, re-reads
-// its file list, runs it modally and destroys it. The caller redraws (DisplayAll) when
-// ctx.state.LoadResult is then "OK".
+// its file list, runs it modally and destroys it. The caller redraws (DisplayAll) when the
+// logic's LoadResult is then "OK".
 void RunLoadDialog(DialogContext& ctx, QWidget* parent);
 
-// The whole Click of cmdSave: with an empty formula list the box "保存する式が、ありません。"
-// (style 16, title "中止"); otherwise the save dialog, run modally and destroyed.
-void RunSaveCommand(DialogContext& ctx, QWidget* parent);
+// The save dialog, run modally and destroyed.
+void RunSaveDialog(DialogContext& ctx, QWidget* parent);
 
 }  // namespace kaznel

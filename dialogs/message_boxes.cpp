@@ -60,7 +60,13 @@ int AnswerOf(int button) {
 
 QtMessageService::QtMessageService(QWidget* parent) : parent_(parent) {}
 
-int QtMessageService::ShowMessage(const std::string& text, int style, const std::string& title) {
+void QtMessageService::ShowMessage(const std::string& text, int style, const std::string& title,
+                                   Answered answered) {
+  const int answer = Ask(text, style, title);
+  if (answered) answered(answer);
+}
+
+int QtMessageService::Ask(const std::string& text, int style, const std::string& title) {
   const ButtonSet set = ButtonsOf(style);
   // The texts break lines with CR LF; a box shows a lone LF as the line break.
   QMessageBox box(

@@ -17,10 +17,13 @@ class QtMessageService final : public MessageService {
   // `parent` is the window the boxes are modal to; it may be null.
   explicit QtMessageService(QWidget* parent);
 
-  // Blocks in the box's own event loop until the user answers; an empty title shows
-  // "Kaznel".
-  int ShowMessage(const std::string& text, int style, const std::string& title) override;
+  // Blocks in the box's own event loop until the user answers, then hands the answer on; an
+  // empty title shows "Kaznel".
+  void ShowMessage(const std::string& text, int style, const std::string& title,
+                   Answered answered) override;
   using MessageService::ShowMessage;
+  // The box, returning its answer.
+  int Ask(const std::string& text, int style, const std::string& title);
 
  private:
   QWidget* parent_;

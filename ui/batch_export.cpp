@@ -7,9 +7,7 @@
 #include <iostream>
 #include <optional>
 
-#include "core/memory_list_box.h"
-#include "core/message_service.h"
-#include "core/shared_state.h"
+#include "app/messages.h"
 #include "files/formula_file.h"
 #include "render/fonts.h"
 #include "render/paper_export.h"
@@ -19,17 +17,6 @@
 namespace kaznel {
 
 namespace {
-
-// Keeps the first box that the reader shows: in a batch run it becomes the error line.
-class FirstMessage final : public MessageService {
- public:
-  using MessageService::ShowMessage;
-  void ShowMessage(const std::string& text, int, const std::string&, Answered answered) override {
-    if (first.empty()) first = text;
-    if (answered) answered(msg::kOk);
-  }
-  std::string first;
-};
 
 void QuietQtNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
@@ -59,13 +46,9 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
     return fail("--scale must be 1 to 8");
   }
 
-  SharedState state;
-  MemoryListBox lstShiki;
-  FirstMessage messages;
-  if (LoadFormulaFile(request.input, state, lstShiki, messages) != 1) {
-    return fail(messages.first.empty() ? request.input + ": cannot be read" : messages.first);
-  }
-  const std::vector<PaperFormula> formulas = PaperFormulasOf(state, lstShiki);
+  const FileResult<FormulaFileContent> read = ReadFormulaFile(request.input);
+  if (!read.Ok()) return fail(messages::ReadFailed(request.input, read.Error()).text);
+  const std::vector<PaperFormula> formulas = PaperFormulasOf(read.Value().formulas);
 
   QByteArray bytes;
   if (request.worksheet) {

@@ -16,9 +16,9 @@ void DialogWindowActions::RunLoadDialog(DialogContext& context, QWidget* mainWin
   kaznel::RunLoadDialog(context, mainWindow);
 }
 
-void DialogWindowActions::RunSaveCommand(DialogContext& context, QWidget* mainWindow) {
+void DialogWindowActions::RunSaveDialog(DialogContext& context, QWidget* mainWindow) {
   context.programDirectory = pupilFolder_();
-  kaznel::RunSaveCommand(context, mainWindow);
+  kaznel::RunSaveDialog(context, mainWindow);
 }
 
 void DialogWindowActions::ShowHelp(QWidget* mainWindow, const std::string& programDirectory) {

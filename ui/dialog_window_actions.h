@@ -20,7 +20,7 @@ class DialogWindowActions final : public WindowActions {
   explicit DialogWindowActions(std::function<std::string()> pupilFolder);
 
   void RunLoadDialog(DialogContext& context, QWidget* mainWindow) override;
-  void RunSaveCommand(DialogContext& context, QWidget* mainWindow) override;
+  void RunSaveDialog(DialogContext& context, QWidget* mainWindow) override;
   void ShowHelp(QWidget* mainWindow, const std::string& programDirectory) override;
   void ShowAbout(QWidget* mainWindow) override;
   void EndProgram() override;

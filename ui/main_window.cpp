@@ -38,9 +38,14 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
       dialogMemory_(std::make_unique<DialogMemory>()) {
   setObjectName("frmKaku");
   CreateControls();
+  logic_ =
+      std::make_unique<ProgramLogic>(FaceParts{*gridSurface_, *stripSurface_, *lblNlineText_,
+                                               *lblCoodText_, *lblFileNameText_, *this, messages_},
+                                     programDirectory_);
+  logic_->SetListObserver(this);
   CreateMenus();
   CreateZoomMenu();
-  PaperCommands::Attach(*this, state_, *lstShikiBox_, *plotter_, messages_);
+  PaperCommands::Attach(*this, logic_->Formulas(), logic_->GridPlotter(), messages_);
   SetTabOrder();
   ConnectEvents();
   ConnectSessionEnd();
@@ -50,21 +55,16 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
 }
 
 MainWindow::~MainWindow() {
+  logic_->SetListObserver(nullptr);
   // The picture boxes show surfaces that this window owns, so the controls go first.
   delete form_;
 }
 
 void MainWindow::FormLoad() {
-  state_.NewLine = "\r\n";
   CenterForm(this);
   setWindowTitle(QString::fromUtf8(kCaption));
-  LoadUnitIndex();
-  plotter_->DrawGrid();
-  state_.InputMode = Mode::ModeZeniki;
   timFish_->stop();
-  state_.ListClickEnabled = false;
-  ShowPrompt("通過点");
-  state_.Modified = false;
+  logic_->Start();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -88,29 +88,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-float MainWindow::DrawParabola(FormulaRecord& record, int index) {
-  return plotter_->DrawParabola(record, index);
-}
-
-float MainWindow::DrawDottedParabola(const FormulaRecord& record, int index) {
-  return plotter_->DrawDottedParabola(record, index);
-}
-
-void MainWindow::DrawEndMarker(float a, float x, const FormulaRecord& record, int index) {
-  plotter_->DrawEndMarker(a, x, record, index);
-}
-
-void MainWindow::ToggleVertexMarker(float x, float y) { plotter_->ToggleVertexMarker(x, y); }
-
-void MainWindow::TypesetFormula(const std::string& text) { strip_->TypesetFormula(text); }
-
-void MainWindow::ShowPrompt(const std::string& word) {
-  lastPrompt_ = word;
-  strip_->ShowPrompt(word);
-}
-
-void MainWindow::ProcessPendingEvents() { QCoreApplication::processEvents(); }
-
 std::vector<QWidget*> MainWindow::InputSet() const {
   return {hsbTangen_,  hsbShiki_,  imgDispAll_, imgHelp_,  imgEnd_,    imgSenClear_,
           cmdDispAll_, cmdHelp_,   cmdEnd_,     cmdLoad_,  cmdSave_,   cmdSenClear_,
@@ -118,50 +95,58 @@ std::vector<QWidget*> MainWindow::InputSet() const {
           optChouten_, optChuou_,  lstTangen_,  lstShiki_};
 }
 
-void MainWindow::DisableControls() {
-  for (QWidget* control : InputSet()) control->setEnabled(false);
+void MainWindow::SetInputControlsEnabled(bool enabled) {
+  for (QWidget* control : InputSet()) control->setEnabled(enabled);
 }
 
-void MainWindow::EnableControls() {
-  for (QWidget* control : InputSet()) control->setEnabled(true);
+void MainWindow::ShowUnits(const std::vector<std::string>& titles) {
+  lstTangenBox_->Clear();
+  for (const std::string& title : titles) lstTangenBox_->Append(title);
+}
+
+void MainWindow::ShowMode(int mode) {
+  if (QAbstractButton* option = modeOptions_->button(mode)) option->setChecked(true);
+}
+
+void MainWindow::FormulaListChanged(FormulaListObserver::Change change) {
+  const FormulaList& formulas = logic_->Formulas();
+  switch (change) {
+    case FormulaListObserver::Change::Entries: {
+      lstShikiBox_->Clear();
+      for (const Formula& formula : formulas.Entries()) lstShikiBox_->Append(formula.text);
+      lstShikiBox_->ShowSelection(formulas.Selected());
+      lstShikiBox_->SetTopIndex(formulas.TopIndex());
+      return;
+    }
+    case FormulaListObserver::Change::Selection:
+      lstShikiBox_->ShowSelection(formulas.Selected());
+      return;
+    case FormulaListObserver::Change::TopIndex:
+      lstShikiBox_->SetTopIndex(formulas.TopIndex());
+      return;
+  }
 }
 
 DialogContext MainWindow::MakeDialogContext() {
-  return DialogContext{state_,    *lstShikiBox_,     *lblFileNameText_,
-                       messages_, programDirectory_, *dialogMemory_};
+  return DialogContext{*logic_, messages_, programDirectory_, *dialogMemory_};
 }
 
-void MainWindow::LoadCommand() {
-  if (redrawRunning_) return;
+void MainWindow::OpenLoadDialog(std::function<void()> closed) {
   DialogContext context = MakeDialogContext();
   actions_.RunLoadDialog(context, this);
-  if (state_.LoadResult == "OK") DisplayAll();
+  if (closed) closed();
 }
 
-void MainWindow::OpenFile(const std::string& path) {
-  if (redrawRunning_) return;
+void MainWindow::OpenSaveDialog(std::function<void()> closed) {
   DialogContext context = MakeDialogContext();
-  const std::string name = std::filesystem::path(path).filename().string();
-  if (LoadNamedFile(context, path, name) == 1) DisplayAll();
+  actions_.RunSaveDialog(context, this);
+  if (closed) closed();
 }
 
-void MainWindow::SaveCommand() {
-  DialogContext context = MakeDialogContext();
-  actions_.RunSaveCommand(context, this);
-}
+void MainWindow::OpenHelp() { actions_.ShowHelp(this, programDirectory_); }
 
-void MainWindow::HelpCommand() { actions_.ShowHelp(this, programDirectory_); }
+void MainWindow::OpenAbout() { actions_.ShowAbout(this); }
 
-void MainWindow::AboutCommand() { actions_.ShowAbout(this); }
-
-void MainWindow::ClickOption(Mode mode) {
-  if (redrawRunning_) {
-    // The mode stays as it is; put the mark back where the current selection had it.
-    markedOption_->setChecked(true);
-    return;
-  }
-  markedOption_ = qobject_cast<QRadioButton*>(modeOptions_->button(static_cast<int>(mode)));
-  sequencer_->SelectMode(mode);
-}
+void MainWindow::EndProgram() { actions_.EndProgram(); }
 
 }  // namespace kaznel

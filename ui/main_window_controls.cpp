@@ -179,7 +179,6 @@ void MainWindow::CreateControls() {
   optChouten_ = MakeOption(form_, "optChouten", koptChouten);
   lblChouten_ = MakeLabel<ClickableLabel>(form_, "lblChouten", "頂点が原点以外", klblChouten);
   optZeniki_->setChecked(true);
-  markedOption_ = optZeniki_;
   modeOptions_ = new QButtonGroup(this);
   modeOptions_->addButton(optZeniki_, static_cast<int>(Mode::ModeZeniki));
   modeOptions_->addButton(optChuou_, static_cast<int>(Mode::ModeChuou));
@@ -253,15 +252,11 @@ void MainWindow::CreateControls() {
   timFish_->setObjectName("timFish");
   timFish_->setInterval(kFishIntervalMs);
 
-  plotter_ = std::make_unique<Plotter>(*gridSurface_, messages_);
-  strip_ = std::make_unique<FormulaStrip>(*stripSurface_, *this);
   lstShikiBox_ = std::make_unique<QtListBox>(*lstShiki_);
   lstTangenBox_ = std::make_unique<QtListBox>(*lstTangen_);
   lblNlineText_ = std::make_unique<QtLabel>(*lblNline_);
   lblCoodText_ = std::make_unique<QtLabel>(*lblCood_);
   lblFileNameText_ = std::make_unique<QtLabel>(*lblFileName_);
-  sequencer_ = std::make_unique<ClickSequencer>(state_, *lstShikiBox_, *lblNlineText_,
-                                                *lblCoodText_, *this, messages_);
 }
 
 void MainWindow::SetTabOrder() {

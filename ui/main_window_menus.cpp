@@ -85,7 +85,7 @@ void MainWindow::ConnectEvents() {
   connect(imgFish_, &ClickableLabel::doubleClicked, this, [this] { fishAsleep_ = true; });
 
   connect(modeOptions_, &QButtonGroup::idClicked, this,
-          [this](int id) { ClickOption(static_cast<Mode>(id)); });
+          [this](int id) { logic_->SelectMode(static_cast<Mode>(id)); });
   const std::pair<ClickableLabel*, QRadioButton*> modeLabels[] = {{lblZeniki_, optZeniki_},
                                                                   {lblChuou_, optChuou_},
                                                                   {lblHanbun_, optHanbun_},
@@ -97,18 +97,15 @@ void MainWindow::ConnectEvents() {
   }
 
   connect(pctCood_, &SurfaceWidget::mouseMoved, this, [this](QPointF position) {
-    sequencer_->TrackCursor(static_cast<float>(position.x()), static_cast<float>(position.y()));
+    logic_->TrackCursor(static_cast<float>(position.x()), static_cast<float>(position.y()));
   });
-  connect(pctCood_, &SurfaceWidget::mousePressed, this, [this] {
-    // A press completes formulas and appends them, so it waits for a running redraw.
-    if (!redrawRunning_) sequencer_->HandleGridClick();
-  });
+  connect(pctCood_, &SurfaceWidget::mousePressed, this, [this] { logic_->GridPress(); });
 
-  lstShikiBox_->onClick = [this] { ListShikiClick(); };
+  lstShikiBox_->onClick = [this] { logic_->ClickFormula(lstShikiBox_->SelectedIndex()); };
   // Wheel, keys, the list's own scroll bar and the program's scrolling all move this bar.
   connect(lstShiki_->verticalScrollBar(), &QScrollBar::valueChanged, this,
           [this] { SyncLegendWithList(); });
-  lstTangenBox_->onClick = [this] { ListTangenClick(); };
+  lstTangenBox_->onClick = [this] { logic_->ClickUnit(lstTangenBox_->SelectedIndex()); };
 
   connect(hsbShiki_, &QScrollBar::valueChanged, this, [this] {
     ApplyListWidths();

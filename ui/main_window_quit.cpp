@@ -25,18 +25,11 @@ class QtSessionEnd final : public SessionEnd {
 
 }  // namespace
 
-void MainWindow::QuitProgram() {
-  if (ending_) return;
-  if (!MayEndProgram(state_, *lstShikiBox_, messages_, [this] { SaveCommand(); })) return;
-  ending_ = true;
-  actions_.EndProgram();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box, the system menu and the end of the application all come here: the window
   // closes only once QuitProgram has let the program end.
-  if (!ending_) QuitProgram();
-  if (ending_) {
+  if (!logic_->Ending()) QuitProgram();
+  if (logic_->Ending()) {
     event->accept();
   } else {
     event->ignore();
@@ -44,11 +37,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::CommitSessionData(SessionEnd& session) {
-  if (ending_) return;
-  if (AnswerSessionEnd(session, state_, *lstShikiBox_, messages_, [this] { SaveCommand(); })) {
-    ending_ = true;
-    actions_.EndProgram();
-  }
+  if (logic_->Ending()) return;
+  if (AnswerSessionEnd(session, *logic_)) logic_->EndNow();
 }
 
 void MainWindow::ConnectSessionEnd() {

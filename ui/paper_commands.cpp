@@ -26,12 +26,10 @@ constexpr const char* kDefaultWorksheetTitle = "二次関数のグラフ";
 
 }  // namespace
 
-PaperCommands::PaperCommands(const SharedState& state, const ListBox& lstShiki,
-                             const Plotter& plotter, MessageService& messages,
-                             QWidget* dialogParent)
+PaperCommands::PaperCommands(const FormulaList& formulas, const Plotter& plotter,
+                             MessageService& messages, QWidget* dialogParent)
     : QObject(dialogParent),
-      state_(state),
-      lstShiki_(lstShiki),
+      formulas_(formulas),
       plotter_(plotter),
       messages_(messages),
       ownDialogs_(std::make_unique<QtPaperDialogs>(dialogParent)),
@@ -44,10 +42,9 @@ PaperCommands::PaperCommands(const SharedState& state, const ListBox& lstShiki,
 
 PaperCommands::~PaperCommands() = default;
 
-PaperCommands& PaperCommands::Attach(QMainWindow& window, const SharedState& state,
-                                     const ListBox& lstShiki, const Plotter& plotter,
-                                     MessageService& messages) {
-  auto* commands = new PaperCommands(state, lstShiki, plotter, messages, &window);
+PaperCommands& PaperCommands::Attach(QMainWindow& window, const FormulaList& formulas,
+                                     const Plotter& plotter, MessageService& messages) {
+  auto* commands = new PaperCommands(formulas, plotter, messages, &window);
   commands->setObjectName("paperCommands");
   QMenu* fileMenu = window.findChild<QMenu*>(QStringLiteral("mnuFile"));
   QMenu* editMenu = window.findChild<QMenu*>(QStringLiteral("mnuEdit"));
@@ -73,7 +70,7 @@ void PaperCommands::AddMenuItems(QMenu& fileMenu, QMenu& editMenu) {
 }
 
 std::vector<PaperFormula> PaperCommands::Formulas(bool onlyShown) const {
-  return PaperFormulasOf(state_, lstShiki_, onlyShown ? &plotter_ : nullptr);
+  return PaperFormulasOf(formulas_.Entries(), onlyShown ? &plotter_ : nullptr);
 }
 
 void PaperCommands::Write(const std::string& path, const QByteArray& bytes) {
@@ -123,7 +120,7 @@ void PaperCommands::PrintGraph() {
 }
 
 void PaperCommands::MakeWorksheet() {
-  if (lstShiki_.Count() == 0) {
+  if (formulas_.Count() == 0) {
     messages_.ShowMessage("ワークシートにする式が、ありません。");
     return;
   }

@@ -7,7 +7,7 @@
 
 #include "core/list_box.h"
 #include "core/message_service.h"
-#include "core/shared_state.h"
+#include "core/formula_list.h"
 #include "dialogs/paper_dialogs.h"
 #include "render/paper_renderer.h"
 
@@ -26,14 +26,13 @@ class PaperCommands final : public QObject {
   Q_OBJECT
 
  public:
-  PaperCommands(const SharedState& state, const ListBox& lstShiki, const Plotter& plotter,
-                MessageService& messages, QWidget* dialogParent);
+  PaperCommands(const FormulaList& formulas, const Plotter& plotter, MessageService& messages,
+                QWidget* dialogParent);
   ~PaperCommands() override;
 
   // Puts the commands on `window` (as its child) and its menus mnuFile and mnuEdit.
-  static PaperCommands& Attach(QMainWindow& window, const SharedState& state,
-                               const ListBox& lstShiki, const Plotter& plotter,
-                               MessageService& messages);
+  static PaperCommands& Attach(QMainWindow& window, const FormulaList& formulas,
+                               const Plotter& plotter, MessageService& messages);
 
   // Where the commands ask from now on; it must outlive them or the next call.
   void UseDialogs(PaperDialogs& dialogs) { dialogs_ = &dialogs; }
@@ -55,8 +54,7 @@ class PaperCommands final : public QObject {
   std::vector<PaperFormula> Formulas(bool onlyShown) const;
   void Write(const std::string& path, const QByteArray& bytes);
 
-  const SharedState& state_;
-  const ListBox& lstShiki_;
+  const FormulaList& formulas_;
   const Plotter& plotter_;
   MessageService& messages_;
   std::unique_ptr<PaperDialogs> ownDialogs_;

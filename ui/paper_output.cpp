@@ -8,13 +8,14 @@
 
 namespace kaznel {
 
-std::vector<PaperFormula> PaperFormulasOf(const SharedState& state, const ListBox& lstShiki,
+std::vector<PaperFormula> PaperFormulasOf(const std::vector<Formula>& list,
                                           const Plotter* plotter) {
   std::vector<PaperFormula> formulas;
-  const int count = std::min(lstShiki.Count(), kFormulaCapacity);
+  const int count = std::min(static_cast<int>(list.size()), kFormulaCapacity);
   for (int i = 0; i < count; ++i) {
-    formulas.push_back({lstShiki.Text(i), state.FormulaStore[static_cast<std::size_t>(i)], i,
-                        plotter == nullptr || plotter->CurveShown(i)});
+    const Formula& formula = list[static_cast<std::size_t>(i)];
+    formulas.push_back(
+        {formula.text, formula.record, i, plotter == nullptr || plotter->CurveShown(i)});
   }
   return formulas;
 }

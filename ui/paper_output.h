@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "core/list_box.h"
-#include "core/shared_state.h"
+#include "core/formula_list.h"
 #include "render/paper_renderer.h"
 
 namespace kaznel {
 
 class Plotter;
 
-// The formulas of lstShiki with their stored records, for paper. With a plotter, a curve is
-// shown where the plotter shows it on the screen; without, every curve is shown.
-std::vector<PaperFormula> PaperFormulasOf(const SharedState& state, const ListBox& lstShiki,
+// The formulas of the list with their records, for paper. With a plotter, a curve is shown
+// where the plotter shows it on the screen; without, every curve is shown.
+std::vector<PaperFormula> PaperFormulasOf(const std::vector<Formula>& list,
                                           const Plotter* plotter = nullptr);
 
 // Writes `bytes` as the whole new content of `path` through the same careful replacement as

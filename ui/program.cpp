@@ -17,8 +17,9 @@ namespace {
 class MainWindowMessages final : public MessageService {
  public:
   using MessageService::ShowMessage;
-  int ShowMessage(const std::string& text, int style, const std::string& title) override {
-    return QtMessageService(parent).ShowMessage(text, style, title);
+  void ShowMessage(const std::string& text, int style, const std::string& title,
+                   Answered answered) override {
+    QtMessageService(parent).ShowMessage(text, style, title, std::move(answered));
   }
   QWidget* parent = nullptr;
 };

@@ -68,6 +68,18 @@ void QtListBox::Select(int index) {
   Notify();
 }
 
+void QtListBox::ShowSelection(int index) {
+  selectingByProgram_ = true;
+  if (index < 0) {
+    widget_.clearSelection();
+    widget_.setCurrentRow(-1);
+  } else {
+    widget_.setCurrentRow(index);
+    if (QListWidgetItem* item = widget_.item(index)) widget_.scrollToItem(item);
+  }
+  selectingByProgram_ = false;
+}
+
 int QtListBox::TopIndex() const {
   if (widget_.count() == 0) return 0;
   widget_.doItemsLayout();

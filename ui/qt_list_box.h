@@ -26,6 +26,9 @@ class QtListBox final : public QObject, public ListBox {
   int SelectedIndex() const override;
   // Selects the entry and scrolls it into view, also when it was selected already.
   void Select(int index) override;
+  // Select without the click notification: the list shows a selection the program made. -1
+  // shows none.
+  void ShowSelection(int index);
   // The index of the first visible row, 0 for an empty list. Lays the rows out first, so
   // that an entry appended just before counts.
   int TopIndex() const override;

@@ -2,29 +2,14 @@
 
 namespace kaznel {
 
-bool MayEndProgram(const SharedState& state, const ListBox& lstShiki, MessageService& messages,
-                   const std::function<void()>& saveCommand) {
-  if (!state.Modified) return true;
-  switch (messages.ShowMessage("ファイルに保存しますか", msg::kYesNoCancel, "確認")) {
-    case msg::kNo:
-      return true;
-    case msg::kYes:
-      saveCommand();
-      // An empty list has nothing to lose; the save command has said so in its box.
-      return !state.Modified || lstShiki.Count() == 0;
-    default:
-      return false;
-  }
-}
-
-bool AnswerSessionEnd(SessionEnd& session, const SharedState& state, const ListBox& lstShiki,
-                      MessageService& messages, const std::function<void()>& saveCommand) {
-  if (!state.Modified) return false;
+bool AnswerSessionEnd(SessionEnd& session, ProgramLogic& logic) {
+  if (!logic.State().Modified || logic.Formulas().Count() == 0) return false;
   if (!session.AllowsInteraction() && !session.AllowsErrorInteraction()) {
     session.Cancel();
     return false;
   }
-  const bool mayEnd = MayEndProgram(state, lstShiki, messages, saveCommand);
+  bool mayEnd = false;
+  logic.AskBeforeLosingWork([&mayEnd](bool proceed) { mayEnd = proceed; });
   if (!mayEnd) session.Cancel();
   session.Release();
   return mayEnd;

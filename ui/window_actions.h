@@ -15,11 +15,11 @@ class WindowActions {
  public:
   virtual ~WindowActions() = default;
 
-  // The load dialog, modal: returns once it has closed, having written context.state's
-  // LoadResult (and, after a load, the list, the store and lblFileName).
+  // The load dialog, modal: returns once it has closed, having written the logic's LoadResult
+  // (and, after a load, the list and lblFileName).
   virtual void RunLoadDialog(DialogContext& context, QWidget* mainWindow) = 0;
-  // The whole save command: the box for an empty list, or the modal save dialog.
-  virtual void RunSaveCommand(DialogContext& context, QWidget* mainWindow) = 0;
+  // The save dialog, modal.
+  virtual void RunSaveDialog(DialogContext& context, QWidget* mainWindow) = 0;
   // The help window, modal; shown again as it was left when it was only hidden.
   virtual void ShowHelp(QWidget* mainWindow, const std::string& programDirectory) = 0;
   // The version window, modal, with the same lifecycle.

@@ -27,7 +27,7 @@ int ShowAndPress(const std::string& text, int style, const std::string& title,
     box->button(press)->click();
   });
   QtMessageService service(nullptr);
-  return service.ShowMessage(text, style, title);
+  return service.Ask(text, style, title);
 }
 
 TEST(QtMessageServiceTest, StylesGiveButtonsAndIconsAndButtonsGiveAnswers) {

@@ -1,12 +1,8 @@
-// The lesson units in lstTangen, and the fish.
-#include <QListWidget>
+// The fish.
 #include <QTimer>
 
-#include "files/formula_file.h"
-#include "files/unit_index.h"
 #include "render/surface_widget.h"
 #include "ui/main_window.h"
-#include "ui/qt_list_box.h"
 #include "widgets/picture_button.h"
 
 namespace kaznel {
@@ -18,36 +14,6 @@ QString FishPicture(FishTag tag, int kind) {
 }
 
 }  // namespace
-
-void MainWindow::LoadUnitIndex() {
-  const std::string path = AddBackslash(programDirectory_) + "index.ind";
-  const UnitIndex index = ReadUnitIndex(path);
-  for (const std::string& title : index.titles) lstTangenBox_->Append(title);
-  unitFiles_ = index.files;
-  if (index.brokenLine > 0) {
-    // Every unit before the broken record is listed; the teacher needs to know where to look.
-    messages_.ShowMessage("ファイル" + path + "の" + std::to_string(index.brokenLine) +
-                          "行目が正しくありません");
-  } else if (!index.complete) {
-    ShowMissingFile(path, messages_);
-  }
-}
-
-void MainWindow::LoadUnit() {
-  const int i = lstTangenBox_->SelectedIndex();
-  if (i < 0 || i >= static_cast<int>(unitFiles_.size())) return;
-  const std::string& base = unitFiles_[static_cast<size_t>(i)];
-  LoadFormulaFile(AddBackslash(programDirectory_) + base + ".dat", state_, *lstShikiBox_,
-                  messages_);
-  // Also after a missing file: the label names the unit that was asked for.
-  lblFileNameText_->SetText(base + ".dat");
-}
-
-void MainWindow::ListTangenClick() {
-  if (redrawRunning_) return;
-  LoadUnit();
-  DisplayAll();
-}
 
 void MainWindow::FishClick() {
   if (fishAsleep_) return;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/legend.h"
+
+namespace kaznel {
+
+// What the program's logic asks of the face that shows the main window (the Qt window or the
+// page). The face shows and forwards; every decision is made by ProgramLogic.
+class MainView {
+ public:
+  virtual ~MainView() = default;
+
+  // Enables or disables the input set of controls (in their designed order) around an input
+  // of several presses.
+  virtual void SetInputControlsEnabled(bool enabled) = 0;
+  // Redraws the colour legend beside the formula list with these bars.
+  virtual void ShowLegend(const std::vector<LegendBar>& bars) = 0;
+  // Fills the lesson-unit list with these titles, in order (once, at start).
+  virtual void ShowUnits(const std::vector<std::string>& titles) = 0;
+  // Marks the option of the mode that is now selected.
+  virtual void ShowMode(int mode) = 0;
+
+  // Opens the face's load dialog; it calls ProgramLogic::LoadFromDialog on its OK and `closed`
+  // once it has closed, loaded or not.
+  virtual void OpenLoadDialog(std::function<void()> closed) = 0;
+  // Opens the face's save dialog; it calls ProgramLogic::SaveAs on its OK and `closed` once it
+  // has closed, written or not.
+  virtual void OpenSaveDialog(std::function<void()> closed) = 0;
+  virtual void OpenHelp() = 0;
+  virtual void OpenAbout() = 0;
+
+  // The program ends now (on the page: returns to its starting state).
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace kaznel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "files/file_result.h"
+
+namespace kaznel {
+
+// One box as the program shows it: text, style (button set plus icon) and title (empty: the
+// program title).
+struct Message {
+  std::string text;
+  int style = 0;
+  std::string title;
+
+  friend bool operator==(const Message&, const Message&) = default;
+};
+
+// Every text the program's own logic shows in a box, chosen here and nowhere else. Paths are
+// shown as given.
+namespace messages {
+
+// "ファイルに保存しますか" with Yes, No and Cancel: before unsaved formulas would be lost.
+Message SaveQuestion();
+// "式とグラフをすべて消してもいいですか" with Yes and No.
+Message DeleteAllQuestion();
+// The delete command with no entry selected.
+Message ChooseFormulaToDelete();
+// The save command with an empty list.
+Message NothingToSave();
+// The missing-file box "ファイル" + path + "がありません".
+Message MissingFile(const std::string& path);
+// A file that is not a formula file (cut short, not Shift-JIS, not numbers).
+Message BrokenFile(const std::string& path, int line);
+// A formula file that could not be read (the probe passed or was not made): the box for its
+// fault.
+Message ReadFailed(const std::string& path, const FileError& fault);
+// A file that holds nothing.
+Message EmptyFile(const std::string& path);
+// A file with more formulas than the list holds: the first kFormulaCapacity are loaded.
+Message TooManyFormulas(const std::string& path, int formulasInFile);
+// A failed probe of `path` (error number `error`, not 53 and not 71).
+Message ProbeFailed(const std::string& path, int error);
+// The question after "disk not ready" (71): OK tries again.
+Message InsertDisk();
+// "同名のファイルがあります。上書きしてもいいですか" for `path`.
+Message OverwriteQuestion(const std::string& path);
+// A write that failed with error number `error`.
+Message WriteFailed(const std::string& path, int error);
+// A lesson-unit index whose record on `line` is broken.
+Message BrokenUnitIndex(const std::string& path, int line);
+
+}  // namespace messages
+}  // namespace kaznel

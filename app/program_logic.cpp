@@ -1,0 +1,191 @@
+// The main window's logic: start-up, grid input, the list commands and the legend.
+#include "app/program_logic.h"
+
+#include <algorithm>
+
+#include "app/messages.h"
+#include "core/number_format.h"
+#include "files/formula_file.h"
+#include "files/unit_index.h"
+
+namespace kaznel {
+
+ProgramLogic::ProgramLogic(const FaceParts& face, std::string materialDirectory)
+    : face_(face),
+      materialDirectory_(std::move(materialDirectory)),
+      plotter_(std::make_unique<Plotter>(face.grid, face.messages)),
+      strip_(std::make_unique<FormulaStrip>(face.strip)),
+      sequencer_(std::make_unique<ClickSequencer>(state_, formulas_, face.lblNline, face.lblCood,
+                                                  *this, face.messages)) {
+  formulas_.SetObserver(this);
+}
+
+ProgramLogic::~ProgramLogic() { formulas_.SetObserver(nullptr); }
+
+void ProgramLogic::Start() {
+  state_.NewLine = "\r\n";
+  LoadUnitIndex();
+  plotter_->DrawGrid();
+  state_.InputMode = Mode::ModeZeniki;
+  state_.ListClickEnabled = false;
+  ShowPrompt(PromptWordFor(state_.InputMode));
+  state_.Modified = false;
+}
+
+void ProgramLogic::LoadUnitIndex() {
+  const std::string path = AddBackslash(materialDirectory_) + "index.ind";
+  const UnitIndex index = ReadUnitIndex(path);
+  face_.view.ShowUnits(index.titles);
+  unitFiles_ = index.files;
+  if (index.brokenLine > 0) {
+    // Every unit before the broken record is listed; the teacher needs to know where to look.
+    Show(messages::BrokenUnitIndex(path, index.brokenLine));
+  } else if (!index.complete) {
+    Show(messages::MissingFile(path));
+  }
+}
+
+void ProgramLogic::Ask(const Message& message, MessageService::Answered answered) {
+  face_.messages.ShowMessage(message.text, message.style, message.title, std::move(answered));
+}
+
+void ProgramLogic::Show(const Message& message) { Ask(message, nullptr); }
+
+void ProgramLogic::TrackCursor(float x, float y) { sequencer_->TrackCursor(x, y); }
+
+void ProgramLogic::GridPress() {
+  if (redrawRunning_) return;
+  sequencer_->HandleGridClick();
+}
+
+void ProgramLogic::SelectMode(Mode mode) {
+  // While a redraw runs the mode stays as it is; the face shows the mark where it was.
+  if (!redrawRunning_) sequencer_->SelectMode(mode);
+  face_.view.ShowMode(static_cast<int>(state_.InputMode));
+}
+
+// With no formula only the grid is drawn and the count reads 0. Otherwise every formula is
+// drawn with the progress in lblNline, the dotted rest of each curve with a bound over it;
+// then the count, the legend, the last formula typeset and selected.
+void ProgramLogic::DisplayAll() {
+  if (redrawRunning_) return;
+  if (formulas_.Count() == 0) {
+    plotter_->DrawGrid();
+    face_.lblNline.SetText("0");
+    return;
+  }
+  redrawRunning_ = true;
+  strip_->ShowPleaseWait();
+  plotter_->DrawGrid();
+  const int count = formulas_.Count();
+  for (int i = 0; i < count; ++i) {
+    face_.lblNline.SetText(FormatTrimmed(static_cast<float>(i * 100 / count)) + "%");
+    FormulaRecord& record = formulas_.MutableRecord(i);
+    plotter_->DrawParabola(record, i);
+    if (HasLowerBound(record) || HasUpperBound(record)) plotter_->DrawDottedParabola(record, i);
+  }
+  face_.lblNline.SetText(FormatNumber(static_cast<std::int16_t>(count)));
+  ShowLegend();
+  strip_->TypesetFormula(formulas_.Text(count - 1));
+  formulas_.Select(count - 1);
+  state_.ListClickEnabled = true;
+  redrawRunning_ = false;
+}
+
+void ProgramLogic::EraseGraph() { plotter_->DrawGrid(); }
+
+void ProgramLogic::DeleteFormula() {
+  if (redrawRunning_) return;
+  if (state_.InputStep != 0) {
+    sequencer_->AbandonInput();
+    return;
+  }
+  const int i = formulas_.Selected();
+  const int n = formulas_.Count();
+  if (n == 0) return;
+  if (i < 0) {
+    Show(messages::ChooseFormulaToDelete());
+    return;
+  }
+  formulas_.Remove(i);
+  state_.Modified = true;
+  // The strip must not keep showing the formula that was just deleted as the last one.
+  if (n == 1) ShowPrompt(PromptWordFor(state_.InputMode));
+  DisplayAll();
+}
+
+void ProgramLogic::DeleteAllFormulas() {
+  if (redrawRunning_ || formulas_.Count() == 0) return;
+  Ask(messages::DeleteAllQuestion(), [this](int answer) {
+    if (answer != msg::kYes || formulas_.Count() == 0) return;
+    plotter_->DrawGrid();
+    formulas_.Clear();
+    state_.Modified = true;
+    // Tell the pupil what to click next: the current step's prompt while an input goes on.
+    strip_->ShowPrompt(state_.InputStep == 0 ? PromptWordFor(state_.InputMode) : lastPrompt_);
+    face_.lblNline.SetText("0");
+    face_.lblFileName.SetText("");
+  });
+}
+
+void ProgramLogic::ClickFormula(int index) {
+  if (index < 0 || index >= formulas_.Count()) return;
+  formulas_.Select(index);
+  if (!state_.ListClickEnabled || redrawRunning_) return;
+  strip_->TypesetFormula(formulas_.Text(index));
+  plotter_->DrawParabola(formulas_.MutableRecord(index), index);
+}
+
+void ProgramLogic::ListScrolled(int top) {
+  formulas_.SetTopIndex(top);
+  state_.LastTopIndex = static_cast<std::int16_t>(formulas_.TopIndex());
+}
+
+void ProgramLogic::ScrollListToEnd() {
+  const int count = formulas_.Count();
+  if (count > FormulaList::kVisibleRows) formulas_.SetTopIndex(count - FormulaList::kVisibleRows);
+  ShowLegend();
+}
+
+void ProgramLogic::ShowLegend() {
+  state_.LastTopIndex = static_cast<std::int16_t>(formulas_.TopIndex());
+  face_.view.ShowLegend(LegendBars(formulas_));
+}
+
+void ProgramLogic::FormulaListChanged(FormulaListObserver::Change change) {
+  if (listObserver_ != nullptr) listObserver_->FormulaListChanged(change);
+  if (change != FormulaListObserver::Change::Selection) ShowLegend();
+}
+
+float ProgramLogic::DrawParabola(FormulaRecord& record, int index) {
+  return plotter_->DrawParabola(record, index);
+}
+
+float ProgramLogic::DrawDottedParabola(const FormulaRecord& record, int index) {
+  return plotter_->DrawDottedParabola(record, index);
+}
+
+void ProgramLogic::DrawEndMarker(float a, float x, const FormulaRecord& record, int index) {
+  plotter_->DrawEndMarker(a, x, record, index);
+}
+
+void ProgramLogic::ToggleVertexMarker(float x, float y) { plotter_->ToggleVertexMarker(x, y); }
+
+void ProgramLogic::TypesetFormula(const std::string& text) { strip_->TypesetFormula(text); }
+
+void ProgramLogic::ShowPrompt(const std::string& word) {
+  lastPrompt_ = word;
+  strip_->ShowPrompt(word);
+}
+
+void ProgramLogic::DisableControls() {
+  inputControlsEnabled_ = false;
+  face_.view.SetInputControlsEnabled(false);
+}
+
+void ProgramLogic::EnableControls() {
+  inputControlsEnabled_ = true;
+  face_.view.SetInputControlsEnabled(true);
+}
+
+}  // namespace kaznel

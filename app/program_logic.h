@@ -1,0 +1,168 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_view.h"
+#include "core/click_sequencer.h"
+#include "core/formula_list.h"
+#include "core/formula_strip.h"
+#include "core/list_box.h"
+#include "core/message_service.h"
+#include "core/shared_state.h"
+#include "files/file_result.h"
+#include "render/drawing_surface.h"
+#include "render/plotter.h"
+
+namespace kaznel {
+
+// What a face gives the program's logic: its surfaces, labels, view and boxes. All of them
+// outlive the logic.
+struct FaceParts {
+  DrawingSurface& grid;    // pctCood
+  TextCanvas& strip;       // pctShiki
+  TextLabel& lblNline;     // the count
+  TextLabel& lblCood;      // the cursor
+  TextLabel& lblFileName;  // the current file
+  MainView& view;
+  MessageService& messages;
+};
+
+// How the load dialog's OK ended.
+enum class LoadOutcome {
+  Loaded,     // the list holds the file's formulas
+  NotOpened,  // the file could not be opened (its box shown): the dialog stays open
+  Refused,    // opened but not a formula file (its box shown): the list is as it was
+};
+
+// How the save dialog's OK ended.
+enum class SaveOutcome {
+  Written,     // the file holds the list; it no longer counts as changed
+  NotWritten,  // nothing written (box shown where there was a fault); the dialog closes
+  Stay,        // the user wants another name: the dialog stays open
+};
+
+// The program's logic behind the main window, shared by the Qt window and the page: the
+// formula list with its commands and legend, the click sequencer, the lesson units, the
+// unsaved-work questions and the load and save flows. It draws on the face's surfaces and
+// labels and asks its questions through the face's MessageService; no step waits for an
+// answer (see MessageService), so the page can answer later.
+//
+// Commands that would change the list are ignored while a redraw runs (a face that lets
+// events in during drawing cannot disturb the redraw).
+class ProgramLogic final : public InputHost, private FormulaListObserver {
+ public:
+  // `materialDirectory` holds index.ind and the unit files.
+  ProgramLogic(const FaceParts& face, std::string materialDirectory);
+  ~ProgramLogic() override;
+
+  // The start: the unit index (a broken or missing index is reported in a box), the empty
+  // grid, ModeZeniki and the first prompt.
+  void Start();
+
+  SharedState& State() { return state_; }
+  FormulaList& Formulas() { return formulas_; }
+  const FormulaList& Formulas() const { return formulas_; }
+  Plotter& GridPlotter() { return *plotter_; }
+  const std::vector<std::string>& UnitFiles() const { return unitFiles_; }
+  const std::string& MaterialDirectory() const { return materialDirectory_; }
+  // Whether the formula list is shown on the face (observer of the list): the face registers.
+  void SetListObserver(FormulaListObserver* observer) { listObserver_ = observer; }
+
+  // Grid input: pointer movement (surface pixels), a press, a mode option or its label.
+  void TrackCursor(float x, float y);
+  void GridPress();
+  void SelectMode(Mode mode);
+
+  // List commands.
+  void DisplayAll() override;
+  void EraseGraph();
+  // Removes the selected formula and redraws; abandons a running input instead.
+  void DeleteFormula();
+  // Removes every formula after the question; the strip then shows the prompt.
+  void DeleteAllFormulas();
+  // A click on entry `index` of lstShiki: selects it, shows its formula and toggles its curve.
+  void ClickFormula(int index);
+  // The list box scrolled so that `top` is its first visible row.
+  void ListScrolled(int top);
+
+  // A click on lesson unit `index`: after the unsaved-work question, loads it and redraws.
+  void ClickUnit(int index);
+
+  // The load command: after the unsaved-work question, the face's load dialog, then a redraw
+  // when it loaded.
+  void LoadCommand();
+  // Opens `path` (the command line, a dropped file) as the load dialog's OK would, after the
+  // unsaved-work question, and redraws.
+  void OpenFile(const std::string& path);
+  // The save command: the box "保存する式が、ありません。" for an empty list, else the face's
+  // save dialog. `closed` runs when that is over.
+  void SaveCommand(std::function<void()> closed = {});
+
+  // The load dialog's OK for `path`, shown in lblFileName as `name`; `done` gets the outcome.
+  void LoadFromDialog(const std::string& path, const std::string& name,
+                      std::function<void(LoadOutcome)> done);
+  // The save dialog's OK for `path` (`name` for lblFileName): the overwrite question for an
+  // existing file, then the write.
+  void SaveAs(const std::string& path, const std::string& name,
+              std::function<void(SaveOutcome)> done);
+
+  // Asks before unsaved formulas would be lost: with nothing unsaved `proceed(true)` at once;
+  // else "ファイルに保存しますか": No gives true, Yes saves first and gives true once the list
+  // is written (or was empty), Cancel or a save that wrote nothing gives false.
+  void AskBeforeLosingWork(std::function<void(bool proceed)> proceed);
+  // The end command: AskBeforeLosingWork, then EndProgram.
+  void QuitProgram();
+  // Whether the program has been told to end.
+  bool Ending() const { return ending_; }
+  // Ends the program without a question (the session manager has had its answer).
+  void EndNow();
+
+  bool RedrawRunning() const { return redrawRunning_; }
+
+  // InputHost, for the sequencer.
+  float DrawParabola(FormulaRecord& record, int index) override;
+  float DrawDottedParabola(const FormulaRecord& record, int index) override;
+  void DrawEndMarker(float a, float x, const FormulaRecord& record, int index) override;
+  void ToggleVertexMarker(float x, float y) override;
+  void TypesetFormula(const std::string& text) override;
+  void ShowPrompt(const std::string& word) override;
+  void ScrollListToEnd() override;
+  void DisableControls() override;
+  void EnableControls() override;
+
+ private:
+  void FormulaListChanged(FormulaListObserver::Change change) override;
+  void ShowLegend();
+  void LoadUnitIndex();
+  void Ask(const struct Message& message, MessageService::Answered answered);
+  void Show(const struct Message& message);
+  // Probes `path` for reading; repeats after "disk not ready" while the user answers OK. `done`
+  // gets kNone or the error number; failures other than 53 have shown their box.
+  void Probe(const std::string& path, std::function<void(int error)> done);
+  // Reads `path` whole and puts its formulas in the list; boxes for every fault. The list,
+  // lblFileName and the graph stay as they were unless it loaded.
+  void LoadPath(const std::string& path, const std::string& name,
+                std::function<void(LoadOutcome)> done);
+  void Write(const std::string& path, const std::string& name,
+             std::function<void(SaveOutcome)> done);
+
+  FaceParts face_;
+  std::string materialDirectory_;
+  SharedState state_;
+  FormulaList formulas_;
+  std::unique_ptr<Plotter> plotter_;
+  std::unique_ptr<FormulaStrip> strip_;
+  std::unique_ptr<ClickSequencer> sequencer_;
+  std::vector<std::string> unitFiles_;
+  // The prompt the sequencer showed last, to show again when the strip must be cleared.
+  std::string lastPrompt_;
+  FormulaListObserver* listObserver_ = nullptr;
+  bool inputControlsEnabled_ = true;
+  bool redrawRunning_ = false;
+  bool ending_ = false;
+};
+
+}  // namespace kaznel

@@ -1,0 +1,180 @@
+// The main window's logic around files: lesson units, the load and save flows and the
+// questions that stand between unsaved formulas and their loss.
+#include <filesystem>
+
+#include "app/messages.h"
+#include "app/program_logic.h"
+#include "files/formula_file.h"
+
+namespace kaznel {
+
+void ProgramLogic::AskBeforeLosingWork(std::function<void(bool proceed)> proceed) {
+  if (!state_.Modified || formulas_.Count() == 0) {
+    proceed(true);
+    return;
+  }
+  Ask(messages::SaveQuestion(), [this, proceed = std::move(proceed)](int answer) {
+    switch (answer) {
+      case msg::kNo:
+        proceed(true);
+        return;
+      case msg::kYes:
+        SaveCommand([this, proceed] { proceed(!state_.Modified || formulas_.Count() == 0); });
+        return;
+      default:
+        proceed(false);
+        return;
+    }
+  });
+}
+
+void ProgramLogic::QuitProgram() {
+  if (ending_) return;
+  AskBeforeLosingWork([this](bool proceed) {
+    if (proceed) EndNow();
+  });
+}
+
+void ProgramLogic::EndNow() {
+  if (ending_) return;
+  ending_ = true;
+  face_.view.EndProgram();
+}
+
+void ProgramLogic::ClickUnit(int index) {
+  if (redrawRunning_ || index < 0 || index >= static_cast<int>(unitFiles_.size())) return;
+  AskBeforeLosingWork([this, index](bool proceed) {
+    if (!proceed) return;
+    const std::string name = unitFiles_[static_cast<size_t>(index)] + ".dat";
+    LoadPath(AddBackslash(materialDirectory_) + name, name, [this](LoadOutcome outcome) {
+      if (outcome == LoadOutcome::Loaded) DisplayAll();
+    });
+  });
+}
+
+void ProgramLogic::LoadCommand() {
+  if (redrawRunning_) return;
+  AskBeforeLosingWork([this](bool proceed) {
+    if (!proceed) return;
+    state_.LoadResult.clear();
+    face_.view.OpenLoadDialog([this] {
+      if (state_.LoadResult == "OK") DisplayAll();
+    });
+  });
+}
+
+void ProgramLogic::OpenFile(const std::string& path) {
+  if (redrawRunning_) return;
+  AskBeforeLosingWork([this, path](bool proceed) {
+    if (!proceed) return;
+    const std::string name = std::filesystem::path(path).filename().string();
+    LoadFromDialog(path, name, [this](LoadOutcome outcome) {
+      if (outcome == LoadOutcome::Loaded) DisplayAll();
+    });
+  });
+}
+
+void ProgramLogic::SaveCommand(std::function<void()> closed) {
+  if (formulas_.Count() == 0) {
+    Show(messages::NothingToSave());
+    if (closed) closed();
+    return;
+  }
+  face_.view.OpenSaveDialog(std::move(closed));
+}
+
+void ProgramLogic::Probe(const std::string& path, std::function<void(int error)> done) {
+  const int error = OpenAndCloseForReading(path);
+  switch (error) {
+    case file_error::kNone:
+    case file_error::kFileNotFound:
+      done(error);
+      return;
+    case file_error::kDiskNotReady:
+      Ask(messages::InsertDisk(), [this, path, done = std::move(done)](int answer) {
+        if (answer == msg::kOk) {
+          Probe(path, done);
+        } else {
+          done(file_error::kDiskNotReady);
+        }
+      });
+      return;
+    default:
+      Show(messages::ProbeFailed(path, error));
+      done(error);
+      return;
+  }
+}
+
+void ProgramLogic::LoadFromDialog(const std::string& path, const std::string& name,
+                                  std::function<void(LoadOutcome)> done) {
+  LoadPath(path, name, [this, done = std::move(done)](LoadOutcome outcome) {
+    if (outcome == LoadOutcome::Loaded) state_.LoadResult = "OK";
+    if (outcome == LoadOutcome::Refused) state_.LoadResult = "NoFile";
+    done(outcome);
+  });
+}
+
+void ProgramLogic::LoadPath(const std::string& path, const std::string& name,
+                            std::function<void(LoadOutcome)> done) {
+  Probe(path, [this, path, name, done = std::move(done)](int error) {
+    if (error != file_error::kNone) {
+      Show(messages::MissingFile(path));
+      done(LoadOutcome::NotOpened);
+      return;
+    }
+    FileResult<FormulaFileContent> read = ReadFormulaFile(path);
+    if (!read.Ok()) {
+      Show(messages::ReadFailed(path, read.Error()));
+      done(LoadOutcome::Refused);
+      return;
+    }
+    const int inFile = read.Value().formulasInFile;
+    if (inFile > kFormulaCapacity) Show(messages::TooManyFormulas(path, inFile));
+    formulas_.Replace(std::move(read.Value().formulas));
+    // The list is now what the file holds.
+    state_.Modified = false;
+    face_.lblFileName.SetText(name);
+    done(LoadOutcome::Loaded);
+  });
+}
+
+void ProgramLogic::SaveAs(const std::string& path, const std::string& name,
+                          std::function<void(SaveOutcome)> done) {
+  Probe(path, [this, path, name, done = std::move(done)](int error) {
+    switch (error) {
+      case file_error::kNone:
+        Ask(messages::OverwriteQuestion(path), [this, path, name, done](int answer) {
+          if (answer == msg::kYes) {
+            Write(path, name, done);
+          } else {
+            done(answer == msg::kNo ? SaveOutcome::Stay : SaveOutcome::NotWritten);
+          }
+        });
+        return;
+      case file_error::kFileNotFound:
+        Write(path, name, done);
+        return;
+      default:
+        Show(messages::WriteFailed(path, error));
+        done(SaveOutcome::NotWritten);
+        return;
+    }
+  });
+}
+
+void ProgramLogic::Write(const std::string& path, const std::string& name,
+                         std::function<void(SaveOutcome)> done) {
+  const FileError fault = WriteFormulaFile(path, formulas_.Entries());
+  if (fault.Failed()) {
+    // The list still counts as changed, so that quitting asks again and cannot lose it.
+    Show(messages::WriteFailed(path, fault.number));
+    done(SaveOutcome::NotWritten);
+    return;
+  }
+  face_.lblFileName.SetText(name);
+  state_.Modified = false;
+  done(SaveOutcome::Written);
+}
+
+}  // namespace kaznel

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/click_sequencer.h"
+#include "core/formula_list.h"
 #include "core/formula_text.h"
 #include "core/geometry.h"
 #include "core/memory_list_box.h"
@@ -83,7 +84,7 @@ void BM_FortyFiveFormulasByClicks(benchmark::State& state) {
   };
   for (auto _ : state) {
     SharedState shared;
-    MemoryListBox list;
+    FormulaList list;
     MemoryLabel lblNline;
     MemoryLabel lblCood;
     ClickSequencer sequencer(shared, list, lblNline, lblCood, host, messages);
@@ -109,7 +110,7 @@ void BM_FortyFiveFormulasByClicks(benchmark::State& state) {
       }
     }
     if (list.Count() != kFormulaCapacity) state.SkipWithError("list not filled");
-    benchmark::DoNotOptimize(shared.FormulaStore);
+    benchmark::DoNotOptimize(list.Entries());
   }
 }
 BENCHMARK(BM_FortyFiveFormulasByClicks);

@@ -4,25 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include "core/memory_list_box.h"
-#include "core/message_service.h"
-#include "core/shared_state.h"
 #include "files/formula_file.h"
 
 namespace kaznel {
 namespace {
-
-// Answers every box with OK and counts them, so a run can check that nothing failed.
-class CountingMessages final : public MessageService {
- public:
-  using MessageService::ShowMessage;
-  void ShowMessage(const std::string&, int, const std::string&, Answered answered) override {
-    ++count;
-    if (answered) answered(msg::kOk);
-  }
-  int count = 0;
-};
 
 class ScratchDir {
  public:
@@ -42,53 +29,64 @@ class ScratchDir {
 };
 
 // A full list of 45 formulas with domain suffixes and fractional coefficients.
-void FillFullList(SharedState& state, MemoryListBox& list) {
+std::vector<Formula> FullList() {
+  std::vector<Formula> formulas;
   for (int i = 0; i < kFormulaCapacity; ++i) {
     const float v = static_cast<float>(i % 21 - 10);
-    list.Append("y=-1/" + std::to_string(i + 2) + "(x-3)^2+2 (1≦x≦5)");
-    state.FormulaStore[static_cast<std::size_t>(i)] = {v, -v, v + 1.0f, 0.5f, -99.0f, 99.0f};
+    formulas.push_back({"y=-1/" + std::to_string(i + 2) + "(x-3)^2+2 (1≦x≦5)",
+                        {v, -v, v + 1.0f, 0.5f, -99.0f, 99.0f}});
   }
+  return formulas;
 }
 
-// A save ends with two flushes to the disk (the file before its rename, the folder after
+// The bytes alone: the texts, their Shift-JIS check and the numbers.
+void BM_FullListBytes(benchmark::State& s) {
+  const std::vector<Formula> formulas = FullList();
+  for (auto _ : s) benchmark::DoNotOptimize(FormulaFileBytes(formulas));
+}
+BENCHMARK(BM_FullListBytes)->Unit(benchmark::kMicrosecond);
+
+// A write ends with two flushes to the disk (the file before its rename, the folder after
 // it), so on a disk this measures mostly the disk.
-void SaveFullList(benchmark::State& s, const ScratchDir& dir) {
+void WriteFullList(benchmark::State& s, const ScratchDir& dir) {
   if (!dir.ok()) {
     s.SkipWithError("no scratch folder");
     return;
   }
-  SharedState state;
-  MemoryListBox list;
-  FillFullList(state, list);
-  CountingMessages messages;
+  const std::vector<Formula> formulas = FullList();
   const std::string path = dir.File("full.usd");
-  for (auto _ : s) benchmark::DoNotOptimize(SaveFormulaFile(path, state, list, messages));
-  if (messages.count != 0) s.SkipWithError("a box was shown");
+  bool failed = false;
+  for (auto _ : s) failed |= WriteFormulaFile(path, formulas).Failed();
+  if (failed) s.SkipWithError("a write failed");
 }
 
-void BM_SaveFullList(benchmark::State& s) { SaveFullList(s, ScratchDir()); }
-BENCHMARK(BM_SaveFullList)->Unit(benchmark::kMicrosecond);
+void BM_WriteFullList(benchmark::State& s) { WriteFullList(s, ScratchDir()); }
+BENCHMARK(BM_WriteFullList)->Unit(benchmark::kMicrosecond);
 
 // The same in a folder in memory, where a flush costs nothing: the program's own work (the
-// text, its Shift-JIS check, the checks of the file, the writes and the rename).
-void BM_SaveFullListInMemory(benchmark::State& s) { SaveFullList(s, ScratchDir("/dev/shm")); }
-BENCHMARK(BM_SaveFullListInMemory)->Unit(benchmark::kMicrosecond);
+// bytes, the checks of the file, the writes and the rename).
+void BM_WriteFullListInMemory(benchmark::State& s) { WriteFullList(s, ScratchDir("/dev/shm")); }
+BENCHMARK(BM_WriteFullListInMemory)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadFullList(benchmark::State& s) {
+void BM_ReadFullList(benchmark::State& s) {
   ScratchDir dir;
-  SharedState state;
-  MemoryListBox list;
-  FillFullList(state, list);
-  CountingMessages messages;
   const std::string path = dir.File("full.usd");
-  SaveFormulaFile(path, state, list, messages);
-  for (auto _ : s) benchmark::DoNotOptimize(LoadFormulaFile(path, state, list, messages));
-  if (messages.count != 0 || list.Count() != kFormulaCapacity) s.SkipWithError("load failed");
+  if (!dir.ok() || WriteFormulaFile(path, FullList()).Failed()) {
+    s.SkipWithError("no file to read");
+    return;
+  }
+  bool complete = true;
+  for (auto _ : s) {
+    const FileResult<FormulaFileContent> read = ReadFormulaFile(path);
+    complete &= read.Ok() && static_cast<int>(read.Value().formulas.size()) == kFormulaCapacity;
+    benchmark::DoNotOptimize(read);
+  }
+  if (!complete) s.SkipWithError("read failed");
 }
-BENCHMARK(BM_LoadFullList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadFullList)->Unit(benchmark::kMicrosecond);
 
 // A 100 MB file without a line break: the reader must give up early, not read it all.
-void BM_LoadHugeLineToFailure(benchmark::State& s) {
+void BM_ReadHugeLineToFailure(benchmark::State& s) {
   ScratchDir dir;
   const std::string path = dir.File("huge.usd");
   {
@@ -97,13 +95,15 @@ void BM_LoadHugeLineToFailure(benchmark::State& s) {
     for (int i = 0; i < 100; ++i)
       out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
   }
-  SharedState state;
-  MemoryListBox list;
-  CountingMessages messages;
-  for (auto _ : s) benchmark::DoNotOptimize(LoadFormulaFile(path, state, list, messages));
-  if (messages.count != static_cast<int>(s.iterations())) s.SkipWithError("no structure box");
+  bool broken = true;
+  for (auto _ : s) {
+    const FileResult<FormulaFileContent> read = ReadFormulaFile(path);
+    broken &= read.Error().kind == FileError::Kind::Broken;
+    benchmark::DoNotOptimize(read);
+  }
+  if (!broken) s.SkipWithError("not read as broken");
 }
-BENCHMARK(BM_LoadHugeLineToFailure)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadHugeLineToFailure)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kaznel

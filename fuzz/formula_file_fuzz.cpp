@@ -1,15 +1,15 @@
-// The formula-file reader. Whatever loads must save, and the saved file must load again to
-// the same list: the same texts and the same numbers as the file format writes them (seven
-// significant digits, so a number read with more precision is compared as it is written).
-// Saving what was loaded once more must give the same bytes.
+// The formula-file reader. Whatever reads must also write, and the written bytes must read
+// again to the same formulas: the same texts and the same numbers as the file format writes
+// them (seven significant digits, so a number read with more precision is compared as it is
+// written). Writing what was read back once more must give the same bytes. A read is all or
+// nothing: it keeps at most 45 formulas and counts every one.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/memory_list_box.h"
 #include "core/number_format.h"
-#include "core/shared_state.h"
 #include "files/formula_file.h"
 #include "fuzz_support.h"
 
@@ -18,55 +18,55 @@ namespace {
 using namespace kaznel;
 using fuzz::Check;
 
-struct Loaded {
-  SharedState state;
-  MemoryListBox list;
-  fuzz::CountingMessages messages;
-  int result = 0;
+FileResult<FormulaFileContent> ReadBytes(const std::string& name, const std::string& bytes) {
+  const std::string path = fuzz::ScratchDir::File(name);
+  fuzz::WriteFile(path, bytes);
+  return ReadFormulaFile(path);
+}
 
-  explicit Loaded(const std::string& path) {
-    result = LoadFormulaFile(path, state, list, messages);
-  }
-
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> texts;
-    for (int i = 0; i < list.Count(); ++i) texts.push_back(list.Text(i));
-    return texts;
-  }
-
-  std::vector<std::string> Numbers() const {
-    std::vector<std::string> numbers;
-    for (int i = 0; i < list.Count(); ++i) {
-      const FormulaRecord& r = state.FormulaStore[static_cast<std::size_t>(i)];
-      for (float v : {r.VertexX, r.VertexY, r.PointX, r.PointY, r.DomainLow, r.DomainHigh}) {
-        numbers.push_back(FormatNumber(v));
-      }
+// A formula as the file holds it: its text and its six numbers as they are written. (NaN is
+// then equal to itself.)
+std::vector<std::string> AsWritten(const std::vector<Formula>& formulas) {
+  std::vector<std::string> fields;
+  for (const Formula& f : formulas) {
+    const FormulaRecord& r = f.record;
+    fields.push_back(f.text);
+    for (float v : {r.VertexX, r.VertexY, r.PointX, r.PointY, r.DomainLow, r.DomainHigh}) {
+      fields.push_back(FormatNumber(v));
     }
-    return numbers;
   }
-};
+  return fields;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = fuzz::ScratchDir::File("input.usd");
-  const std::string saved = fuzz::ScratchDir::File("saved.usd");
-  const std::string again = fuzz::ScratchDir::File("again.usd");
-  fuzz::WriteFile(input, {reinterpret_cast<const char*>(data), size});
+  const FileResult<FormulaFileContent> first =
+      ReadBytes("input.usd", {reinterpret_cast<const char*>(data), size});
+  if (!first.Ok()) {
+    const FileError& error = first.Error();
+    Check((error.kind == FileError::Kind::Empty) == (size == 0), "exactly no bytes read as empty");
+    Check(error.kind == FileError::Kind::Empty ||
+              (error.kind == FileError::Kind::Broken && error.line >= 1),
+          "bytes that do not read are broken at a line");
+    return 0;
+  }
+  const FormulaFileContent& content = first.Value();
+  Check(!content.formulas.empty(), "a file that reads holds a formula");
+  Check(static_cast<int>(content.formulas.size()) ==
+            std::min(content.formulasInFile, kFormulaCapacity),
+        "45 formulas are kept and all are counted");
 
-  Loaded first(input);
-  Check(first.list.Count() <= kFormulaCapacity, "at most 45 formulas are loaded");
-  Check((first.result == 1) == (first.messages.shown == 0), "a box is shown exactly on failure");
-  if (first.result != 1) return 0;
+  const FileResult<std::string> written = FormulaFileBytes(content.formulas);
+  Check(written.Ok(), "what was read can be written");
+  const FileResult<FormulaFileContent> second = ReadBytes("written.usd", written.Value());
+  Check(second.Ok(), "what was written reads");
+  Check(second.Value().formulasInFile == static_cast<int>(content.formulas.size()),
+        "every written formula is read");
+  Check(AsWritten(second.Value().formulas) == AsWritten(content.formulas),
+        "the formulas survive writing and reading");
 
-  fuzz::CountingMessages messages;
-  Check(SaveFormulaFile(saved, first.state, first.list, messages) == 1, "a loaded list saves");
-  Loaded second(saved);
-  Check(second.result == 1, "a saved list loads");
-  Check(second.Texts() == first.Texts(), "the texts survive saving and loading");
-  Check(second.Numbers() == first.Numbers(), "the numbers survive saving and loading");
-
-  Check(SaveFormulaFile(again, second.state, second.list, messages) == 1, "it saves again");
-  Check(fuzz::ReadFile(again) == fuzz::ReadFile(saved), "saving is stable after one round");
+  const FileResult<std::string> again = FormulaFileBytes(second.Value().formulas);
+  Check(again.Ok() && again.Value() == written.Value(), "writing is stable after one round");
   return 0;
 }

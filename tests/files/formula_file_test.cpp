@@ -2,29 +2,60 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "core/memory_list_box.h"
 #include "files/file_errors.h"
-#include "support/fake_message_service.h"
 #include "support/file_size_limit.h"
+#include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 
 namespace kaznel {
+
+// Readable failures: which error, and which formula, rather than their raw bytes. (In the
+// namespace of the types so that GoogleTest finds them; static so that no other test sees them.)
+[[maybe_unused]] static void PrintTo(const FileError& error, std::ostream* os) {
+  const char* kind = "";
+  switch (error.kind) {
+    case FileError::Kind::None:
+      kind = "None";
+      break;
+    case FileError::Kind::Open:
+      kind = "Open";
+      break;
+    case FileError::Kind::Broken:
+      kind = "Broken";
+      break;
+    case FileError::Kind::Empty:
+      kind = "Empty";
+      break;
+    case FileError::Kind::Write:
+      kind = "Write";
+      break;
+  }
+  *os << "{" << kind << ", number " << error.number << ", line " << error.line << "}";
+}
+
+[[maybe_unused]] static void PrintTo(const Formula& formula, std::ostream* os) {
+  const FormulaRecord& r = formula.record;
+  *os << "{\"" << formula.text << "\", {" << r.VertexX << ", " << r.VertexY << ", " << r.PointX
+      << ", " << r.PointY << ", " << r.DomainLow << ", " << r.DomainHigh << "}}";
+}
+
 namespace {
 
 using namespace std::string_literals;
-using testing::FakeMessageService;
 using testing::FileSizeLimit;
 using testing::ReadBytes;
-using testing::ShownMessage;
+using testing::RunAsOrdinaryUser;
 using testing::TempDir;
 using testing::WriteBytes;
+using Kind = FileError::Kind;
 
 // The two formulas of the documented example and their exact bytes.
 const std::string kExampleBytes =
@@ -38,60 +69,90 @@ const std::string kExampleBytes =
     " 2,-2\r\n"
     " 1, 4\r\n";
 
-// One well-formed formula as the writer puts it.
-const std::string kOneFormula = "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n";
-
-ShownMessage BrokenBox(const std::string& path) {
-  return {path + "のデータ構造が異常です。", 16, "確認"};
-}
-ShownMessage MissingBox(const std::string& path) {
-  return {"ファイル" + path + "がありません", 0, ""};
-}
-
-struct Formula {
-  std::string text;
-  FormulaRecord record;
-};
-
-// A list and its store filled with the given formulas, as the window holds them.
-struct ListFixture {
-  SharedState state;
-  MemoryListBox list;
-  FakeMessageService messages;
-
-  void Fill(const std::vector<Formula>& formulas) {
-    list.Clear();
-    for (std::size_t i = 0; i < formulas.size(); ++i) {
-      list.Append(formulas[i].text);
-      state.FormulaStore[i] = formulas[i].record;
-    }
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> texts;
-    for (int i = 0; i < list.Count(); ++i) texts.push_back(list.Text(i));
-    return texts;
-  }
-};
-
 const std::vector<Formula> kExample = {
     {"y=-1/4(x-3)^2+2", {3, 2, 5, 1, -99, 99}},
     {"y=-1/2x^2 (1≦x≦4)", {0, 0, 2, -2, 1, 4}},
 };
 
-TEST(SaveFormulaFile, WritesTheDocumentedExampleByteForByte) {
-  TempDir dir;
-  ListFixture f;
-  f.Fill(kExample);
-  EXPECT_EQ(SaveFormulaFile(dir.File("ex.usd"), f.state, f.list, f.messages), 1);
-  EXPECT_TRUE(f.messages.shown.empty());
-  EXPECT_EQ(ReadBytes(dir.File("ex.usd")), kExampleBytes);
-  // Nothing but the file itself is left in the directory.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+// One well-formed formula as the writer puts it.
+const std::string kOneFormula = "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n";
+
+// `count` well-formed formulas "f0", "f1", ... whose VertexX is their index.
+std::string NumberedFormulas(int count) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) {
+    bytes += "f" + std::to_string(i) + "\r\n " + std::to_string(i) + ", 0\r\n 1, 1\r\n-99, 99\r\n";
+  }
+  return bytes;
 }
 
-TEST(SaveFormulaFile, FullListReadsBackUnchanged) {
-  TempDir dir;
-  ListFixture f;
+FileError Broken(int line) { return {Kind::Broken, file_error::kNone, line}; }
+FileError OpenFailed(int number) { return {Kind::Open, number, 0}; }
+FileError WriteFailed(int number) { return {Kind::Write, number, 0}; }
+
+std::size_t EntryCount(const std::string& dir) {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+// A fresh folder for each test, reachable by the ordinary user of the permission tests.
+class FormulaFileTest : public ::testing::Test {
+ protected:
+  FormulaFileTest() { ::chmod(dir_.path().c_str(), 0755); }
+
+  // Reads `bytes` as the content of a formula file.
+  FileResult<FormulaFileContent> ReadContent(const std::string& bytes) {
+    const std::string path = dir_.File("read.usd");
+    WriteBytes(path, bytes);
+    return ReadFormulaFile(path);
+  }
+
+  TempDir dir_;
+};
+
+// Writing.
+
+TEST_F(FormulaFileTest, WritesTheDocumentedExampleByteForByte) {
+  const FileResult<std::string> bytes = FormulaFileBytes(kExample);
+  ASSERT_TRUE(bytes.Ok());
+  EXPECT_EQ(bytes.Value(), kExampleBytes);
+
+  EXPECT_EQ(WriteFormulaFile(dir_.File("ex.usd"), kExample), FileError{});
+  EXPECT_EQ(ReadBytes(dir_.File("ex.usd")), kExampleBytes);
+  EXPECT_EQ(EntryCount(dir_.path()), 1u) << "nothing but the file itself is left";
+}
+
+TEST(FormulaFileBytes, HalfAndQuarterWrittenWithoutLeadingZero) {
+  const FileResult<std::string> bytes = FormulaFileBytes({{"t", {0.5f, -0.25f, 1, 1, -99, 99}}});
+  ASSERT_TRUE(bytes.Ok());
+  EXPECT_EQ(bytes.Value(), "t\r\n .5,-.25\r\n 1, 1\r\n-99, 99\r\n");
+}
+
+TEST(FormulaFileBytes, WritesAtMostFortyFiveFormulasAndNothingForNone) {
+  std::vector<Formula> formulas(kFormulaCapacity, kExample[1]);
+  const FileResult<std::string> full = FormulaFileBytes(formulas);
+  formulas.push_back(kExample[0]);
+  const FileResult<std::string> over = FormulaFileBytes(formulas);
+  ASSERT_TRUE(full.Ok() && over.Ok());
+  EXPECT_EQ(over.Value(), full.Value());
+
+  const FileResult<std::string> none = FormulaFileBytes({});
+  ASSERT_TRUE(none.Ok());
+  EXPECT_EQ(none.Value(), "");
+}
+
+TEST_F(FormulaFileTest, TextThatShiftJisCannotHoldIsRefusedNotWrittenAltered) {
+  const std::vector<Formula> formulas = {kExample[0],
+                                         {"y=x^2 \xF0\x9F\x98\x80", {0, 0, 1, 1, -99, 99}}};
+  EXPECT_EQ(FormulaFileBytes(formulas).Error(), WriteFailed(file_error::kPathFileAccess));
+  EXPECT_FALSE(FormulaFileBytes(formulas).Ok());
+
+  const std::string path = dir_.File("keep.usd");
+  WriteBytes(path, kExampleBytes);
+  EXPECT_EQ(WriteFormulaFile(path, formulas), WriteFailed(file_error::kPathFileAccess));
+  EXPECT_EQ(ReadBytes(path), kExampleBytes);
+}
+
+TEST_F(FormulaFileTest, FullListWithOddValuesReadsBackUnchanged) {
   std::vector<Formula> formulas;
   for (int i = 0; i < kFormulaCapacity; ++i) {
     const float v = static_cast<float>(i % 21 - 10);
@@ -100,308 +161,272 @@ TEST(SaveFormulaFile, FullListReadsBackUnchanged) {
   formulas[1] = {"これは式ではない", {0.5f, -0.25f, 1.5f, -3.75f, 5, 1}};  // descending bounds
   formulas[2] = {"", {1e-8f, 12345680.0f, -0.001f, 3.402823e38f, -99, 4}};
   formulas[3] = {"y=ｘ･ﾊﾞｲﾄ―\\~", {-1, -1, 2, 2, -2.5f, 99}};
-  f.Fill(formulas);
-  const std::string path = dir.File("all.usd");
-  ASSERT_EQ(SaveFormulaFile(path, f.state, f.list, f.messages), 1);
+  formulas[4] = {"y=x^2", {-INFINITY, INFINITY, 1e-30f, -1.5e-8f, -99, 99}};
+  const std::string path = dir_.File("all.usd");
+  ASSERT_EQ(WriteFormulaFile(path, formulas), FileError{});
 
-  ListFixture g;
-  g.list.Append("old entry");
-  EXPECT_EQ(LoadFormulaFile(path, g.state, g.list, g.messages), 1);
-  EXPECT_TRUE(g.messages.shown.empty());
-  EXPECT_EQ(g.Texts(), f.Texts());
-  EXPECT_EQ(g.state.FormulaStore, f.state.FormulaStore);
+  const FileResult<FormulaFileContent> read = ReadFormulaFile(path);
+  ASSERT_TRUE(read.Ok()) << ::testing::PrintToString(read.Error());
+  EXPECT_EQ(read.Value().formulas, formulas);
+  EXPECT_EQ(read.Value().formulasInFile, kFormulaCapacity);
 }
 
-TEST(SaveFormulaFile, HalfAndQuarterWrittenWithoutLeadingZero) {
-  TempDir dir;
-  ListFixture f;
-  f.Fill({{"t", {0.5f, -0.25f, 1, 1, -99, 99}}});
-  ASSERT_EQ(SaveFormulaFile(dir.File("h.usd"), f.state, f.list, f.messages), 1);
-  EXPECT_EQ(ReadBytes(dir.File("h.usd")), "t\r\n .5,-.25\r\n 1, 1\r\n-99, 99\r\n");
-}
-
-TEST(SaveFormulaFile, ReplacesWholeContentAndKeepsPermissions) {
-  TempDir dir;
-  const std::string path = dir.File("r.usd");
-  ListFixture f;
-  f.Fill(kExample);
-  ASSERT_EQ(SaveFormulaFile(path, f.state, f.list, f.messages), 1);
+TEST_F(FormulaFileTest, ReplacesTheWholeContentAndKeepsThePermissions) {
+  const std::string path = dir_.File("r.usd");
+  ASSERT_EQ(WriteFormulaFile(path, kExample), FileError{});
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  f.Fill({kExample[0]});
-  ASSERT_EQ(SaveFormulaFile(path, f.state, f.list, f.messages), 1);
+  ASSERT_EQ(WriteFormulaFile(path, {kExample[0]}), FileError{});
   EXPECT_EQ(ReadBytes(path), kExampleBytes.substr(0, kExampleBytes.find("y=-1/2")));
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-TEST(SaveFormulaFile, SavesThroughALinkIntoItsTarget) {
-  TempDir dir;
-  WriteBytes(dir.File("real.usd"), "old");
-  std::filesystem::create_symlink(dir.File("real.usd"), dir.File("link.usd"));
-  ListFixture f;
-  f.Fill(kExample);
-  ASSERT_EQ(SaveFormulaFile(dir.File("link.usd"), f.state, f.list, f.messages), 1);
-  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.usd")));
-  EXPECT_EQ(ReadBytes(dir.File("real.usd")), kExampleBytes);
+TEST_F(FormulaFileTest, WritesThroughALinkIntoItsTarget) {
+  WriteBytes(dir_.File("real.usd"), "old");
+  std::filesystem::create_symlink(dir_.File("real.usd"), dir_.File("link.usd"));
+  ASSERT_EQ(WriteFormulaFile(dir_.File("link.usd"), kExample), FileError{});
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.File("link.usd")));
+  EXPECT_EQ(ReadBytes(dir_.File("real.usd")), kExampleBytes);
+
+  const FileResult<FormulaFileContent> read = ReadFormulaFile(dir_.File("link.usd"));
+  ASSERT_TRUE(read.Ok());
+  EXPECT_EQ(read.Value().formulas, kExample);
 }
 
-TEST(SaveFormulaFile, FailedWritesReportAndKeepTheEarlierFile) {
-  TempDir dir;
-  WriteBytes(dir.File("plain"), "not a directory");
-  WriteBytes(dir.File("keep.usd"), kExampleBytes);
-  ListFixture f;
-  f.Fill(kExample);
+// A path that fails, made inside the test's folder, and the error number it fails with.
+struct PathFailureRow {
+  const char* name;
+  std::string (*path)(const std::string& dir);
+  int number;
+};
 
-  f.messages.shown.clear();
-  EXPECT_EQ(SaveFormulaFile("/dev/full", f.state, f.list, f.messages), 0);
-  EXPECT_EQ(f.messages.shown, (std::vector<ShownMessage>{{" 61書き込みエラーです", 0, ""}}));
+class WriteFailure : public FormulaFileTest,
+                     public ::testing::WithParamInterface<PathFailureRow> {};
 
-  f.messages.shown.clear();
-  EXPECT_EQ(SaveFormulaFile(dir.File("plain/x.usd"), f.state, f.list, f.messages), 0);
-  EXPECT_EQ(f.messages.shown, (std::vector<ShownMessage>{{" 76書き込みエラーです", 0, ""}}));
-
-  f.messages.shown.clear();
-  EXPECT_EQ(SaveFormulaFile(dir.path(), f.state, f.list, f.messages), 0);
-  EXPECT_EQ(f.messages.shown, (std::vector<ShownMessage>{{" 75書き込みエラーです", 0, ""}}));
-
-  // A text that Shift-JIS cannot hold is refused, not written altered.
-  f.messages.shown.clear();
-  f.Fill({{"y=x^2 \xF0\x9F\x98\x80", {0, 0, 1, 1, -99, 99}}});
-  EXPECT_EQ(SaveFormulaFile(dir.File("keep.usd"), f.state, f.list, f.messages), 0);
-  EXPECT_EQ(f.messages.shown, (std::vector<ShownMessage>{{" 75書き込みエラーです", 0, ""}}));
-  EXPECT_EQ(ReadBytes(dir.File("keep.usd")), kExampleBytes);
-  EXPECT_EQ(ReadBytes(dir.File("plain")), "not a directory");
+TEST_P(WriteFailure, GivesTheErrorNumberAndLeavesEveryFileAsItWas) {
+  WriteBytes(dir_.File("plain"), "not a directory");
+  WriteBytes(dir_.File("keep.usd"), kExampleBytes);
+  EXPECT_EQ(WriteFormulaFile(GetParam().path(dir_.path()), {kExample[1]}),
+            WriteFailed(GetParam().number));
+  EXPECT_EQ(ReadBytes(dir_.File("plain")), "not a directory");
+  EXPECT_EQ(ReadBytes(dir_.File("keep.usd")), kExampleBytes);
+  EXPECT_EQ(EntryCount(dir_.path()), 2u);
 }
 
-TEST(SaveFormulaFile, WriteFailingHalfWayLeavesEarlierFileWhole) {
-  TempDir dir;
-  const std::string path = dir.File("pupil.usd");
+INSTANTIATE_TEST_SUITE_P(
+    FormulaFile, WriteFailure,
+    ::testing::Values(PathFailureRow{"DiskFull", [](const std::string&) { return "/dev/full"s; },
+                                     file_error::kDiskFull},
+                      PathFailureRow{"FileUsedAsFolder",
+                                     [](const std::string& dir) { return dir + "/plain/x.usd"; },
+                                     file_error::kPathNotFound},
+                      PathFailureRow{"MissingFolder",
+                                     [](const std::string& dir) { return dir + "/no/x.usd"; },
+                                     file_error::kPathNotFound},
+                      PathFailureRow{"Folder", [](const std::string& dir) { return dir; },
+                                     file_error::kPathFileAccess},
+                      PathFailureRow{"EmptyName", [](const std::string&) { return ""s; },
+                                     file_error::kBadFileName},
+                      PathFailureRow{"NameWithNul",
+                                     [](const std::string& dir) { return dir + "/a\0b.usd"s; },
+                                     file_error::kBadFileName}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormulaFileTest, WriteFailingHalfWayLeavesTheEarlierFileWhole) {
+  const std::string path = dir_.File("pupil.usd");
   WriteBytes(path, kExampleBytes);
-  ListFixture f;
-  std::vector<Formula> formulas(kFormulaCapacity, kExample[1]);
-  f.Fill(formulas);
+  const std::vector<Formula> formulas(kFormulaCapacity, kExample[1]);
   {
     FileSizeLimit limit(100);
-    EXPECT_EQ(SaveFormulaFile(path, f.state, f.list, f.messages), 0);
+    EXPECT_EQ(WriteFormulaFile(path, formulas), WriteFailed(file_error::kDiskFull));
   }
-  EXPECT_EQ(f.messages.shown, (std::vector<ShownMessage>{{" 61書き込みエラーです", 0, ""}}));
   EXPECT_EQ(ReadBytes(path), kExampleBytes);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
-      << "the unfinished temporary file is removed";
+  EXPECT_EQ(EntryCount(dir_.path()), 1u) << "the unfinished temporary file is removed";
 }
 
-TEST(LoadFormulaFile, ReadsTheDocumentedExample) {
-  TempDir dir;
-  WriteBytes(dir.File("ex.usd"), kExampleBytes);
-  ListFixture f;
-  EXPECT_EQ(LoadFormulaFile(dir.File("ex.usd"), f.state, f.list, f.messages), 1);
-  EXPECT_TRUE(f.messages.shown.empty());
-  EXPECT_EQ(f.Texts(), (std::vector<std::string>{kExample[0].text, kExample[1].text}));
-  EXPECT_EQ(f.state.FormulaStore[0], kExample[0].record);
-  EXPECT_EQ(f.state.FormulaStore[1], kExample[1].record);
-  EXPECT_EQ(f.list.SelectedIndex(), -1);
-}
-
-TEST(LoadFormulaFile, TakesAtMostFortyFiveFormulas) {
-  TempDir dir;
-  std::string bytes;
-  for (int i = 0; i < 46; ++i) {
-    bytes += "f" + std::to_string(i) + "\r\n " + std::to_string(i) + ", 0\r\n 1, 1\r\n-99, 99\r\n";
+// Root may read and write any file: these run as an ordinary user.
+TEST_F(FormulaFileTest, FilesTheUserMayNotTouchAreRefused) {
+  const std::string readOnly = dir_.File("read_only.usd");
+  const std::string writeOnly = dir_.File("write_only.usd");
+  WriteBytes(readOnly, kExampleBytes);
+  WriteBytes(writeOnly, kExampleBytes);
+  if (testing::RunningAsRoot()) {
+    ASSERT_EQ(::chown(readOnly.c_str(), testing::kOrdinaryUid, testing::kOrdinaryGid), 0);
+    ASSERT_EQ(::chown(writeOnly.c_str(), testing::kOrdinaryUid, testing::kOrdinaryGid), 0);
   }
-  WriteBytes(dir.File("many.usd"), bytes);
-  ListFixture f;
-  EXPECT_EQ(LoadFormulaFile(dir.File("many.usd"), f.state, f.list, f.messages), 1);
-  EXPECT_TRUE(f.messages.shown.empty());
-  ASSERT_EQ(f.list.Count(), 45);
-  EXPECT_EQ(f.list.Text(44), "f44");
-  EXPECT_EQ(f.state.FormulaStore[44].VertexX, 44.0f);
-}
-
-TEST(LoadFormulaFile, EmptyFileIsAnEmptyList) {
-  TempDir dir;
-  WriteBytes(dir.File("empty.usd"), "");
-  ListFixture f;
-  f.Fill(kExample);
-  EXPECT_EQ(LoadFormulaFile(dir.File("empty.usd"), f.state, f.list, f.messages), 1);
-  EXPECT_TRUE(f.messages.shown.empty());
-  EXPECT_EQ(f.list.Count(), 0);
-}
-
-TEST(LoadFormulaFile, AcceptsEveryNumberFormTheWriterUses) {
-  const struct {
-    const char* field;
-    float value;
-  } rows[] = {
-      {" 3", 3.0f},
-      {"-3", -3.0f},
-      {" .5", 0.5f},
-      {"-.25", -0.25f},
-      {" 1.234568E+07", 1.234568e7f},
-      {"-1.5E-08", -1.5e-8f},
-      {" Inf", INFINITY},
-      {"-Inf", -INFINITY},
-      {"3", 3.0f},      // no leading space
-      {"  3  ", 3.0f},  // blanks around it
-      {"+2", 2.0f},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.field);
-    TempDir dir;
-    WriteBytes(dir.File("n.usd"), "t\r\n"s + row.field + ", 0\r\n 1, 1\r\n-99, 99\r\n");
-    ListFixture f;
-    ASSERT_EQ(LoadFormulaFile(dir.File("n.usd"), f.state, f.list, f.messages), 1);
-    EXPECT_EQ(f.state.FormulaStore[0].VertexX, row.value);
-  }
-  TempDir dir;
-  WriteBytes(dir.File("nan.usd"), "t\r\n NaN, 0\r\n 1, 1\r\n-99, 99");  // no final line end
-  ListFixture f;
-  ASSERT_EQ(LoadFormulaFile(dir.File("nan.usd"), f.state, f.list, f.messages), 1);
-  EXPECT_TRUE(std::isnan(f.state.FormulaStore[0].VertexX));
-  EXPECT_EQ(f.state.FormulaStore[0].DomainHigh, 99.0f);
-}
-
-TEST(LoadFormulaFile, BrokenFilesKeepTheFormulasBeforeTheFault) {
-  const struct {
-    const char* name;
-    std::string bytes;
-  } rows[] = {
-      {"last formula without number lines", kOneFormula + "y=2x^2\r\n"},
-      {"last formula cut inside its numbers", kOneFormula + "y=2x^2\r\n 0, 0\r\n 1,"},
-      {"empty line after the last formula", kOneFormula + "\r\n"},
-      {"number field not a number", kOneFormula + "t\r\n 0, a\r\n 1, 1\r\n-99, 99\r\n"},
-      {"number with trailing letters", kOneFormula + "t\r\n 0, 1x\r\n 1, 1\r\n-99, 99\r\n"},
-      {"empty number field", kOneFormula + "t\r\n 0,\r\n 1, 1\r\n-99, 99\r\n"},
-      {"number out of range", kOneFormula + "t\r\n 0, 1E+50\r\n 1, 1\r\n-99, 99\r\n"},
-      {"invalid Shift-JIS in the text",
-       kOneFormula + "y=\x81\x20\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n"},
-      {"cut-off lead byte in the text", kOneFormula + "y=\x81\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n"},
-      {"NUL byte in the text", kOneFormula + "y=x\0\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n"s},
-      {"NUL byte in a number", kOneFormula + "t\r\n 0, 0\0\r\n 1, 1\r\n-99, 99\r\n"s},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    TempDir dir;
-    const std::string path = dir.File("b.usd");
-    WriteBytes(path, row.bytes);
-    ListFixture f;
-    f.Fill(kExample);
-    EXPECT_EQ(LoadFormulaFile(path, f.state, f.list, f.messages), 0);
-    EXPECT_EQ(f.messages.shown, std::vector<ShownMessage>{BrokenBox(path)});
-    EXPECT_EQ(f.Texts(), std::vector<std::string>{"y=x^2"});
-    EXPECT_EQ(f.state.FormulaStore[0], (FormulaRecord{0, 0, 1, 1, -99, 99}));
-  }
-}
-
-TEST(LoadFormulaFile, HundredMegabytesWithoutLineBreakIsBrokenNotSlurped) {
-  TempDir dir;
-  const std::string path = dir.File("huge.usd");
-  testing::WriteLongLineFile(path, kOneFormula, 100u << 20);
-  ListFixture f;
-  EXPECT_EQ(LoadFormulaFile(path, f.state, f.list, f.messages), 0);
-  EXPECT_EQ(f.messages.shown, std::vector<ShownMessage>{BrokenBox(path)});
-  EXPECT_EQ(f.Texts(), std::vector<std::string>{"y=x^2"});
-}
-
-TEST(LoadFormulaFile, MissingFileLeavesTheListUntouched) {
-  TempDir dir;
-  const std::string path = dir.File("none.usd");
-  ListFixture f;
-  f.Fill(kExample);
-  EXPECT_EQ(LoadFormulaFile(path, f.state, f.list, f.messages), 2);
-  EXPECT_EQ(f.messages.shown, std::vector<ShownMessage>{MissingBox(path)});
-  EXPECT_EQ(f.list.Count(), 2);
-}
-
-TEST(LoadFormulaFile, MissingDirectoryShowsPathNotFoundThenMissingFile) {
-  TempDir dir;
-  const std::string path = dir.File("gone/none.usd");
-  ListFixture f;
-  f.Fill(kExample);
-  EXPECT_EQ(LoadFormulaFile(path, f.state, f.list, f.messages), 2);
-  EXPECT_EQ(
-      f.messages.shown,
-      (std::vector<ShownMessage>{{path + "　パスが見つかりません", 48, "確認"}, MissingBox(path)}));
-  EXPECT_EQ(f.list.Count(), 2);
-}
-
-TEST(LoadFormulaFile, DiskNotReadyCancelledGivesMissingFile) {
-  ListFixture f;
-  f.Fill(kExample);
-  f.messages.PlanAnswers({msg::kOk, msg::kCancel});
-  int calls = 0;
-  const int result = LoadFormulaFile("/media/a.usd", f.state, f.list, f.messages, [&calls] {
-    ++calls;
-    return file_error::kDiskNotReady;
+  ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(writeOnly.c_str(), 0200), 0);
+  const bool ran = RunAsOrdinaryUser([&] {
+    EXPECT_EQ(WriteFormulaFile(readOnly, {kExample[1]}),
+              WriteFailed(file_error::kPermissionDenied));
+    EXPECT_EQ(ReadFormulaFile(writeOnly).Error(), OpenFailed(file_error::kPermissionDenied));
   });
-  EXPECT_EQ(result, 2);
-  EXPECT_EQ(calls, 2);
-  const ShownMessage insertDisk{"ディスクを入れてから［ＯＫ］ボタンを押してください", 49, "指示"};
-  EXPECT_EQ(f.messages.shown,
-            (std::vector<ShownMessage>{insertDisk, insertDisk, MissingBox("/media/a.usd")}));
-  EXPECT_EQ(f.list.Count(), 2);
+  if (!ran) GTEST_SKIP() << "cannot switch to uid/gid 65534 here";
+  EXPECT_EQ(ReadBytes(readOnly), kExampleBytes);
 }
 
-TEST(ProbeFile, DiskNotReadyRetriesUntilTheDiskIsThere) {
-  FakeMessageService messages;
-  std::vector<int> outcomes = {71, 71, 0};
-  std::size_t next = 0;
-  const ProbeResult r = ProbeFile("/media/a.usd", messages, [&] { return outcomes.at(next++); });
-  EXPECT_EQ(r.result, 1);
-  EXPECT_EQ(r.error, 0);
-  EXPECT_EQ(next, 3u);
-  EXPECT_EQ(messages.shown.size(), 2u);
+// Reading.
+
+TEST_F(FormulaFileTest, ReadsTheDocumentedExample) {
+  const FileResult<FormulaFileContent> read = ReadContent(kExampleBytes);
+  ASSERT_TRUE(read.Ok()) << ::testing::PrintToString(read.Error());
+  EXPECT_EQ(read.Value().formulas, kExample);
+  EXPECT_EQ(read.Value().formulasInFile, 2);
+  EXPECT_EQ(read.Error(), FileError{});
 }
 
-TEST(ProbeFile, FailureClassesAndTheirBoxes) {
-  const std::string p = "/x/a.usd";
-  const struct {
-    const char* name;
-    int error;
-    int result;
-    std::vector<ShownMessage> boxes;
-  } rows[] = {
-      {"present", 0, 1, {}},
-      {"file not found", 53, 0, {}},
-      {"path not found", 76, -1, {{p + "　パスが見つかりません", 48, "確認"}}},
-      {"device unavailable", 68, -1, {{p + "　ドライブ名が不正です", 0, ""}}},
-      {"bad file name", 64, -1, {{p + "　ファイル名が無効です。", 0, ""}}},
-      {"permission denied", 70, -1, {{"CODE: 70　エラーが発生しました", 0, ""}}},
-      {"path/file access", 75, -1, {{"CODE: 75　エラーが発生しました", 0, ""}}},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    FakeMessageService messages;
-    const ProbeResult r = ProbeFile(p, messages, [&row] { return row.error; });
-    EXPECT_EQ(r.result, row.result);
-    EXPECT_EQ(r.error, row.error);
-    EXPECT_EQ(messages.shown, row.boxes);
+TEST_F(FormulaFileTest, KeepsFortyFiveFormulasAndCountsAll) {
+  const FileResult<FormulaFileContent> read = ReadContent(NumberedFormulas(47));
+  ASSERT_TRUE(read.Ok()) << ::testing::PrintToString(read.Error());
+  const std::vector<Formula>& formulas = read.Value().formulas;
+  ASSERT_EQ(formulas.size(), static_cast<std::size_t>(kFormulaCapacity));
+  EXPECT_EQ(formulas[44], (Formula{"f44", {44, 0, 1, 1, -99, 99}}));
+  EXPECT_EQ(read.Value().formulasInFile, 47);
+}
+
+TEST_F(FormulaFileTest, AFaultPastTheFortyFifthFormulaStillBreaksTheWholeFile) {
+  const FileResult<FormulaFileContent> read = ReadContent(NumberedFormulas(46) + "t\r\n");
+  EXPECT_FALSE(read.Ok());
+  EXPECT_EQ(read.Error(), Broken(4 * 46 + 2));
+}
+
+TEST_F(FormulaFileTest, LastLineWithoutLineEndIsComplete) {
+  const FileResult<FormulaFileContent> read = ReadContent("t\r\n 1, 2\r\n 3, 4\r\n-99, 5");
+  ASSERT_TRUE(read.Ok()) << ::testing::PrintToString(read.Error());
+  EXPECT_EQ(read.Value().formulas, (std::vector<Formula>{{"t", {1, 2, 3, 4, -99, 5}}}));
+}
+
+struct NumberFormRow {
+  const char* name;
+  const char* field;
+  float value;
+};
+
+class NumberForm : public FormulaFileTest, public ::testing::WithParamInterface<NumberFormRow> {};
+
+TEST_P(NumberForm, ReadsToItsValue) {
+  const FileResult<FormulaFileContent> read =
+      ReadContent("t\r\n"s + GetParam().field + ", 0\r\n 1, 1\r\n-99, 99\r\n");
+  ASSERT_TRUE(read.Ok()) << ::testing::PrintToString(read.Error());
+  ASSERT_EQ(read.Value().formulas.size(), 1u);
+  const float value = read.Value().formulas[0].record.VertexX;
+  if (std::isnan(GetParam().value)) {
+    EXPECT_TRUE(std::isnan(value)) << value;
+  } else {
+    EXPECT_EQ(value, GetParam().value);
   }
 }
 
-TEST(ProbeFile, ClassifiesRealPaths) {
-  TempDir dir;
-  WriteBytes(dir.File("a.usd"), kOneFormula);
-  const struct {
-    const char* name;
-    std::string path;
-    int error;
-  } rows[] = {
-      {"readable file", dir.File("a.usd"), 0},
-      {"missing file", dir.File("b.usd"), 53},
-      {"missing directory", dir.File("no/b.usd"), 76},
-      {"a file used as a directory", dir.File("a.usd/b.usd"), 76},
-      {"a directory", dir.path(), 75},
-      {"empty name", "", 64},
-      {"name with NUL", dir.File("a\0b"s), 64},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(OpenAndCloseForReading(row.path), row.error);
-  }
-  FakeMessageService messages;
-  EXPECT_EQ(ProbeFile(dir.File("a.usd"), messages).result, 1);
-  EXPECT_TRUE(messages.shown.empty());
+// Every form the writer uses, and the few harmless variations a hand-edited file may show.
+INSTANTIATE_TEST_SUITE_P(FormulaFile, NumberForm,
+                         ::testing::Values(NumberFormRow{"Whole", " 3", 3.0f},
+                                           NumberFormRow{"Negative", "-3", -3.0f},
+                                           NumberFormRow{"HalfWithoutZero", " .5", 0.5f},
+                                           NumberFormRow{"NegativeQuarter", "-.25", -0.25f},
+                                           NumberFormRow{"Exponent", " 1.234568E+07", 1.234568e7f},
+                                           NumberFormRow{"NegativeExponent", "-1.5E-08", -1.5e-8f},
+                                           NumberFormRow{"Infinity", " Inf", INFINITY},
+                                           NumberFormRow{"MinusInfinity", "-Inf", -INFINITY},
+                                           NumberFormRow{"NotANumber", " NaN", NAN},
+                                           NumberFormRow{"NoLeadingSpace", "3", 3.0f},
+                                           NumberFormRow{"BlanksAround", "  3  ", 3.0f},
+                                           NumberFormRow{"Plus", "+2", 2.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BrokenRow {
+  const char* name;
+  std::string bytes;
+  int line;  // where reading stops
+};
+
+class BrokenFile : public FormulaFileTest, public ::testing::WithParamInterface<BrokenRow> {};
+
+TEST_P(BrokenFile, GivesTheLineAndNoFormulas) {
+  const FileResult<FormulaFileContent> read = ReadContent(GetParam().bytes);
+  EXPECT_FALSE(read.Ok());
+  EXPECT_EQ(read.Error(), Broken(GetParam().line));
+}
+
+// Each fault but the first two follows one good formula, which is not returned either.
+INSTANTIATE_TEST_SUITE_P(
+    FormulaFile, BrokenFile,
+    ::testing::Values(
+        BrokenRow{"TextWithoutNumbers", "y=x^2", 2},
+        BrokenRow{"FirstFormulaBadDomain", "t\r\n 0, 0\r\n 1, 1\r\n-99, x\r\n", 4},
+        BrokenRow{"LastFormulaWithoutNumberLines", kOneFormula + "y=2x^2\r\n", 6},
+        BrokenRow{"LastFormulaCutInsideItsNumbers", kOneFormula + "y=2x^2\r\n 0, 0\r\n 1,", 7},
+        BrokenRow{"EmptyLineAfterTheLastFormula", kOneFormula + "\r\n", 6},
+        BrokenRow{"NumberFieldNotANumber", kOneFormula + "t\r\n 0, a\r\n 1, 1\r\n-99, 99\r\n", 6},
+        BrokenRow{"NumberWithTrailingLetters", kOneFormula + "t\r\n 0, 1x\r\n 1, 1\r\n-99, 99\r\n",
+                  6},
+        BrokenRow{"EmptyNumberField", kOneFormula + "t\r\n 0,\r\n 1, 1\r\n-99, 99\r\n", 6},
+        BrokenRow{"NumberOutOfRange", kOneFormula + "t\r\n 0, 1E+50\r\n 1, 1\r\n-99, 99\r\n", 6},
+        BrokenRow{"InvalidShiftJisInTheText",
+                  kOneFormula + "y=\x81\x20\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n", 5},
+        BrokenRow{"CutOffLeadByteInTheText",
+                  kOneFormula + "y=\x81\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n", 5},
+        BrokenRow{"NulInTheText", kOneFormula + "y=x\0\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n"s, 5},
+        BrokenRow{"NulInANumber", kOneFormula + "t\r\n 0, 0\0\r\n 1, 1\r\n-99, 99\r\n"s, 6},
+        BrokenRow{"DomainLineMissing", kOneFormula + "t\r\n 0, 0\r\n 1, 1\r\n", 8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormulaFileTest, HundredMegabytesWithoutLineBreakIsBrokenNotSlurped) {
+  const std::string path = dir_.File("huge.usd");
+  testing::WriteLongLineFile(path, kOneFormula, 100u << 20);
+  const FileResult<FormulaFileContent> read = ReadFormulaFile(path);
+  EXPECT_FALSE(read.Ok());
+  EXPECT_EQ(read.Error(), Broken(5));
+}
+
+TEST_F(FormulaFileTest, EmptyFileIsAnError) {
+  const FileResult<FormulaFileContent> read = ReadContent("");
+  EXPECT_FALSE(read.Ok());
+  EXPECT_EQ(read.Error(), (FileError{Kind::Empty, file_error::kNone, 0}));
+}
+
+// Files that are not regular files: the reader neither waits nor reads without end.
+TEST_F(FormulaFileTest, DevicesAndPipes) {
+  EXPECT_EQ(ReadFormulaFile("/dev/zero").Error(), Broken(1)) << "endless NUL bytes";
+  EXPECT_EQ(ReadFormulaFile("/dev/null").Error().kind, Kind::Empty);
+  const std::string fifo = dir_.File("pipe.usd");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(ReadFormulaFile(fifo).Error().kind, Kind::Empty) << "a pipe without a writer";
+}
+
+class OpenFailure : public FormulaFileTest, public ::testing::WithParamInterface<PathFailureRow> {};
+
+// The probe of a path and a read of it classify its failure alike.
+TEST_P(OpenFailure, GivesTheErrorNumber) {
+  WriteBytes(dir_.File("a.usd"), kOneFormula);
+  const std::string path = GetParam().path(dir_.path());
+  EXPECT_EQ(OpenAndCloseForReading(path), GetParam().number);
+  const FileResult<FormulaFileContent> read = ReadFormulaFile(path);
+  EXPECT_FALSE(read.Ok());
+  EXPECT_EQ(read.Error(), OpenFailed(GetParam().number));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormulaFile, OpenFailure,
+    ::testing::Values(
+        PathFailureRow{"MissingFile", [](const std::string& dir) { return dir + "/b.usd"; },
+                       file_error::kFileNotFound},
+        PathFailureRow{"MissingFolder", [](const std::string& dir) { return dir + "/no/b.usd"; },
+                       file_error::kPathNotFound},
+        PathFailureRow{"FileUsedAsFolder",
+                       [](const std::string& dir) { return dir + "/a.usd/b.usd"; },
+                       file_error::kPathNotFound},
+        PathFailureRow{"Folder", [](const std::string& dir) { return dir; },
+                       file_error::kPathFileAccess},
+        PathFailureRow{"EmptyName", [](const std::string&) { return ""s; },
+                       file_error::kBadFileName},
+        PathFailureRow{"NameWithNul", [](const std::string& dir) { return dir + "/a\0b"s; },
+                       file_error::kBadFileName}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormulaFileTest, AReadableFileProbesClean) {
+  WriteBytes(dir_.File("a.usd"), kOneFormula);
+  EXPECT_EQ(OpenAndCloseForReading(dir_.File("a.usd")), file_error::kNone);
 }
 
 TEST(AddBackslash, AppendsTheSeparatorOnce) {
@@ -409,12 +434,6 @@ TEST(AddBackslash, AppendsTheSeparatorOnce) {
   EXPECT_EQ(AddBackslash("/opt/kaznel"), "/opt/kaznel/");
   EXPECT_EQ(AddBackslash("/opt/kaznel/"), "/opt/kaznel/");
   EXPECT_EQ(AddBackslash("/"), "/");
-}
-
-TEST(ShowMissingFile, NamesThePath) {
-  FakeMessageService messages;
-  ShowMissingFile("/a/b.dat", messages);
-  EXPECT_EQ(messages.shown, std::vector<ShownMessage>{MissingBox("/a/b.dat")});
 }
 
 }  // namespace

@@ -4,14 +4,12 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/formula_text.h"
-#include "core/memory_list_box.h"
-#include "core/shared_state.h"
 #include "files/formula_file.h"
 #include "files/help_text.h"
 #include "files/unit_index.h"
-#include "support/fake_message_service.h"
 
 namespace kaznel {
 namespace {
@@ -39,18 +37,19 @@ TEST(LessonMaterial, EveryUnitLoadsAndItsTextsMatchItsNumbers) {
   const UnitIndex index = ReadUnitIndex(AddBackslash(kDataDir) + "index.ind");
   for (const auto& base : index.files) {
     SCOPED_TRACE(base);
-    SharedState state;
-    MemoryListBox list;
-    testing::FakeMessageService messages;
-    ASSERT_EQ(LoadFormulaFile(AddBackslash(kDataDir) + base + ".dat", state, list, messages), 1);
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_GE(list.Count(), 3);
-    EXPECT_LE(list.Count(), 8);
-    for (int i = 0; i < list.Count(); ++i) {
-      const FormulaRecord& r = state.FormulaStore[static_cast<std::size_t>(i)];
-      SCOPED_TRACE(list.Text(i));
+    const FileResult<FormulaFileContent> read =
+        ReadFormulaFile(AddBackslash(kDataDir) + base + ".dat");
+    ASSERT_TRUE(read.Ok()) << "error kind " << static_cast<int>(read.Error().kind) << ", line "
+                           << read.Error().line;
+    const std::vector<Formula>& formulas = read.Value().formulas;
+    EXPECT_EQ(read.Value().formulasInFile, static_cast<int>(formulas.size()));
+    EXPECT_GE(formulas.size(), 3u);
+    EXPECT_LE(formulas.size(), 8u);
+    for (const Formula& formula : formulas) {
+      const FormulaRecord& r = formula.record;
+      SCOPED_TRACE(formula.text);
       EXPECT_TRUE(IsValid(r));
-      EXPECT_EQ(list.Text(i), BuildFormulaText(r));
+      EXPECT_EQ(formula.text, BuildFormulaText(r));
       EXPECT_TRUE(OnGrid(r.VertexX) && OnGrid(r.VertexY) && OnGrid(r.PointX) && OnGrid(r.PointY));
       EXPECT_TRUE(!HasLowerBound(r) || OnGrid(r.DomainLow));
       EXPECT_TRUE(!HasUpperBound(r) || OnGrid(r.DomainHigh));

@@ -5,7 +5,6 @@
 // codec's other tests, which run anywhere.
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstddef>
 #include <cstdio>
@@ -15,44 +14,19 @@
 #include <vector>
 
 #include "files/text_codec.h"
+#include "tools/glibc_converter.h"
 
 namespace kaznel {
 namespace {
-
-// One glibc conversion of a short input (a character or two), all or nothing.
-class GlibcConverter {
- public:
-  GlibcConverter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~GlibcConverter() {
-    if (ok()) iconv_close(cd_);
-  }
-  GlibcConverter(const GlibcConverter&) = delete;
-  GlibcConverter& operator=(const GlibcConverter&) = delete;
-
-  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-  std::optional<std::string> Convert(std::string_view in) {
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    char out[32];
-    char* inPtr = const_cast<char*>(in.data());
-    std::size_t inLeft = in.size();
-    char* outPtr = out;
-    std::size_t outLeft = sizeof out;
-    const std::size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
-    // Failed, or converted only approximately.
-    if (rc != 0) return std::nullopt;
-    return std::string(out, static_cast<std::size_t>(outPtr - out));
-  }
-
- private:
-  iconv_t cd_;
-};
 
 class TextCodecAgainstGlibc : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!decoder_.ok() || !encoder_.ok()) GTEST_SKIP() << "this C library has no CP932";
   }
+
+  // The UTF-8 form of a scalar value.
+  std::string Utf8Of(char32_t c) { return utf8_.Convert(Utf32Be(c)).value_or(""); }
 
   std::optional<std::string> GlibcDecode(std::string_view bytes) { return decoder_.Convert(bytes); }
 
@@ -67,22 +41,8 @@ class TextCodecAgainstGlibc : public ::testing::Test {
  private:
   GlibcConverter decoder_{"UTF-8", "CP932"};
   GlibcConverter encoder_{"CP932", "UTF-8"};
+  GlibcConverter utf8_{"UTF-8", "UTF-32BE"};
 };
-
-std::string Utf8Of(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
-}
 
 std::string Describe(const std::optional<std::string>& s) {
   return s ? ::testing::PrintToString(*s) : "refused";

@@ -76,10 +76,18 @@ TEST(TextCodec, TextWithoutShiftJisCodeIsRefused) {
 // written as a character the text did not hold.
 TEST(TextCodec, MalformedUtf8IsRefused) {
   const InvalidRow rows[] = {
-      {"overlong slash", "a\xC0\xAF"},           {"overlong NUL", "\xC0\x80"},
-      {"overlong three-byte A", "\xE0\x81\x81"}, {"encoded surrogate", "\xED\xA0\x80"},
-      {"beyond U+10FFFF", "\xF4\x90\x80\x80"},   {"five-byte form", "\xF8\x88\x80\x80\x80"},
-      {"lone continuation byte", "a\x80"},       {"lead byte before ASCII", "\xE2x\x89"},
+      // Longer forms than needed.
+      {"overlong slash", "a\xC0\xAF"},
+      {"overlong NUL", "\xC0\x80"},
+      {"overlong three-byte A", "\xE0\x81\x81"},
+      {"overlong three-byte section sign", "\xE0\x82\xA7"},
+      // No scalar values.
+      {"encoded surrogate", "\xED\xA0\x80"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+      {"five-byte form", "\xF8\x88\x80\x80\x80"},
+      // Broken sequences.
+      {"lone continuation byte", "a\x80"},
+      {"lead byte before ASCII", "\xE2x\x89"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

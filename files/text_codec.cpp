@@ -63,17 +63,19 @@ const EncodeTable& Cp932Encode() {
   return table;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
+// Writes `c`, a character of the Basic Multilingual Plane, as UTF-8 at `out`; gives the end.
+char* PutUtf8(char* out, char32_t c) {
   if (c < 0x80) {
-    out += static_cast<char>(c);
+    *out++ = static_cast<char>(c);
   } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xE0 | (c >> 12));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   }
+  return out;
 }
 
 // The character of the two- or three-byte UTF-8 sequence at text[i], advancing i past it.
@@ -110,18 +112,19 @@ char32_t NextUtf8(std::string_view text, std::size_t& i) {
 }  // namespace
 
 std::optional<std::string> Cp932ToUtf8(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size() + bytes.size() / 2);
+  // No byte gives more than three bytes of UTF-8 (a half-width katakana does).
+  std::string text(bytes.size() * 3, '\0');
+  char* out = text.data();
   for (std::size_t i = 0; i < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
     // 5C and 7E are the backslash and the tilde here, not ¥ and ‾ as in plain Shift-JIS.
     if (lead < 0x80) {
-      text += static_cast<char>(lead);
+      *out++ = static_cast<char>(lead);
       ++i;
       continue;
     }
     if (lead >= kKanaFirstByte && lead <= kKanaLastByte) {
-      AppendUtf8(text, kKanaFirst + (lead - kKanaFirstByte));
+      out = PutUtf8(out, kKanaFirst + (lead - kKanaFirstByte));
       ++i;
       continue;
     }
@@ -132,9 +135,10 @@ std::optional<std::string> Cp932ToUtf8(std::string_view bytes) {
     const char32_t c =
         kCp932Decode[static_cast<unsigned>(row) * kTrailCount + (trail - kTrailFirst)];
     if (c == 0) return std::nullopt;  // a code the code page leaves empty
-    AppendUtf8(text, c);
+    out = PutUtf8(out, c);
     i += 2;
   }
+  text.resize(static_cast<std::size_t>(out - text.data()));
   return text;
 }
 
@@ -142,25 +146,28 @@ std::optional<std::string> Utf8ToCp932(std::string_view text) {
   // Every code written is one that reads back as the character it was written for (the table
   // holds no look-alikes such as ¥ for the backslash), and only the shortest UTF-8 form is
   // taken, so what is written always reads back as exactly `text`.
-  std::string bytes;
-  bytes.reserve(text.size());
+  const EncodeTable& table = Cp932Encode();
+  // No character takes more bytes in the code page than in UTF-8.
+  std::string bytes(text.size(), '\0');
+  char* out = bytes.data();
   for (std::size_t i = 0; i < text.size();) {
     const auto first = static_cast<unsigned char>(text[i]);
     if (first < 0x80) {
-      bytes += static_cast<char>(first);
+      *out++ = static_cast<char>(first);
       ++i;
       continue;
     }
     const char32_t c = NextUtf8(text, i);
     if (c >= kKanaFirst && c <= kKanaLast) {
-      bytes += static_cast<char>(kKanaFirstByte + (c - kKanaFirst));
+      *out++ = static_cast<char>(kKanaFirstByte + (c - kKanaFirst));
       continue;
     }
-    const std::uint16_t code = c == 0 ? 0 : Cp932Encode()[c];
+    const std::uint16_t code = c == 0 ? 0 : table[c];
     if (code == 0) return std::nullopt;  // malformed, or no code in the code page
-    bytes += static_cast<char>(code >> 8);
-    bytes += static_cast<char>(code & 0xFF);
+    *out++ = static_cast<char>(code >> 8);
+    *out++ = static_cast<char>(code & 0xFF);
   }
+  bytes.resize(static_cast<std::size_t>(out - bytes.data()));
   return bytes;
 }
 

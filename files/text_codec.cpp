@@ -1,74 +1,173 @@
 #include "files/text_codec.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 
 namespace kaznel {
 namespace {
 
-// One conversion descriptor per direction, opened on first use and kept for the life of the
-// program: opening one costs far more than converting a line. Everything runs on the window
-// thread, but thread_local keeps a second thread (a test runner, say) safe as well.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Converter() {
-    if (cd_ != invalid()) iconv_close(cd_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
+// kCp932Decode and kCp932Unwritten, made by tools/cp932_table_gen.cpp from glibc's CP932
+// converter. The program carries the code page itself because not every C library has it:
+// emscripten's knows only SHIFT_JIS, reads 0x817C as U+2212 and writes `*` for what it cannot
+// encode, so the web page would write other bytes than the desktop.
+#include "files/cp932_table.inc"
 
-  // `growth` bounds the output bytes per input byte, so one pass normally suffices.
-  std::optional<std::string> Convert(std::string_view in, std::size_t growth) {
-    if (cd_ == invalid()) return std::nullopt;
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
-    std::string out(in.size() * growth + 8, '\0');
-    char* inPtr = const_cast<char*>(in.data());
-    std::size_t inLeft = in.size();
-    std::size_t used = 0;
-    while (inLeft > 0) {
-      char* outPtr = out.data() + used;
-      std::size_t outLeft = out.size() - used;
-      const std::size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
-      used = out.size() - outLeft;
-      if (rc == static_cast<std::size_t>(-1)) {
-        if (errno != E2BIG) return std::nullopt;  // EILSEQ invalid or unmappable, EINVAL cut off
-        out.resize(out.size() * 2);
-      } else if (rc != 0) {
-        // A character converted only approximately: refuse it rather than store something
-        // other than what the program holds.
-        return std::nullopt;
+constexpr unsigned kTrailFirst = 0x40;
+constexpr unsigned kTrailLast = 0xFC;
+constexpr unsigned kTrailCount = kTrailLast - kTrailFirst + 1;
+constexpr unsigned kFirstLeadRows = 0x9F - 0x81 + 1;  // lead bytes 81..9F, then E0..FC
+
+// One-byte codes besides ASCII: the half-width katakana A1..DF are U+FF61..U+FF9F.
+constexpr unsigned kKanaFirstByte = 0xA1;
+constexpr unsigned kKanaLastByte = 0xDF;
+constexpr char32_t kKanaFirst = 0xFF61;
+constexpr char32_t kKanaLast = kKanaFirst + (kKanaLastByte - kKanaFirstByte);
+
+// The row of a lead byte in kCp932Decode, or -1 for a byte that starts no two-byte code
+// (80, A0 and FD..FF are not used at all).
+int LeadRow(unsigned lead) {
+  if (lead >= 0x81 && lead <= 0x9F) return static_cast<int>(lead - 0x81);
+  if (lead >= 0xE0 && lead <= 0xFC) return static_cast<int>(kFirstLeadRows + lead - 0xE0);
+  return -1;
+}
+
+unsigned CodeAt(std::size_t index) {
+  const unsigned row = static_cast<unsigned>(index / kTrailCount);
+  const unsigned lead = row < kFirstLeadRows ? 0x81 + row : 0xE0 + row - kFirstLeadRows;
+  return lead << 8 | (kTrailFirst + static_cast<unsigned>(index % kTrailCount));
+}
+
+// The two-byte code of every character of the Basic Multilingual Plane, 0 for none: the
+// inverse of kCp932Decode without the codes glibc never writes. Inverting the decode table
+// at the first save keeps the committed table half the size of one that lists both
+// directions, and a save looks a character up in one step.
+using EncodeTable = std::array<std::uint16_t, 0x10000>;
+
+const EncodeTable& Cp932Encode() {
+  static const EncodeTable table = [] {
+    EncodeTable t{};
+    std::size_t unwritten = 0;  // both lists ascend by code
+    for (std::size_t i = 0; i < std::size(kCp932Decode); ++i) {
+      if (kCp932Decode[i] == 0) continue;
+      const unsigned code = CodeAt(i);
+      if (unwritten < std::size(kCp932Unwritten) && kCp932Unwritten[unwritten] == code) {
+        ++unwritten;
+        continue;
       }
+      t[kCp932Decode[i]] = static_cast<std::uint16_t>(code);
     }
-    out.resize(used);
-    return out;
-  }
+    return t;
+  }();
+  return table;
+}
 
- private:
-  static iconv_t invalid() { return reinterpret_cast<iconv_t>(-1); }
-  iconv_t cd_;
-};
+// Writes `c`, a character of the Basic Multilingual Plane, as UTF-8 at `out`; gives the end.
+char* PutUtf8(char* out, char32_t c) {
+  if (c < 0x80) {
+    *out++ = static_cast<char>(c);
+  } else if (c < 0x800) {
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *out++ = static_cast<char>(0xE0 | (c >> 12));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// The character of the two- or three-byte UTF-8 sequence at text[i], advancing i past it.
+// Only the shortest form of a scalar value counts; four-byte sequences (outside the Basic
+// Multilingual Plane, where the code page has nothing) and anything malformed give 0, which
+// no such sequence can encode.
+char32_t NextUtf8(std::string_view text, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  std::size_t length = 0;
+  char32_t c = 0;
+  char32_t least = 0;
+  if (lead >= 0xC0 && lead <= 0xDF) {
+    length = 2;
+    c = lead & 0x1F;
+    least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    c = lead & 0x0F;
+    least = 0x800;
+  } else {
+    return 0;
+  }
+  if (text.size() - i < length) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    c = c << 6 | (next & 0x3F);
+  }
+  if (c < least || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  i += length;
+  return c;
+}
 
 }  // namespace
 
 std::optional<std::string> Cp932ToUtf8(std::string_view bytes) {
-  // "CP932", never "SHIFT_JIS": glibc's SHIFT_JIS reads 0x5C as a yen sign and 0x7E as an
-  // overline and lacks the vendor characters.
-  thread_local Converter converter("UTF-8", "CP932");
-  return converter.Convert(bytes, 3);
+  // No byte gives more than three bytes of UTF-8 (a half-width katakana does).
+  std::string text(bytes.size() * 3, '\0');
+  char* out = text.data();
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    // 5C and 7E are the backslash and the tilde here, not ¥ and ‾ as in plain Shift-JIS.
+    if (lead < 0x80) {
+      *out++ = static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    if (lead >= kKanaFirstByte && lead <= kKanaLastByte) {
+      out = PutUtf8(out, kKanaFirst + (lead - kKanaFirstByte));
+      ++i;
+      continue;
+    }
+    const int row = LeadRow(lead);
+    if (row < 0 || i + 1 == bytes.size()) return std::nullopt;  // unused, or cut off
+    const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+    if (trail < kTrailFirst || trail > kTrailLast) return std::nullopt;
+    const char32_t c =
+        kCp932Decode[static_cast<unsigned>(row) * kTrailCount + (trail - kTrailFirst)];
+    if (c == 0) return std::nullopt;  // a code the code page leaves empty
+    out = PutUtf8(out, c);
+    i += 2;
+  }
+  text.resize(static_cast<std::size_t>(out - text.data()));
+  return text;
 }
 
 std::optional<std::string> Utf8ToCp932(std::string_view text) {
-  thread_local Converter converter("CP932", "UTF-8");
-  auto bytes = converter.Convert(text, 1);
-  if (!bytes) return std::nullopt;
-  // glibc's converter maps some characters to a near neighbour without counting them as
-  // irreversible (¥ becomes the backslash byte, U+2212 the code of U+FF0D) and drops others
-  // (tag characters). Only text that reads back exactly as it was may be written.
-  const auto back = Cp932ToUtf8(*bytes);
-  if (!back || *back != text) return std::nullopt;
+  // Every code written is one that reads back as the character it was written for (the table
+  // holds no look-alikes such as ¥ for the backslash), and only the shortest UTF-8 form is
+  // taken, so what is written always reads back as exactly `text`.
+  const EncodeTable& table = Cp932Encode();
+  // No character takes more bytes in the code page than in UTF-8.
+  std::string bytes(text.size(), '\0');
+  char* out = bytes.data();
+  for (std::size_t i = 0; i < text.size();) {
+    const auto first = static_cast<unsigned char>(text[i]);
+    if (first < 0x80) {
+      *out++ = static_cast<char>(first);
+      ++i;
+      continue;
+    }
+    const char32_t c = NextUtf8(text, i);
+    if (c >= kKanaFirst && c <= kKanaLast) {
+      *out++ = static_cast<char>(kKanaFirstByte + (c - kKanaFirst));
+      continue;
+    }
+    const std::uint16_t code = c == 0 ? 0 : table[c];
+    if (code == 0) return std::nullopt;  // malformed, or no code in the code page
+    *out++ = static_cast<char>(code >> 8);
+    *out++ = static_cast<char>(code & 0xFF);
+  }
+  bytes.resize(static_cast<std::size_t>(out - bytes.data()));
   return bytes;
 }
 

@@ -72,6 +72,29 @@ TEST(TextCodec, TextWithoutShiftJisCodeIsRefused) {
   }
 }
 
+// A decoder of UTF-8 must take only the shortest form of a scalar value: anything else would be
+// written as a character the text did not hold.
+TEST(TextCodec, MalformedUtf8IsRefused) {
+  const InvalidRow rows[] = {
+      // Longer forms than needed.
+      {"overlong slash", "a\xC0\xAF"},
+      {"overlong NUL", "\xC0\x80"},
+      {"overlong three-byte A", "\xE0\x81\x81"},
+      {"overlong three-byte section sign", "\xE0\x82\xA7"},
+      // No scalar values.
+      {"encoded surrogate", "\xED\xA0\x80"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+      {"five-byte form", "\xF8\x88\x80\x80\x80"},
+      // Broken sequences.
+      {"lone continuation byte", "a\x80"},
+      {"lead byte before ASCII", "\xE2x\x89"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Utf8ToCp932(row.bytes), std::nullopt);
+  }
+}
+
 // glibc's converter writes these without reporting a loss; each would read back as some
 // other text.
 TEST(TextCodec, TextThatWouldReadBackChangedIsRefused) {

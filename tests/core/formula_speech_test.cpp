@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ struct SpeechRow {
   std::string text;
   std::string spoken;
 };
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const SpeechRow& row, std::ostream* os) { *os << row.name; }
 
 template <typename Row>
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
@@ -127,6 +131,8 @@ struct PointRow {
   std::string spoken;
   std::string shown;
 };
+
+void PrintTo(const PointRow& row, std::ostream* os) { *os << row.name; }
 
 class PointTextTest : public ::testing::TestWithParam<PointRow> {};
 

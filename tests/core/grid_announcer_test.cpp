@@ -26,6 +26,9 @@ struct PressRow {
   Announcement expected;
 };
 
+// A failing row is named, not dumped as bytes.
+void PrintTo(const PressRow& row, std::ostream* os) { *os << row.name; }
+
 std::string RowName(const ::testing::TestParamInfo<PressRow>& info) { return info.param.name; }
 
 class AnnouncePressTest : public ::testing::TestWithParam<PressRow> {};

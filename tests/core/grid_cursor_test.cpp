@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct CursorRow {
   int endX, endY;
   bool lastKeyMoved;
 };
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const CursorRow& row, std::ostream* os) { *os << row.name; }
 
 class CursorTransitionTest : public ::testing::TestWithParam<CursorRow> {};
 
@@ -90,6 +94,8 @@ struct StartRow {
   float x, y;
   int expectedX, expectedY;
 };
+
+void PrintTo(const StartRow& row, std::ostream* os) { *os << row.name; }
 
 class CursorStartTest : public ::testing::TestWithParam<StartRow> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct KeyboardRow {
   std::vector<Action> actions;
   std::vector<std::string> heard;  // Announcement::Text() after each action
 };
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const KeyboardRow& row, std::ostream* os) { *os << row.name; }
 
 std::string RowName(const ::testing::TestParamInfo<KeyboardRow>& info) { return info.param.name; }
 

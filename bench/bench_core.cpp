@@ -1,13 +1,17 @@
-// Speed of the formula core: building one formula text, and a whole list of 45 formulas made
-// by clicks through the sequencer with a host that draws nothing.
+// Speed of the formula core: building one formula text, a whole list of 45 formulas made by
+// clicks through the sequencer with a host that draws nothing, reading a formula aloud, and a
+// key or press on the grid up to the text that a screen reader hears.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "core/click_sequencer.h"
 #include "core/formula_list.h"
+#include "core/formula_speech.h"
 #include "core/formula_text.h"
 #include "core/geometry.h"
+#include "core/grid_keyboard.h"
 #include "core/memory_list_box.h"
 #include "core/number_format.h"
 
@@ -114,6 +118,59 @@ void BM_FortyFiveFormulasByClicks(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FortyFiveFormulasByClicks);
+
+void BM_SpeakFormula(benchmark::State& state) {
+  std::vector<std::string> texts;
+  for (const FormulaRecord& record : GridRecords()) texts.push_back(BuildFormulaText(record));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SpeakFormula(texts[i]));
+    i = (i + 1) % texts.size();
+  }
+}
+BENCHMARK(BM_SpeakFormula);
+
+// The objects of the window that a key on the grid reaches.
+struct KeyboardGrid {
+  NullHost host;
+  NullMessages boxes;
+  MessageTap messages{boxes};
+  SharedState shared;
+  FormulaList list;
+  MemoryLabel lblNline;
+  MemoryLabel lblCood;
+  ClickSequencer sequencer{shared, list, lblNline, lblCood, host, messages};
+  GridKeyboard keyboard{shared, list, sequencer, messages};
+};
+
+// One arrow key: cursor, coordinate label and the announcement's text.
+void BM_CursorKeyAnnounced(benchmark::State& state) {
+  KeyboardGrid grid;
+  const CursorKey keys[] = {CursorKey::Right, CursorKey::Up, CursorKey::Left, CursorKey::Down};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(grid.keyboard.Key(keys[i % 4], i % 3 == 0).Text());
+    ++i;
+  }
+}
+BENCHMARK(BM_CursorKeyAnnounced);
+
+// One formula by keys in the free-vertex mode: Enter at the vertex, an arrow key, Enter at the
+// passing point, each announced; the list is emptied when full.
+void BM_FormulaByKeysAnnounced(benchmark::State& state) {
+  KeyboardGrid grid;
+  grid.sequencer.SelectMode(Mode::ModeChouten);
+  for (auto _ : state) {
+    if (grid.list.Count() == kFormulaCapacity) grid.list.Clear();
+    benchmark::DoNotOptimize(grid.keyboard.PressAtCursor().Text());
+    benchmark::DoNotOptimize(grid.keyboard.Key(CursorKey::Right, false).Text());
+    benchmark::DoNotOptimize(grid.keyboard.Key(CursorKey::Up, true).Text());
+    benchmark::DoNotOptimize(grid.keyboard.PressAtCursor().Text());
+    grid.keyboard.Key(CursorKey::Home, false);
+  }
+  if (grid.list.Count() == 0) state.SkipWithError("no formula made");
+}
+BENCHMARK(BM_FormulaByKeysAnnounced);
 
 }  // namespace
 }  // namespace kaznel

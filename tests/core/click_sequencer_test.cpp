@@ -28,9 +28,10 @@ class LoggingMessages final : public MessageService {
  public:
   using MessageService::ShowMessage;
   explicit LoggingMessages(Log& log) : log_(log) {}
-  int ShowMessage(const std::string& text, int style, const std::string& title) override {
+  void ShowMessage(const std::string& text, int style, const std::string& title,
+                   Answered answered) override {
     log_.push_back("ShowMessage(" + text + ")");
-    return boxes.ShowMessage(text, style, title);
+    boxes.ShowMessage(text, style, title, std::move(answered));
   }
   testing::FakeMessageService boxes;
 
@@ -95,12 +96,6 @@ struct GridPoint {
 
 class SequencerTest : public ::testing::Test {
  protected:
-  SequencerTest() {
-    list.onClick = [this] {
-      if (state.ListClickEnabled) log.push_back("ListClick");
-    };
-  }
-
   // Moves the pointer onto a grid point (its pixel) and presses.
   void PressAt(GridPoint p) {
     Move(p);
@@ -111,13 +106,13 @@ class SequencerTest : public ::testing::Test {
                           static_cast<float>(GridToPixelY(p.y)));
   }
   void FillList(int count) {
-    for (int i = 0; i < count; ++i) list.Append("y=x^2");
+    for (int i = 0; i < count; ++i) list.Add({"y=x^2", {}});
   }
   Log TakeLog() { return std::exchange(log, {}); }
 
   Log log;
   SharedState state;
-  MemoryListBox list;
+  FormulaList list;
   MemoryLabel lblNline;
   MemoryLabel lblCood{"(0,0)"};
   LoggingMessages messages{log};
@@ -313,7 +308,7 @@ TEST_F(SequencerTest, BoxesAreOkOnlyWithTheProgramTitle) {
 TEST_F(SequencerTest, ChuouStoresTheBoundsAsPressedAndPendingOrdered) {
   state.InputMode = Mode::ModeChuou;
   for (const GridPoint p : {GridPoint{2, 2}, GridPoint{3, 0}, GridPoint{-2, 0}}) PressAt(p);
-  EXPECT_EQ(state.FormulaStore[0], (FormulaRecord{0, 0, 2, 2, 3, -2}));
+  EXPECT_EQ(list.Record(0), (FormulaRecord{0, 0, 2, 2, 3, -2}));
   EXPECT_EQ(state.Pending, (FormulaRecord{0, 0, 2, 2, -2, 3}));
   EXPECT_EQ(state.PendingCoefficient, 0.5f);
   EXPECT_EQ(lblNline.Text(), " 1");
@@ -326,8 +321,8 @@ TEST_F(SequencerTest, NewFormulaGetsTheListCountAsIndexAndIsSelectedWithoutClick
   PressAt({-3, -9});
   EXPECT_EQ(TakeLog(), (Log{"DisableControls", "DrawParabola(idx=7 0,0,-3,-9,-99,99)",
                             "ScrollListToEnd", "TypesetFormula(y=-x^2)", "EnableControls"}));
-  EXPECT_EQ(list.SelectedIndex(), 7);
-  EXPECT_EQ(state.FormulaStore[7], (FormulaRecord{0, 0, -3, -9, -99, 99}));
+  EXPECT_EQ(list.Selected(), 7);
+  EXPECT_EQ(list.Record(7), (FormulaRecord{0, 0, -3, -9, -99, 99}));
 }
 
 TEST_F(SequencerTest, FullListRefusesThePressBeforeAnythingElse) {
@@ -375,14 +370,14 @@ TEST_F(SequencerTest, DeleteAllDuringAnInputGivesTheFormulaIndexZero) {
                             "ScrollListToEnd", "EnableControls"}));
   ASSERT_EQ(list.Count(), 1);
   EXPECT_EQ(list.Text(0), "y=1/2x^2 (1≦x≦4)");
-  EXPECT_EQ(state.FormulaStore[0], (FormulaRecord{0, 0, 2, 2, 1, 4}));
+  EXPECT_EQ(list.Record(0), (FormulaRecord{0, 0, 2, 2, 1, 4}));
 }
 
 TEST_F(SequencerTest, LeftoverBoundsOfAnEarlierInputNeverReachAFormula) {
   state.Pending = {7, 7, 7, 7, 5, 6};
   state.InputMode = Mode::ModeHanbun;
   for (const GridPoint p : {GridPoint{1, 1}, GridPoint{-3, 0}, GridPoint{-4, 0}}) PressAt(p);
-  EXPECT_EQ(state.FormulaStore[0], (FormulaRecord{0, 0, 1, 1, -99, -3}));
+  EXPECT_EQ(list.Record(0), (FormulaRecord{0, 0, 1, 1, -99, -3}));
   EXPECT_EQ(list.Text(0), "y=x^2 (x≦-3)");
 }
 

@@ -52,39 +52,35 @@ TEST(MemoryListBoxTest, TopIndexStaysWithinAPageAndFollowsTheSelection) {
   EXPECT_EQ(list.TopIndex(), 1);
 }
 
+// Counts what the list tells the box that shows it.
+struct CountingObserver final : FormulaListObserver {
+  void FormulaListChanged(Change change) override { changes.push_back(change); }
+  std::vector<Change> changes;
+};
+
 struct ListFixture : ::testing::Test {
-  ListFixture() {
-    // The list's click behaviour: it redraws the formula only while the flag allows it.
-    list.onClick = [this] {
-      ++clicks;
-      if (state.ListClickEnabled) ++clickBehaviours;
-    };
-  }
+  ListFixture() { list.SetObserver(&observer); }
 
   void Fill(int count) {
-    for (int i = 0; i < count; ++i) {
-      list.Append("y=x^2");
-      state.FormulaStore[static_cast<std::size_t>(i)] = {0, 0, 1, 1, -99, 99};
-    }
+    for (int i = 0; i < count; ++i) list.Add({"y=x^2", {0, 0, 1, 1, -99, 99}});
+    observer.changes.clear();
   }
 
   SharedState state;
-  MemoryListBox list;
+  FormulaList list;
+  CountingObserver observer;
   MemoryLabel lblNline;
-  int clicks = 0;
-  int clickBehaviours = 0;
 };
 
 TEST_F(ListFixture, FirstFormulaOnAFreshStart) {
   const FormulaRecord record{0, 0, 2, 1, -99, 99};
   AddFormula(state, list, lblNline, "y=1/4x^2", record);
   EXPECT_EQ(list.Count(), 1);
-  EXPECT_EQ(list.Text(0), "y=1/4x^2");
-  EXPECT_EQ(state.FormulaStore[0], record);
+  EXPECT_EQ(list.At(0), (Formula{"y=1/4x^2", record}));
   EXPECT_EQ(lblNline.Text(), " 1");
-  EXPECT_EQ(list.SelectedIndex(), 0);
-  EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(clickBehaviours, 0);
+  EXPECT_EQ(list.Selected(), 0);
+  EXPECT_EQ(observer.changes, (std::vector{FormulaListObserver::Change::Entries,
+                                           FormulaListObserver::Change::Selection}));
   EXPECT_TRUE(state.ListClickEnabled);
   EXPECT_TRUE(state.Modified);
 }
@@ -94,29 +90,42 @@ TEST_F(ListFixture, FortyFifthFormula) {
   const FormulaRecord record{1, 2, 3, 4, 5, 6};
   AddFormula(state, list, lblNline, "last", record);
   EXPECT_EQ(list.Count(), 45);
-  EXPECT_EQ(list.Text(44), "last");
-  EXPECT_EQ(state.FormulaStore[44], record);
+  EXPECT_EQ(list.At(44), (Formula{"last", record}));
   EXPECT_EQ(lblNline.Text(), " 45");
-  EXPECT_EQ(list.SelectedIndex(), 44);
-  EXPECT_EQ(clickBehaviours, 0);
+  EXPECT_EQ(list.Selected(), 44);
+  EXPECT_EQ(list.TopIndex(), 30) << "the selection is scrolled into view";
   EXPECT_TRUE(state.Modified);
 }
 
 TEST_F(ListFixture, FullListChangesNothing) {
   Fill(45);
   list.Select(3);
-  clicks = 0;
+  observer.changes.clear();
   lblNline.SetText("unchanged");
-  const SharedState before = state;
+  const std::vector<Formula> before = list.Entries();
   AddFormula(state, list, lblNline, "one too many", {9, 9, 8, 8, 7, 7});
-  EXPECT_EQ(list.Count(), 45);
-  EXPECT_EQ(list.Text(44), "y=x^2");
-  EXPECT_EQ(state.FormulaStore, before.FormulaStore);
+  EXPECT_EQ(list.Entries(), before);
   EXPECT_EQ(lblNline.Text(), "unchanged");
-  EXPECT_EQ(list.SelectedIndex(), 3);
-  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(list.Selected(), 3);
+  EXPECT_TRUE(observer.changes.empty());
   EXPECT_FALSE(state.ListClickEnabled);
   EXPECT_FALSE(state.Modified);
+}
+
+TEST_F(ListFixture, RemovingKeepsTextsWithTheirRecordsAndTheTopWithinAPage) {
+  for (int i = 0; i < 20; ++i) {
+    list.Add({"f" + std::to_string(i), {0, 0, 1, static_cast<float>(i + 1), -99, 99}});
+  }
+  list.SetTopIndex(5);
+  list.Select(7);
+  list.Remove(2);
+  EXPECT_EQ(list.Count(), 19);
+  EXPECT_EQ(list.At(2), (Formula{"f3", {0, 0, 1, 4, -99, 99}}));
+  EXPECT_EQ(list.Selected(), -1);
+  EXPECT_EQ(list.TopIndex(), 4) << "19 rows show no more than rows 4 to 18";
+  list.Replace(std::vector<Formula>(50, Formula{"g", {}}));
+  EXPECT_EQ(list.Count(), kFormulaCapacity);
+  EXPECT_EQ(list.TopIndex(), 0);
 }
 
 }  // namespace

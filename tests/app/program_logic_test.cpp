@@ -1,0 +1,225 @@
+#include "app/program_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/messages.h"
+#include "core/memory_list_box.h"
+#include "files/formula_file.h"
+#include "support/fake_message_service.h"
+#include "support/recording_surface.h"
+#include "support/temp_dir.h"
+
+namespace kaznel {
+namespace {
+
+using testing::FakeMessageService;
+using testing::RecordingSurface;
+using testing::ShownMessage;
+using testing::TempDir;
+
+// The face as the logic sees it: records what it was told; its save dialog writes to
+// `saveTo` when that is set, as a user choosing that name would.
+class FakeView final : public MainView {
+ public:
+  void SetInputControlsEnabled(bool enabled) override {
+    calls.push_back(enabled ? "Enable" : "Disable");
+  }
+  void ShowLegend(const std::vector<LegendBar>& bars) override { legend = bars; }
+  void ShowUnits(const std::vector<std::string>& titles) override { units = titles; }
+  void ShowMode(int) override {}
+  void OpenLoadDialog(std::function<void()> closed) override {
+    calls.push_back("OpenLoadDialog");
+    closed();
+  }
+  void OpenSaveDialog(std::function<void()> closed) override {
+    calls.push_back("OpenSaveDialog");
+    if (!saveTo.empty()) logic->SaveAs(saveTo, "saved.usd", [](SaveOutcome) {});
+    closed();
+  }
+  void OpenHelp() override {}
+  void OpenAbout() override {}
+  void EndProgram() override { calls.push_back("EndProgram"); }
+
+  ProgramLogic* logic = nullptr;
+  std::string saveTo;
+  std::vector<std::string> calls;
+  std::vector<std::string> units;
+  std::vector<LegendBar> legend;
+};
+
+ShownMessage Shown(const Message& m) { return {m.text, m.style, m.title}; }
+
+const Formula kFirst{"y=x^2", {0, 0, 1, 1, -99, 99}};
+const Formula kSecond{"y=2x^2", {0, 0, 1, 2, -99, 99}};
+
+class ProgramLogicTest : public ::testing::Test {
+ protected:
+  ProgramLogicTest() {
+    view.logic = &logic;
+    logic.Start();
+    boxes.shown.clear();
+  }
+
+  // Two formulas entered by clicks, so the list counts as changed.
+  void EnterTwo() {
+    logic.Formulas().Add(kFirst);
+    logic.Formulas().Add(kSecond);
+    logic.State().Modified = true;
+    logic.State().ListClickEnabled = true;
+  }
+
+  std::string WriteFile(const std::string& name, const std::string& bytes) {
+    const std::string path = dir.File(name);
+    testing::WriteBytes(path, bytes);
+    return path;
+  }
+
+  TempDir dir;
+  RecordingSurface grid;
+  RecordingSurface strip{324, 49};
+  MemoryLabel lblNline, lblCood, lblFileName{"old.usd"};
+  FakeView view;
+  FakeMessageService boxes;
+  ProgramLogic logic{FaceParts{grid, strip, lblNline, lblCood, lblFileName, view, boxes}, dir.path()};
+};
+
+// The unsaved-work question before the program ends: what each answer leads to.
+struct QuitRow {
+  const char* name;
+  bool modified;
+  std::vector<int> answers;
+  bool saveWrites;  // the save dialog writes the list
+  std::vector<std::string> calls;
+  int boxesShown;
+};
+
+class QuitQuestion : public ProgramLogicTest, public ::testing::WithParamInterface<QuitRow> {};
+
+TEST_P(QuitQuestion, EndsOnlyWhenNothingIsLost) {
+  const QuitRow& row = GetParam();
+  EnterTwo();
+  logic.State().Modified = row.modified;
+  if (row.saveWrites) view.saveTo = dir.File("saved.usd");
+  boxes.PlanAnswers(std::initializer_list<int>(row.answers.data(),
+                                               row.answers.data() + row.answers.size()));
+  logic.QuitProgram();
+  EXPECT_EQ(view.calls, row.calls);
+  EXPECT_EQ(static_cast<int>(boxes.shown.size()), row.boxesShown);
+  EXPECT_EQ(logic.Ending(), !row.calls.empty() && row.calls.back() == "EndProgram");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QuitQuestion,
+    ::testing::Values(QuitRow{"NothingUnsaved", false, {}, false, {"EndProgram"}, 0},
+                      QuitRow{"No", true, {msg::kNo}, false, {"EndProgram"}, 1},
+                      QuitRow{"Cancel", true, {msg::kCancel}, false, {}, 1},
+                      QuitRow{"YesAndWritten", true, {msg::kYes}, true,
+                              {"OpenSaveDialog", "EndProgram"}, 1},
+                      // The dialog was cancelled: the list would be lost, so the program stays.
+                      QuitRow{"YesButNotWritten", true, {msg::kYes}, false, {"OpenSaveDialog"}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramLogicTest, AQuestionAnsweredLaterResumesWhereItStopped) {
+  // As on the page: the box stays open while the command has returned.
+  EnterTwo();
+  boxes.holdAnswers = true;
+  logic.QuitProgram();
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_FALSE(logic.Ending());
+  ASSERT_TRUE(boxes.AnswerHeld(msg::kNo));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"EndProgram"}));
+}
+
+TEST_F(ProgramLogicTest, DeletingCountsAsAChange) {
+  EnterTwo();
+  logic.State().Modified = false;
+  logic.Formulas().Select(0);
+  logic.DeleteFormula();
+  EXPECT_EQ(logic.Formulas().Entries(), (std::vector<Formula>{kSecond}));
+  EXPECT_TRUE(logic.State().Modified);
+
+  logic.State().Modified = false;
+  boxes.PlanAnswers({msg::kNo});
+  logic.DeleteAllFormulas();
+  EXPECT_EQ(logic.Formulas().Count(), 1) << "No keeps the list";
+  EXPECT_FALSE(logic.State().Modified);
+  boxes.PlanAnswers({msg::kYes});
+  logic.DeleteAllFormulas();
+  EXPECT_EQ(logic.Formulas().Count(), 0);
+  EXPECT_TRUE(logic.State().Modified);
+  EXPECT_EQ(boxes.shown.back(), Shown(messages::DeleteAllQuestion()));
+}
+
+TEST_F(ProgramLogicTest, ABrokenFileLeavesListLabelAndGraphAsTheyWere) {
+  EnterTwo();
+  const std::string path =
+      WriteFile("broken.usd", "y=3x^2\r\n 0, 0\r\n 1, 3\r\n-99, 99\r\ny=x^2\r\n 0, zero\r\n");
+  const std::vector<std::string> drawnBefore = grid.Lines();
+  LoadOutcome outcome{};
+  logic.LoadFromDialog(path, "broken.usd", [&](LoadOutcome o) { outcome = o; });
+  EXPECT_EQ(outcome, LoadOutcome::Refused);
+  EXPECT_EQ(logic.Formulas().Entries(), (std::vector<Formula>{kFirst, kSecond}));
+  EXPECT_EQ(lblFileName.Text(), "old.usd");
+  EXPECT_EQ(grid.Lines(), drawnBefore);
+  EXPECT_EQ(logic.State().LoadResult, "NoFile");
+  EXPECT_EQ(boxes.shown, (std::vector{Shown(messages::BrokenFile(path, 6))}));
+}
+
+TEST_F(ProgramLogicTest, EmptyAndMissingFilesAreRefusedWithTheirBoxes) {
+  EnterTwo();
+  const std::string empty = WriteFile("empty.usd", "");
+  const std::string missing = dir.File("missing.usd");
+  LoadOutcome outcome{};
+  logic.LoadFromDialog(empty, "empty.usd", [&](LoadOutcome o) { outcome = o; });
+  EXPECT_EQ(outcome, LoadOutcome::Refused);
+  logic.LoadFromDialog(missing, "missing.usd", [&](LoadOutcome o) { outcome = o; });
+  EXPECT_EQ(outcome, LoadOutcome::NotOpened) << "the dialog stays open for another name";
+  EXPECT_EQ(logic.Formulas().Count(), 2);
+  EXPECT_EQ(boxes.shown, (std::vector{Shown(messages::EmptyFile(empty)),
+                                      Shown(messages::MissingFile(missing))}));
+}
+
+TEST_F(ProgramLogicTest, MoreThanTheListHoldsLoadsTheFirstAfterABox) {
+  std::string bytes;
+  for (int i = 0; i < 47; ++i) bytes += "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n";
+  const std::string path = WriteFile("many.usd", bytes);
+  logic.OpenFile(path);
+  EXPECT_EQ(logic.Formulas().Count(), kFormulaCapacity);
+  EXPECT_EQ(lblFileName.Text(), "many.usd");
+  EXPECT_EQ(boxes.shown, (std::vector{Shown(messages::TooManyFormulas(path, 47))}));
+  EXPECT_FALSE(logic.State().Modified) << "the list is what the file holds";
+}
+
+TEST_F(ProgramLogicTest, AUnitAsksBeforeItReplacesUnsavedFormulas) {
+  WriteFile("index.ind", "\"Unit\",u1\r\n");
+  WriteFile("u1.dat", "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n");
+  view.units.clear();
+  logic.Start();
+  EXPECT_EQ(view.units, (std::vector<std::string>{"Unit"}));
+  EnterTwo();
+  boxes.shown.clear();
+  boxes.PlanAnswers({msg::kCancel});
+  logic.ClickUnit(0);
+  EXPECT_EQ(logic.Formulas().Entries(), (std::vector<Formula>{kFirst, kSecond}));
+  EXPECT_EQ(boxes.shown, (std::vector{Shown(messages::SaveQuestion())}));
+  boxes.PlanAnswers({msg::kNo});
+  logic.ClickUnit(0);
+  EXPECT_EQ(logic.Formulas().Entries(), (std::vector<Formula>{kFirst}));
+  EXPECT_EQ(lblFileName.Text(), "u1.dat");
+}
+
+TEST_F(ProgramLogicTest, TheLegendFollowsTheListsTopRow) {
+  for (int i = 0; i < 20; ++i) logic.Formulas().Add(kFirst);
+  logic.ScrollListToEnd();
+  ASSERT_EQ(view.legend.size(), 15u);
+  EXPECT_EQ(view.legend.front(), (LegendBar{0, ColorForIndex(5)}));
+  logic.ListScrolled(0);
+  EXPECT_EQ(view.legend.front(), (LegendBar{0, ColorForIndex(0)}));
+  EXPECT_EQ(logic.State().LastTopIndex, 0);
+}
+
+}  // namespace
+}  // namespace kaznel

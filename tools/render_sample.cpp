@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   kaznel::FormulaStrip typesetter(strip);
   typesetter.TypesetFormula("y=-1/2(x+3)^2");
   kaznel::ImageSurface secondStrip(kaznel::StripSurfaceSettings());
-  kaznel::FormulaStrip secondTypesetter(secondStrip, events);
+  kaznel::FormulaStrip secondTypesetter(secondStrip);
   secondTypesetter.TypesetFormula("y=1/4x^2 (x≧-2)");
   kaznel::ImageSurface promptStrip(kaznel::StripSurfaceSettings());
   kaznel::FormulaStrip prompter(promptStrip);

@@ -13,7 +13,7 @@ struct MessageRow {
   Message expected;
 };
 
-void PrintTo(const Message& m, std::ostream* os) {
+[[maybe_unused]] void PrintTo(const Message& m, std::ostream* os) {
   *os << "{\"" << m.text << "\", " << m.style << ", \"" << m.title << "\"}";
 }
 

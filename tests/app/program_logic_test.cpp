@@ -103,8 +103,7 @@ TEST_P(QuitQuestion, EndsOnlyWhenNothingIsLost) {
   EnterTwo();
   logic.State().Modified = row.modified;
   if (row.saveWrites) view.saveTo = dir.File("saved.usd");
-  boxes.PlanAnswers(std::initializer_list<int>(row.answers.data(),
-                                               row.answers.data() + row.answers.size()));
+  for (const int answer : row.answers) boxes.PlanAnswers({answer});
   logic.QuitProgram();
   EXPECT_EQ(view.calls, row.calls);
   EXPECT_EQ(static_cast<int>(boxes.shown.size()), row.boxesShown);

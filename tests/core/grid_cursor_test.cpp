@@ -136,7 +136,7 @@ TEST(GridCursorTest, ShownFromTheFirstKeyUntilHidden) {
 // somewhere else than the cursor shows.
 TEST(GridCursorTest, PixelSnapsBackToTheSameGridPoint) {
   SharedState state;
-  MemoryListBox list;
+  FormulaList list;
   MemoryLabel lblNline;
   MemoryLabel lblCood;
   testing::FakeMessageService messages;

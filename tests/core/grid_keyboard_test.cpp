@@ -79,7 +79,7 @@ class GridKeyboardTest : public ::testing::TestWithParam<KeyboardRow> {
 TEST_P(GridKeyboardTest, AnnouncesEveryKeyAndPress) {
   const KeyboardRow& row = GetParam();
   state_.InputMode = row.mode;
-  for (int i = 0; i < row.formulasBefore; ++i) list_.Append("y=x^2");
+  for (int i = 0; i < row.formulasBefore; ++i) list_.Add({"y=x^2", {}});
   std::vector<std::string> heard;
   for (const Action& action : row.actions) heard.push_back(Perform(action));
   EXPECT_EQ(heard, row.heard);
@@ -172,7 +172,9 @@ TEST(MessageTapTest, PassesBoxesOnAndKeepsTheLast) {
   MessageTap tap(boxes);
   EXPECT_EQ(tap.Count(), 0);
   EXPECT_EQ(tap.LastText(), "");
-  EXPECT_EQ(tap.ShowMessage("保存しますか", msg::kYesNo, "題"), msg::kNo);
+  int answer = 0;
+  tap.ShowMessage("保存しますか", msg::kYesNo, "題", [&answer](int a) { answer = a; });
+  EXPECT_EQ(answer, msg::kNo);
   tap.ShowMessage("線が引けません");
   EXPECT_EQ(tap.Count(), 2);
   EXPECT_EQ(tap.LastText(), "線が引けません");

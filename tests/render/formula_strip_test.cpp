@@ -15,21 +15,10 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using testing::RecordingSurface;
 
-// Writes its call into the surface's log, so the order of drawing and yielding shows.
-class LoggingEventPump final : public EventPump {
- public:
-  explicit LoggingEventPump(RecordingSurface& log) : log_(log) {}
-  void ProcessPendingEvents() override { log_.Note("ProcessPendingEvents"); }
-
- private:
-  RecordingSurface& log_;
-};
-
 class FormulaStripTest : public ::testing::Test {
  protected:
   RecordingSurface canvas_{322, 47};
-  LoggingEventPump events_{canvas_};
-  FormulaStrip strip_{canvas_, events_};
+  FormulaStrip strip_{canvas_};
 };
 
 TEST_F(FormulaStripTest, WorkedExampleWithFractionAndRaisedExponent) {
@@ -147,8 +136,7 @@ TEST_F(FormulaStripTest, PromptAndWaitNotice) {
   canvas_.calls.clear();
   strip_.ShowPleaseWait();
   EXPECT_THAT(canvas_.Lines(),
-              ElementsAre("Clear()", "MoveTo(0, 16)", "PrintText(\"しばらくお待ちください。\")",
-                          "ProcessPendingEvents()"));
+              ElementsAre("Clear()", "MoveTo(0, 16)", "PrintText(\"しばらくお待ちください。\")"));
 }
 
 // A file may hold a formula line of any length; 16-bit positions must not wrap around and

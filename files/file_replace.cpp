@@ -258,6 +258,10 @@ int ReplaceFileContent(const std::string& path, const std::string& bytes) {
   return error != file_error::kNone ? error : Replace(target, bytes, BackupUse::kMake);
 }
 
+int ReplaceFileContent(const SaveTarget& target, const std::string& bytes) {
+  return Replace(target, bytes, BackupUse::kMake);
+}
+
 std::optional<std::string> LeftoverBackup(const std::string& path) {
   SaveTarget target;
   if (OpenSaveTarget(path, target) != file_error::kNone || target.special) return std::nullopt;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "files/save_target.h"
+
 namespace kaznel {
 
 // Makes `bytes` the whole content of the file `path`, creating it when it is missing, so that
@@ -31,6 +33,11 @@ namespace kaznel {
 // successful save removes the file's leftover backup as well. No temporary or backup is left
 // behind, unless putting the old content back failed: then the backup is kept.
 int ReplaceFileContent(const std::string& path, const std::string& bytes);
+
+// The same for a target found earlier by OpenSaveTarget, for example when the user was asked
+// whether to overwrite it: the file written is the one checked then, or none (75) when
+// something else has taken its place meanwhile.
+int ReplaceFileContent(const SaveTarget& target, const std::string& bytes);
 
 // The path of the backup that an interrupted in-place save of `path` left beside it
 // (`lesson.usd~` for `lesson.usd`, after the file that links lead to), when there is one.

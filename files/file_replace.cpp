@@ -206,7 +206,7 @@ int WriteInPlace(const SaveTarget& target, const std::string& bytes, BackupUse u
     case BackupUse::kAlreadyKept:
       break;
   }
-  error = WriteSync(fd.get(), bytes, target.Path());
+  error = WriteAllAt(fd.get(), bytes, 0, target.Path());
   if (error == file_error::kNone && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) {
     error = FileErrorNumber(errno, target.Path());
   }

@@ -33,8 +33,12 @@ cp "$work/a" "$work/rename/lesson.usd"
 cp "$work/a" "$work/in_place/lesson.usd"
 ln "$work/in_place/lesson.usd" "$work/in_place/second_name.usd"
 
-calls=(pwrite64 fsync renameat ftruncate openat unlinkat flock)
 errors=(ENOSPC EIO EDQUOT)
+# System calls of a save, each with a count that a save reaches: the backup is copied in
+# 64 KiB writes, the file written in place after the second fsync, and the first openat
+# calls load the libraries.
+points=(pwrite64:1 pwrite64:2 pwrite64:5 pwrite64:6 fsync:1 fsync:2 fsync:3 renameat:1
+  renameat:2 ftruncate:1 unlinkat:1 unlinkat:2 flock:1 flock:2 openat:6 openat:7 openat:8)
 rounds=0 kills=0 faults=0 halves=0
 
 fail() {
@@ -56,9 +60,9 @@ save_under_strace() {
 # after a random moment.
 killed_save() {
   if [ $((RANDOM % 3)) -gt 0 ]; then
-    local call="${calls[RANDOM % ${#calls[@]}]}" when=$((RANDOM % 8 + 1))
-    how="killed entering ${call} call ${when}"
-    save_under_strace signal=KILL "$call" "$when"
+    local point="${points[RANDOM % ${#points[@]}]}"
+    how="killed entering ${point%:*} call ${point#*:}"
+    save_under_strace signal=KILL "${point%:*}" "${point#*:}"
   else
     how="killed after a random moment"
     { timeout -s KILL "0.0$((RANDOM % 100))" "$driver" "$target" <"$content" \
@@ -67,10 +71,9 @@ killed_save() {
 }
 
 failing_save() {
-  local call="${calls[RANDOM % ${#calls[@]}]}" when=$((RANDOM % 8 + 1))
-  local error="${errors[RANDOM % ${#errors[@]}]}"
-  how="${call} fails with ${error} at call ${when}"
-  save_under_strace "error=${error}" "$call" "$when"
+  local point="${points[RANDOM % ${#points[@]}]}" error="${errors[RANDOM % ${#errors[@]}]}"
+  how="${point%:*} fails with ${error} at call ${point#*:}"
+  save_under_strace "error=${error}" "${point%:*}" "${point#*:}"
 }
 
 # Checks what the round left in $folder.
@@ -110,7 +113,7 @@ check_round
 end=$((SECONDS + seconds))
 while [ "$SECONDS" -lt "$end" ]; do
   if [ $((RANDOM % 2)) -eq 0 ]; then start_round "$work/rename"; else start_round "$work/in_place"; fi
-  if [ $((RANDOM % 2)) -eq 0 ]; then
+  if [ $((RANDOM % 3)) -gt 0 ]; then
     kills=$((kills + 1))
     killed_save
   else

@@ -36,20 +36,43 @@ struct Checked {
   int error = file_error::kNone;
 };
 
-// Goes along the links that end `path` and checks each against MayFollowLink. Only to know
-// where the kernel will arrive: the file is then opened by the kernel, which follows the
-// links itself, and compared with this path's.
+// kNone when `path` is no symbolic link (`isLink` false) or one that MayFollowLink lets be
+// followed, else the error number.
+int CheckLink(const std::string& path, bool& isLink) {
+  struct stat link {};
+  isLink = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+  if (!isLink) return file_error::kNone;
+  struct stat folder {};
+  if (::stat(DirectoryOf(path).c_str(), &folder) != 0) return FileErrorNumber(errno, path);
+  return MayFollowLink(link, folder, ::geteuid()) ? file_error::kNone
+                                                  : FileErrorNumber(EACCES, path);
+}
+
+// Checks the links among the folders that `path` names on its way to its last part.
+int CheckFolderLinks(const std::string& path) {
+  for (auto slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    if (path[slash - 1] == '/') continue;
+    bool isLink = false;
+    const int error = CheckLink(path.substr(0, slash), isLink);
+    if (error != file_error::kNone) return error;
+  }
+  return file_error::kNone;
+}
+
+// Goes along the links on the way to the file that `path` names and checks each against
+// MayFollowLink: the links among the folders that the path and every link's text name, and
+// the links that end them (the links that a folder's link leads through are left to the
+// kernel's own rule). Only to know where the kernel will arrive: the file is then opened by the
+// kernel, which follows the links itself, and compared with what this found.
 Checked CheckLinks(const std::string& path) {
   std::string current = path;
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    struct stat link {};
-    if (::lstat(current.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {current};
-    struct stat folder {};
-    const std::string folderPath = DirectoryOf(current);
-    if (::stat(folderPath.c_str(), &folder) != 0) return {current, FileErrorNumber(errno, current)};
-    if (!MayFollowLink(link, folder, ::geteuid())) {
-      return {current, FileErrorNumber(EACCES, current)};
-    }
+    bool isLink = false;
+    int error = CheckFolderLinks(current);
+    if (error == file_error::kNone) error = CheckLink(current, isLink);
+    if (error != file_error::kNone) return {current, error};
+    if (!isLink) return {current};
     std::array<char, PATH_MAX> buffer{};
     const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
     if (n < 0) return {current, FileErrorNumber(errno, current)};
@@ -57,7 +80,7 @@ Checked CheckLinks(const std::string& path) {
       return {current, FileErrorNumber(ENAMETOOLONG, current)};
     }
     const std::string target(buffer.data(), static_cast<std::size_t>(n));
-    current = target.front() == '/' ? target : folderPath + "/" + target;
+    current = target.front() == '/' ? target : DirectoryOf(current) + "/" + target;
   }
   return {path, FileErrorNumber(ELOOP, path)};
 }

@@ -317,8 +317,9 @@ std::optional<std::string> AttributeOf(const std::string& path, const char* name
   return value;
 }
 
-// Root saves through a link "lesson.usd" in a folder of the given owner and mode; the link
-// leads to "victim.usd" outside it.
+// Root saves through a link in a folder of the given owner and mode: "lesson.usd", which
+// leads to "victim.usd" outside that folder, or "lesson", which leads to the folder that holds
+// "victim.usd".
 struct LinkRow {
   const char* name;
   uid_t folderOwner;
@@ -326,6 +327,7 @@ struct LinkRow {
   uid_t linkOwner;
   bool victimExists;
   bool followed;
+  bool folderLink = false;
 };
 
 class LinkRuleTest : public FileReplaceTest, public ::testing::WithParamInterface<LinkRow> {};
@@ -336,10 +338,10 @@ TEST_P(LinkRuleTest, OnlyLinksNobodyCouldHavePlantedAreFollowed) {
   const std::string folder = Folder("links", row.folderOwner, row.folderOwner, row.folderMode);
   const std::string victim = temp_.File("victim.usd");
   if (row.victimExists) WriteBytes(victim, kOld);
-  const std::string link = folder + "/lesson.usd";
-  ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+  const std::string link = folder + (row.folderLink ? "/lesson" : "/lesson.usd");
+  ASSERT_EQ(::symlink(row.folderLink ? temp_.path().c_str() : victim.c_str(), link.c_str()), 0);
   ASSERT_EQ(::lchown(link.c_str(), row.linkOwner, row.linkOwner), 0);
-  EXPECT_EQ(ReplaceFileContent(link, kNew),
+  EXPECT_EQ(ReplaceFileContent(row.folderLink ? link + "/victim.usd" : link, kNew),
             row.followed ? file_error::kNone : file_error::kPermissionDenied);
   if (row.followed) {
     EXPECT_EQ(ReadBytes(victim), kNew);
@@ -348,24 +350,25 @@ TEST_P(LinkRuleTest, OnlyLinksNobodyCouldHavePlantedAreFollowed) {
     EXPECT_EQ(std::filesystem::exists(victim), row.victimExists);
   }
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(Entries(folder), std::vector<std::string>{"lesson.usd"});
+  EXPECT_EQ(Entries(folder), std::vector<std::string>{row.folderLink ? "lesson" : "lesson.usd"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LinkRuleTest,
-                         ::testing::Values(LinkRow{"OwnLinkInOwnFolder", 0, 0755, 0, true, true},
-                                           LinkRow{"OwnLinkInAStickySharedFolder", kOrdinaryUid,
-                                                   01777, 0, true, true},
-                                           LinkRow{"AnothersLinkInAStickySharedFolder", 0, 01777,
-                                                   kOrdinaryUid, true, false},
-                                           LinkRow{"AnothersDanglingLinkInAStickySharedFolder", 0,
-                                                   01777, kOrdinaryUid, false, false},
-                                           LinkRow{"TheFolderOwnersLinkInItsStickyFolder",
-                                                   kOrdinaryUid, 01777, kOrdinaryUid, true, true},
-                                           LinkRow{"AnothersLinkInASharedFolderWithoutTheStickyBit",
-                                                   0, 0777, kOrdinaryUid, true, true},
-                                           LinkRow{"AnothersLinkInAStickyFolderOthersMayNotWrite",
-                                                   0, 01775, kOrdinaryUid, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LinkRuleTest,
+    ::testing::Values(
+        LinkRow{"OwnLinkInOwnFolder", 0, 0755, 0, true, true},
+        LinkRow{"OwnLinkInAStickySharedFolder", kOrdinaryUid, 01777, 0, true, true},
+        LinkRow{"AnothersLinkInAStickySharedFolder", 0, 01777, kOrdinaryUid, true, false},
+        LinkRow{"AnothersDanglingLinkInAStickySharedFolder", 0, 01777, kOrdinaryUid, false, false},
+        LinkRow{"TheFolderOwnersLinkInItsStickyFolder", kOrdinaryUid, 01777, kOrdinaryUid, true,
+                true},
+        LinkRow{"AnothersLinkInASharedFolderWithoutTheStickyBit", 0, 0777, kOrdinaryUid, true,
+                true},
+        LinkRow{"AnothersLinkInAStickyFolderOthersMayNotWrite", 0, 01775, kOrdinaryUid, true, true},
+        LinkRow{"OwnFolderLinkInAStickySharedFolder", kOrdinaryUid, 01777, 0, true, true, true},
+        LinkRow{"AnothersFolderLinkInAStickySharedFolder", 0, 01777, kOrdinaryUid, true, false,
+                true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The file is checked (as when the user is asked whether to overwrite it), then a link to
 // another file takes its name: the save must not reach that other file.

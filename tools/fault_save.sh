@@ -2,15 +2,14 @@
 # Breaks saves on purpose for SECONDS seconds (default 5) and checks what they leave.
 #   tools/fault_save.sh [SECONDS]
 # Each round saves one of two contents through build/save_driver (files/file_replace.h),
-# into a file that is replaced by rename and into one with two names that is written in
-# place, while either strace makes one system call of the save fail (write, fsync, rename,
-# truncate, open, unlink, flock) or the writer is killed (SIGKILL) as it enters one, or at a
-# random moment. After every
-# round the file must hold its content from before the round or the new one entirely, or,
-# after a kill, its backup "<name>~" must hold the content from before; a round that ran to
-# its end or was killed leaves at most its own temporary behind (one whose removal failed or
-# was cut short), since every save first removes those that earlier saves left. Exits non-zero on
-# the first round that breaks this, printing what it found.
+# into a file that is replaced by rename or into one with two names that is written in
+# place, while strace makes one system call of the save fail (write, fsync, rename,
+# truncate, open, unlink, flock) or kills the writer (SIGKILL) as it enters one, or the
+# writer is killed after a random moment. After every round the file holds its content from
+# before the round or the new one entirely, or, after a kill, its backup "<name>~" holds the
+# content from before; and at most one temporary is left (the last save's, killed or with a
+# failed removal), since every save first removes those of the saves before it. Exits
+# non-zero at the first round that breaks this, with what it found.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"

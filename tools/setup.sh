@@ -10,6 +10,7 @@ KAZNEL_PACKAGES=(
   xvfb xauth imagemagick xdotool openbox
   desktop-file-utils appstream shared-mime-info dpkg-dev
   clang-14 libclang-rt-14-dev
+  strace
 )
 
 kaznel_install_packages() {

@@ -1,14 +1,21 @@
 #include "files/file_replace.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -301,6 +308,234 @@ TEST_F(FileReplaceTest, DevicesAreWrittenAsTheyAre) {
   EXPECT_EQ(ReplaceFileContent("/dev/null", kNew), file_error::kNone);
   EXPECT_EQ(ReplaceFileContent("/dev/full", kNew), file_error::kDiskFull);
 }
+
+std::optional<std::string> AttributeOf(const std::string& path, const char* name) {
+  std::string value(256, '\0');
+  const ssize_t n = ::getxattr(path.c_str(), name, value.data(), value.size());
+  if (n < 0) return std::nullopt;
+  value.resize(static_cast<std::size_t>(n));
+  return value;
+}
+
+// Root saves through a link in a folder of the given owner and mode: "lesson.usd", which
+// leads to "victim.usd" outside that folder, or "lesson", which leads to the folder that holds
+// "victim.usd".
+struct LinkRow {
+  const char* name;
+  uid_t folderOwner;
+  mode_t folderMode;
+  uid_t linkOwner;
+  bool victimExists;
+  bool followed;
+  bool folderLink = false;
+};
+
+class LinkRuleTest : public FileReplaceTest, public ::testing::WithParamInterface<LinkRow> {};
+
+TEST_P(LinkRuleTest, OnlyLinksNobodyCouldHavePlantedAreFollowed) {
+  SKIP_UNLESS_ROOT();
+  const LinkRow& row = GetParam();
+  const std::string folder = Folder("links", row.folderOwner, row.folderOwner, row.folderMode);
+  const std::string victim = temp_.File("victim.usd");
+  if (row.victimExists) WriteBytes(victim, kOld);
+  const std::string link = folder + (row.folderLink ? "/lesson" : "/lesson.usd");
+  ASSERT_EQ(::symlink(row.folderLink ? temp_.path().c_str() : victim.c_str(), link.c_str()), 0);
+  ASSERT_EQ(::lchown(link.c_str(), row.linkOwner, row.linkOwner), 0);
+  EXPECT_EQ(ReplaceFileContent(row.folderLink ? link + "/victim.usd" : link, kNew),
+            row.followed ? file_error::kNone : file_error::kPermissionDenied);
+  if (row.followed) {
+    EXPECT_EQ(ReadBytes(victim), kNew);
+  } else {
+    EXPECT_EQ(ReadBytes(victim), row.victimExists ? kOld : "");
+    EXPECT_EQ(std::filesystem::exists(victim), row.victimExists);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Entries(folder), std::vector<std::string>{row.folderLink ? "lesson" : "lesson.usd"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LinkRuleTest,
+    ::testing::Values(
+        LinkRow{"OwnLinkInOwnFolder", 0, 0755, 0, true, true},
+        LinkRow{"OwnLinkInAStickySharedFolder", kOrdinaryUid, 01777, 0, true, true},
+        LinkRow{"AnothersLinkInAStickySharedFolder", 0, 01777, kOrdinaryUid, true, false},
+        LinkRow{"AnothersDanglingLinkInAStickySharedFolder", 0, 01777, kOrdinaryUid, false, false},
+        LinkRow{"TheFolderOwnersLinkInItsStickyFolder", kOrdinaryUid, 01777, kOrdinaryUid, true,
+                true},
+        LinkRow{"AnothersLinkInASharedFolderWithoutTheStickyBit", 0, 0777, kOrdinaryUid, true,
+                true},
+        LinkRow{"AnothersLinkInAStickyFolderOthersMayNotWrite", 0, 01775, kOrdinaryUid, true, true},
+        LinkRow{"OwnFolderLinkInAStickySharedFolder", kOrdinaryUid, 01777, 0, true, true, true},
+        LinkRow{"AnothersFolderLinkInAStickySharedFolder", 0, 01777, kOrdinaryUid, true, false,
+                true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The file is checked (as when the user is asked whether to overwrite it), then a link to
+// another file takes its name: the save must not reach that other file.
+class SwappedLinkTest : public FileReplaceTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SwappedLinkTest, ALinkSwappedInAfterTheCheckIsNotFollowed) {
+  const std::string folder = Folder("own", OrdinaryUid(), OrdinaryGid(), 0755);
+  const std::string path = OldFile(folder, OrdinaryUid(), OrdinaryGid(), 0644);
+  if (GetParam()) {
+    ASSERT_EQ(::link(path.c_str(), (folder + "/second_name.usd").c_str()), 0);
+  }
+  const std::string victim = temp_.File("victim.usd");
+  WriteBytes(victim, kOld);
+  SaveTarget target;
+  ASSERT_EQ(OpenSaveTarget(path, target), file_error::kNone);
+  const std::string swap = folder + "/swap";
+  ASSERT_EQ(::symlink(victim.c_str(), swap.c_str()), 0);
+  ASSERT_EQ(::rename(swap.c_str(), path.c_str()), 0);
+  EXPECT_EQ(ReplaceFileContent(target, kNew), file_error::kPathFileAccess);
+  EXPECT_EQ(ReadBytes(victim), kOld);
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SwappedLinkTest, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "WrittenInPlace" : "ReplacedByRename");
+});
+
+// An own file with one name is replaced by a new one: that new file must carry exactly
+// the old one's access list and user attributes, and not its folder's default list.
+struct AttributeRow {
+  const char* name;
+  bool fileList;
+  bool folderDefaultList;
+  bool userAttribute;
+  mode_t mode;
+};
+
+class AttributeTest : public FileReplaceTest, public ::testing::WithParamInterface<AttributeRow> {};
+
+TEST_P(AttributeTest, TheNewFileCarriesExactlyTheOldOnesAccess) {
+  const AttributeRow& row = GetParam();
+  const std::string folder = Folder("own", OrdinaryUid(), OrdinaryGid(), 0755);
+  const std::string acl = AccessListGrantingAnotherUser();
+  if (row.folderDefaultList &&
+      ::setxattr(folder.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0) {
+    GTEST_SKIP() << "this file system keeps no access lists";
+  }
+  const std::string path = OldFile(folder, OrdinaryUid(), OrdinaryGid(), row.mode);
+  if (row.fileList) {
+    if (::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
+      GTEST_SKIP() << "this file system keeps no access lists";
+    }
+  } else {
+    ::removexattr(path.c_str(), "system.posix_acl_access");  // one the folder gave it
+    ASSERT_EQ(::chmod(path.c_str(), row.mode), 0);
+  }
+  const std::string note = "unit 3, lesson 2";
+  if (row.userAttribute &&
+      ::setxattr(path.c_str(), "user.kaznel.note", note.data(), note.size(), 0) != 0) {
+    GTEST_SKIP() << "this file system keeps no user attributes";
+  }
+  const struct stat before = StatOf(path);
+  const std::optional<std::string> listBefore = AttributeOf(path, "system.posix_acl_access");
+  RUN_AS_ORDINARY_USER([&] { EXPECT_EQ(ReplaceFileContent(path, kNew), file_error::kNone); });
+  EXPECT_EQ(ReadBytes(path), kNew);
+  const struct stat after = StatOf(path);
+  EXPECT_NE(after.st_ino, before.st_ino) << "replaced by rename";
+  EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+  EXPECT_EQ(AttributeOf(path, "system.posix_acl_access"), listBefore);
+  EXPECT_EQ(AttributeOf(path, "user.kaznel.note"),
+            row.userAttribute ? std::optional<std::string>(note) : std::nullopt);
+  EXPECT_EQ(Entries(folder), std::vector<std::string>{"pupil.usd"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AttributeTest,
+                         ::testing::Values(AttributeRow{"AccessList", true, false, false, 0644},
+                                           AttributeRow{"UserAttribute", false, false, true, 0600},
+                                           AttributeRow{"NoListWhereTheFolderHasADefaultOne", false,
+                                                        true, false, 0640},
+                                           AttributeRow{"AllTogether", true, true, true, 0640}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The path is as long as paths go, so that a temporary's path beside it would be longer.
+TEST_F(FileReplaceTest, APathAsLongAsPathsGoIsSavedEachWay) {
+  std::string folder = temp_.path();
+  const auto room = [&] { return static_cast<std::size_t>(PATH_MAX - 1) - folder.size() - 1; };
+  while (room() > 10) {
+    folder += "/" + std::string(std::min<std::size_t>(200, room() - 9 - 1), 'd');
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  }
+  const std::string path = folder + "/" + std::string(room() - 4, 'p') + ".usd";
+  ASSERT_EQ(path.size(), static_cast<std::size_t>(PATH_MAX - 1));
+  EXPECT_EQ(ReplaceFileContent(path, kOld), file_error::kNone) << "a new file";
+  EXPECT_EQ(ReadBytes(path), kOld);
+  EXPECT_EQ(ReplaceFileContent(path, kNew), file_error::kNone) << "replaced by rename";
+  EXPECT_EQ(ReadBytes(path), kNew);
+  ASSERT_EQ(::link(path.c_str(), (folder + "/o").c_str()), 0);
+  EXPECT_EQ(ReplaceFileContent(path, kOld), file_error::kNone) << "written in place";
+  EXPECT_EQ(ReadBytes(folder + "/o"), kOld);
+  EXPECT_EQ(Entries(folder).size(), 2u);
+}
+
+TEST_F(FileReplaceTest, OnlyTemporariesThatNoWriterHoldsAreRemoved) {
+  const std::string folder = Folder("own", OrdinaryUid(), OrdinaryGid(), 0755);
+  const std::string path = OldFile(folder, OrdinaryUid(), OrdinaryGid(), 0644);
+  const std::string killed = folder + "/.kaznel-4000000-0.tmp";
+  const std::string running = folder + "/.kaznel-4000001-0.tmp";
+  WriteBytes(killed, kOld);
+  WriteBytes(running, kOld);
+  WriteBytes(folder + "/notes.tmp", kOld);
+  ASSERT_EQ(::mkdir((folder + "/.kaznel-folder.tmp").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink(running.c_str(), (folder + "/.kaznel-link.tmp").c_str()), 0);
+  const int holder = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  EXPECT_EQ(ReplaceFileContent(path, kNew), file_error::kNone);
+  EXPECT_EQ(Entries(folder),
+            (std::vector<std::string>{".kaznel-4000001-0.tmp", ".kaznel-folder.tmp",
+                                      ".kaznel-link.tmp", "notes.tmp", "pupil.usd"}));
+  ::close(holder);
+  EXPECT_EQ(ReplaceFileContent(path, kOld), file_error::kNone);
+  EXPECT_EQ(Entries(folder), (std::vector<std::string>{".kaznel-folder.tmp", ".kaznel-link.tmp",
+                                                       "notes.tmp", "pupil.usd"}));
+}
+
+// A writer dies half-way through writing a file in place (the file size limit's signal
+// stops it). The file is left mixed, its old content beside it; then either that backup is
+// put back or a later save succeeds, and the backup goes.
+class InterruptedSaveTest : public FileReplaceTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InterruptedSaveTest, TheBackupIsOfferedUntilRestoredOrSavedOver) {
+  const bool restore = GetParam();
+  const std::string folder = Folder("own", OrdinaryUid(), OrdinaryGid(), 0755);
+  const std::string path = OldFile(folder, OrdinaryUid(), OrdinaryGid(), 0644);
+  const std::string second = folder + "/second_name.usd";
+  ASSERT_EQ(::link(path.c_str(), second.c_str()), 0);
+  EXPECT_EQ(LeftoverBackup(path), std::nullopt);
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    ::signal(SIGXFSZ, SIG_DFL);
+    const rlimit small{100, 100};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    ReplaceFileContent(path, kLong);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the writer ran to its end";
+  EXPECT_EQ(ReadBytes(path), kLong.substr(0, 100)) << "written half-way";
+  const std::optional<std::string> backup = LeftoverBackup(path);
+  ASSERT_EQ(backup, folder + "/pupil.usd~");
+  EXPECT_EQ(ReadBytes(*backup), kOld);
+  EXPECT_EQ(restore ? RestoreLeftoverBackup(path) : ReplaceFileContent(path, kNew),
+            file_error::kNone);
+  EXPECT_EQ(ReadBytes(second), restore ? kOld : kNew);
+  EXPECT_EQ(LeftoverBackup(path), std::nullopt);
+  EXPECT_EQ(Entries(folder), (std::vector<std::string>{"pupil.usd", "second_name.usd"}));
+  EXPECT_EQ(RestoreLeftoverBackup(path), file_error::kFileNotFound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, InterruptedSaveTest, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "Restored" : "SavedOver");
+});
 
 }  // namespace
 }  // namespace kaznel

@@ -80,22 +80,28 @@ void ReduceFraction(std::int16_t& num, std::int16_t& den) {
   }
 }
 
+TextCoefficient CoefficientAsWritten(const FormulaRecord& record) {
+  const float dx = DeltaX(record);
+  const float dy = DeltaY(record);
+  TextCoefficient coefficient;
+  coefficient.negative = !(dy > 0.0f);
+  coefficient.den = ToInt16(dx * dx);
+  coefficient.num = ToInt16(std::fabs(dy));
+  ReduceFraction(coefficient.num, coefficient.den);
+  return coefficient;
+}
+
 std::string BuildFormulaText(const FormulaRecord& record) {
   FormulaRecord copy = record;
-  const float dx = DeltaX(copy);
-  const float dy = DeltaY(copy);
-  if (dx == 0.0f || dy == 0.0f) return {};
+  if (DeltaX(copy) == 0.0f || DeltaY(copy) == 0.0f) return {};
 
-  const std::string sign = dy > 0.0f ? "" : "-";
-  const float squared = dx * dx;
-  std::int16_t den = ToInt16(squared);
-  std::int16_t num = ToInt16(std::fabs(dy));
-  ReduceFraction(num, den);
+  const TextCoefficient coefficient = CoefficientAsWritten(copy);
+  const std::string sign = coefficient.negative ? "-" : "";
 
   if (copy.DomainLow > copy.DomainHigh) std::swap(copy.DomainLow, copy.DomainHigh);
 
-  return Join({"y=", sign, CoefficientText(num, den), XPart(copy.VertexX), YPart(copy.VertexY),
-               DomainSuffix(copy.DomainLow, copy.DomainHigh)});
+  return Join({"y=", sign, CoefficientText(coefficient.num, coefficient.den), XPart(copy.VertexX),
+               YPart(copy.VertexY), DomainSuffix(copy.DomainLow, copy.DomainHigh)});
 }
 
 }  // namespace kaznel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/formula_record.h"
 
@@ -27,6 +28,16 @@ struct TextCoefficient {
   std::int16_t den = 0;
 };
 TextCoefficient CoefficientAsWritten(const FormulaRecord& record);
+
+// Pieces of the formula text, shared with the working so that both write numbers alike.
+// SquareText: x^2 for a vertex at 0, else (x-3)^2 or (x+3)^2 with `x` in place of the
+// variable (a number such as "-2" gives (-2+3)^2; at vertex 0 it is written bare, "-2^2").
+std::string SquareText(std::string_view x, float vertexX);
+// The y part: "" for 0, "+2", "-4".
+std::string ConstantText(float vertexY);
+// The domain without its brackets: "1≦x≦5", "x≧-2", "x≦3", or "" for the whole domain. The
+// bounds must already be in order; only exactly -99 and 99 lift a side.
+std::string DomainText(float low, float high);
 
 // The one-line formula text of a record, for example "y=-1/2x^2 (1≦x≦5)" (UTF-8), as
 // y = a(x - p)^2 + q with a = dy / dx^2 reduced to lowest terms. An invalid record gives the

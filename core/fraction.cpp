@@ -1,5 +1,6 @@
 #include "core/fraction.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -68,8 +69,13 @@ Fraction Fraction::Of(std::int64_t num, std::int64_t den) {
 
 std::string Fraction::Text() const {
   if (!IsDefined()) return "?";
-  if (IsWhole()) return std::to_string(num_);
-  return std::to_string(num_) + "/" + std::to_string(den_);
+  char digits[24];
+  std::string text(digits, std::to_chars(digits, digits + sizeof digits, num_).ptr);
+  if (!IsWhole()) {
+    text += '/';
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, den_).ptr);
+  }
+  return text;
 }
 
 Fraction operator+(Fraction x, Fraction y) {

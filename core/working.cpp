@@ -1,6 +1,7 @@
 #include "core/working.h"
 
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "core/formula_text.h"
@@ -13,6 +14,16 @@ namespace {
 constexpr const char* kNoCurveLine = "この式は放物線になりません。";
 constexpr const char* kNotExactLine = "この式の導出は分数で正確に表せません。";
 
+// Joins the pieces with one allocation.
+std::string Cat(std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
+  std::string text;
+  text.reserve(size);
+  for (const std::string_view piece : pieces) text.append(piece);
+  return text;
+}
+
 bool AllDefined(std::initializer_list<Fraction> values) {
   for (const Fraction& value : values) {
     if (!value.IsDefined()) return false;
@@ -21,40 +32,41 @@ bool AllDefined(std::initializer_list<Fraction> values) {
 }
 
 std::string PointText(float x, float y) {
-  return "(" + FormatTrimmed(x) + "," + FormatTrimmed(y) + ")";
+  return Cat({"(", FormatTrimmed(x), ",", FormatTrimmed(y), ")"});
 }
 
 // A negative number squared is written in brackets: (-2)^2, not -2^2.
 std::string SquaredNumber(const std::string& number) {
-  return (number.front() == '-' ? "(" + number + ")" : number) + "^2";
+  return number.front() == '-' ? Cat({"(", number, ")^2"}) : Cat({number, "^2"});
 }
 
 // k·a in school notation: "a" for k = 1, else "9a" or "1/4a".
-std::string TimesA(Fraction k) { return k == Fraction(1) ? "a" : k.Text() + "a"; }
+std::string TimesA(Fraction k) { return k == Fraction(1) ? "a" : Cat({k.Text(), "a"}); }
 
 Fraction ValueAt(const Working& w, Fraction x) { return w.a * (x - w.p) * (x - w.p) + w.q; }
 
 // y1 = a(x1 - p)^2 + q solved for a, one line per school step.
 void AddCoefficientSteps(const FormulaRecord& r, Fraction x1, Fraction y1, Working& w) {
   const bool origin = r.VertexX == 0.0f && r.VertexY == 0.0f;
+  w.steps.reserve(6);
   const std::string constant = ConstantText(r.VertexY);
   w.steps.push_back(
-      {origin ? "頂点が原点なので" : "頂点が" + PointText(r.VertexX, r.VertexY) + "なので",
-       "y=a" + SquareText("x", r.VertexX) + constant});
+      {origin ? "頂点が原点なので" : Cat({"頂点が", PointText(r.VertexX, r.VertexY), "なので"}),
+       Cat({"y=a", SquareText("x", r.VertexX), constant})});
 
   const std::string x1Text = FormatTrimmed(r.PointX);
   const std::string y1Text = FormatTrimmed(r.PointY);
   const std::string square =
-      r.VertexX == 0.0f ? "×" + SquaredNumber(x1Text) : SquareText(x1Text, r.VertexX);
-  w.steps.push_back(
-      {"点" + PointText(r.PointX, r.PointY) + "を通るので", y1Text + "=a" + square + constant});
+      r.VertexX == 0.0f ? Cat({"×", SquaredNumber(x1Text)}) : SquareText(x1Text, r.VertexX);
+  w.steps.push_back({Cat({"点", PointText(r.PointX, r.PointY), "を通るので"}),
+                     Cat({y1Text, "=a", square, constant})});
 
   const Fraction k = (x1 - w.p) * (x1 - w.p);
   const bool qZero = w.q == Fraction(0);
   const bool kOne = k == Fraction(1);
-  if (!(kOne && qZero)) w.steps.push_back({"", y1Text + "=" + TimesA(k) + constant});
-  if (!qZero && !kOne) w.steps.push_back({"", TimesA(k) + "=" + (y1 - w.q).Text()});
-  w.steps.push_back({"", "a=" + w.a.Text()});
+  if (!(kOne && qZero)) w.steps.push_back({"", Cat({y1Text, "=", TimesA(k), constant})});
+  if (!qZero && !kOne) w.steps.push_back({"", Cat({TimesA(k), "=", (y1 - w.q).Text()})});
+  w.steps.push_back({"", Cat({"a=", w.a.Text()})});
   w.steps.push_back({"よって", w.formula});
 }
 
@@ -85,7 +97,7 @@ Extreme FarExtreme(const Working& w) {
 // False when y does not fit the fraction type.
 bool AddRangeStep(Working& w, Fraction x) {
   const Fraction y = ValueAt(w, x);
-  w.rangeSteps.push_back({"x=" + x.Text() + "のとき", "y=" + y.Text()});
+  w.rangeSteps.push_back({Cat({"x=", x.Text(), "のとき"}), Cat({"y=", y.Text()})});
   return y.IsDefined();
 }
 
@@ -104,6 +116,7 @@ bool AddRange(const FormulaRecord& r, Working& w) {
   if (!AllDefined({w.domainLow, w.domainHigh})) return false;
   w.domainText = DomainText(low, high);
 
+  w.rangeSteps.reserve(3);
   bool defined = true;
   if (hasLow) defined &= AddRangeStep(w, w.domainLow);
   const bool vertexStrictlyInside =
@@ -126,12 +139,12 @@ bool AddRange(const FormulaRecord& r, Working& w) {
   }
   if (w.least && w.greatest) {
     w.rangeText = w.least->value == w.greatest->value
-                      ? "y=" + w.least->value.Text()
-                      : w.least->value.Text() + "≦y≦" + w.greatest->value.Text();
+                      ? Cat({"y=", w.least->value.Text()})
+                      : Cat({w.least->value.Text(), "≦y≦", w.greatest->value.Text()});
   } else if (w.least) {
-    w.rangeText = "y≧" + w.least->value.Text();
+    w.rangeText = Cat({"y≧", w.least->value.Text()});
   } else {
-    w.rangeText = "y≦" + w.greatest->value.Text();
+    w.rangeText = Cat({"y≦", w.greatest->value.Text()});
   }
   return true;
 }

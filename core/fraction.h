@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,10 @@ class Fraction {
   // A whole number. INT64_MIN has no negation in 64 bits and gives the undefined value.
   constexpr Fraction(std::int64_t whole)  // NOLINT(google-explicit-constructor): 2 is 2/1.
       : num_(whole == INT64_MIN ? 0 : whole), den_(whole == INT64_MIN ? 0 : 1) {}
+
+  // A float is never taken silently: StoredValue says how a stored value is read.
+  template <std::floating_point F>
+  Fraction(F) = delete;
 
   // num / den in lowest terms; undefined when den is 0 or either part is INT64_MIN.
   static Fraction Of(std::int64_t num, std::int64_t den);

@@ -59,20 +59,6 @@ Mistake DomainMistake(const Working& task, const AnswerDomain& answer) {
   return lowNear && highNear ? Mistake::DomainEndOffByOne : Mistake::WrongDomain;
 }
 
-bool InsideDomain(const Working& w, Fraction x) {
-  switch (w.domain) {
-    case DomainKind::Whole:
-      return true;
-    case DomainKind::Closed:
-      return w.domainLow <= x && x <= w.domainHigh;
-    case DomainKind::FromLow:
-      return w.domainLow <= x;
-    case DomainKind::UpToHigh:
-      return x <= w.domainHigh;
-  }
-  return true;
-}
-
 Mistake FindMistake(const PracticeTask& task, const FormulaRecord& answer) {
   const Working& w = task.working;
   if (task.mode == Mode::ModeChouten) {
@@ -92,8 +78,7 @@ Mistake FindMistake(const PracticeTask& task, const FormulaRecord& answer) {
 
   switch (task.kind) {
     case TaskKind::Reading:
-      return InsideDomain(w, StoredValue(answer.PointX)) ? Mistake::None
-                                                         : Mistake::PointOutsideDomain;
+      return InDomain(w, StoredValue(answer.PointX)) ? Mistake::None : Mistake::PointOutsideDomain;
     case TaskKind::Graph:
       break;
   }

@@ -193,6 +193,20 @@ Working BuildWorking(const FormulaRecord& record) {
   return w;
 }
 
+bool InDomain(const Working& working, Fraction x) {
+  switch (working.domain) {
+    case DomainKind::Whole:
+      return true;
+    case DomainKind::Closed:
+      return working.domainLow <= x && x <= working.domainHigh;
+    case DomainKind::FromLow:
+      return working.domainLow <= x;
+    case DomainKind::UpToHigh:
+      return x <= working.domainHigh;
+  }
+  return false;
+}
+
 std::string WorkingText(const Working& working) {
   switch (working.status) {
     case WorkingStatus::NoCurve:

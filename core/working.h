@@ -74,6 +74,9 @@ struct Working {
 // result's texts.
 Working BuildWorking(const FormulaRecord& record);
 
+// Whether x lies in the working's domain (ends included).
+bool InDomain(const Working& working, Fraction x);
+
 // The working as plain text for screen readers and for paper: one line per step ("note
 // formula"), then the domain, the y at its ends, yの変域, 最大値 and 最小値 ("なし" where there
 // is none); lines end with "\n". A record without a working gives one line that says why.

@@ -49,20 +49,6 @@ void CheckArithmetic(Fraction x, Fraction y) {
   }
 }
 
-bool InDomain(const Working& w, Fraction x) {
-  switch (w.domain) {
-    case DomainKind::Whole:
-      return true;
-    case DomainKind::Closed:
-      return w.domainLow <= x && x <= w.domainHigh;
-    case DomainKind::FromLow:
-      return w.domainLow <= x;
-    case DomainKind::UpToHigh:
-      return x <= w.domainHigh;
-  }
-  return false;
-}
-
 void CheckExtreme(const Working& w, const std::optional<Extreme>& extreme) {
   if (!extreme) return;
   for (const Fraction x : {extreme->x, extreme->otherX.value_or(extreme->x)}) {
@@ -123,11 +109,7 @@ void CheckAnswers(const FormulaRecord& record, fuzz::InputCursor& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::InputCursor input(data, size);
-  FormulaRecord record;
-  for (float* field : {&record.VertexX, &record.VertexY, &record.PointX, &record.PointY,
-                       &record.DomainLow, &record.DomainHigh}) {
-    *field = input.Float();
-  }
+  const FormulaRecord record = fuzz::ReadRecord(input);
   const Working working = BuildWorking(record);
   CheckWorking(record, working);
   CheckAnswers(record, input);

@@ -1,6 +1,7 @@
 // Speed of the formula core: building one formula text, a whole list of 45 formulas made by
-// clicks through the sequencer with a host that draws nothing, reading a formula aloud, and a
-// key or press on the grid up to the text that a screen reader hears.
+// clicks through the sequencer with a host that draws nothing, reading a formula aloud, a key
+// or press on the grid up to the text that a screen reader hears, the working of a stored
+// record and the checking of a practice answer.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,6 +15,8 @@
 #include "core/grid_keyboard.h"
 #include "core/memory_list_box.h"
 #include "core/number_format.h"
+#include "core/practice.h"
+#include "core/working.h"
 
 namespace kaznel {
 namespace {
@@ -171,6 +174,76 @@ void BM_FormulaByKeysAnnounced(benchmark::State& state) {
   if (grid.list.Count() == 0) state.SkipWithError("no formula made");
 }
 BENCHMARK(BM_FormulaByKeysAnnounced);
+
+void BM_BuildWorking(benchmark::State& state) {
+  const std::vector<FormulaRecord> records = GridRecords();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(BuildWorking(records[i]));
+    i = (i + 1) % records.size();
+  }
+}
+BENCHMARK(BM_BuildWorking);
+
+void BM_WorkingText(benchmark::State& state) {
+  std::vector<Working> workings;
+  for (const FormulaRecord& record : GridRecords()) workings.push_back(BuildWorking(record));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(WorkingText(workings[i]));
+    i = (i + 1) % workings.size();
+  }
+}
+BENCHMARK(BM_WorkingText);
+
+class FirstChoice final : public RandomSource {
+ public:
+  int UniformBelow(int) override { return 0; }
+};
+
+// Each task of the grid records checked against its own clicks (right) and against clicks
+// with the vertex at (-p, q) or the point one row up (wrong), in turn.
+void BM_CheckAnswer(benchmark::State& state) {
+  FirstChoice random;
+  const std::vector<PracticeTask> tasks =
+      BuildTasks(GridRecords(), TaskKind::Graph, TaskOrder::AsInUnit, random);
+  std::vector<std::pair<std::size_t, std::vector<GridPoint>>> answers;
+  for (std::size_t t = 0; t < tasks.size(); ++t) {
+    const FormulaRecord& r = tasks[t].record;
+    const GridPoint vertex{static_cast<int>(r.VertexX), static_cast<int>(r.VertexY)};
+    const GridPoint point{static_cast<int>(r.PointX), static_cast<int>(r.PointY)};
+    const GridPoint low{static_cast<int>(r.DomainLow), 0};
+    const GridPoint high{static_cast<int>(r.DomainHigh), 0};
+    switch (tasks[t].mode) {
+      case Mode::ModeZeniki:
+        answers.push_back({t, {point}});
+        answers.push_back({t, {{point.x, point.y + 1}}});
+        break;
+      case Mode::ModeChouten:
+        answers.push_back({t, {vertex, point}});
+        answers.push_back({t, {{-vertex.x, vertex.y}, point}});
+        break;
+      case Mode::ModeChuou:
+        answers.push_back({t, {point, low, high}});
+        answers.push_back({t, {point, low, {high.x + 1, 0}}});
+        break;
+      case Mode::ModeHanbun: {
+        const bool fromLow = r.DomainHigh == kNoUpperBound;
+        const GridPoint bound = fromLow ? low : high;
+        answers.push_back({t, {point, bound, {bound.x + (fromLow ? 1 : -1), 0}}});
+        answers.push_back({t, {{point.x, point.y + 1}, bound, {bound.x + 1, 0}}});
+        break;
+      }
+    }
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto& [task, clicks] = answers[i];
+    benchmark::DoNotOptimize(Check(tasks[task], clicks));
+    i = (i + 1) % answers.size();
+  }
+}
+BENCHMARK(BM_CheckAnswer);
 
 }  // namespace
 }  // namespace kaznel

@@ -35,28 +35,28 @@ std::string CoefficientText(std::int16_t num, std::int16_t den) {
   return Join({FormatTrimmed(num), "/", FormatTrimmed(den)});
 }
 
-std::string XPart(float vertexX) {
-  if (vertexX == 0.0f) return "x^2";
-  if (vertexX < 0.0f) return Join({"(x+", FormatTrimmed(std::fabs(vertexX)), ")^2"});
-  return Join({"(x-", FormatTrimmed(vertexX), ")^2"});
+}  // namespace
+
+std::string SquareText(std::string_view x, float vertexX) {
+  if (vertexX == 0.0f) return Join({x, "^2"});
+  if (vertexX < 0.0f) return Join({"(", x, "+", FormatTrimmed(std::fabs(vertexX)), ")^2"});
+  return Join({"(", x, "-", FormatTrimmed(vertexX), ")^2"});
 }
 
-std::string YPart(float vertexY) {
+std::string ConstantText(float vertexY) {
   if (vertexY == 0.0f) return {};
   if (vertexY < 0.0f) return FormatTrimmed(vertexY);
   return Join({"+", FormatTrimmed(vertexY)});
 }
 
-std::string DomainSuffix(float low, float high) {
+std::string DomainText(float low, float high) {
   const bool lowerBound = low != kNoLowerBound;
   const bool upperBound = high != kNoUpperBound;
   if (!lowerBound && !upperBound) return {};
-  if (!lowerBound) return Join({" (x≦", FormatTrimmed(high), ")"});
-  if (!upperBound) return Join({" (x≧", FormatTrimmed(low), ")"});
-  return Join({" (", FormatTrimmed(low), "≦x≦", FormatTrimmed(high), ")"});
+  if (!lowerBound) return Join({"x≦", FormatTrimmed(high)});
+  if (!upperBound) return Join({"x≧", FormatTrimmed(low)});
+  return Join({FormatTrimmed(low), "≦x≦", FormatTrimmed(high)});
 }
-
-}  // namespace
 
 std::int32_t Gcd(std::int32_t a, std::int32_t b) {
   // Unsigned magnitudes, so that INT32_MIN has one.
@@ -80,22 +80,30 @@ void ReduceFraction(std::int16_t& num, std::int16_t& den) {
   }
 }
 
+TextCoefficient CoefficientAsWritten(const FormulaRecord& record) {
+  const float dx = DeltaX(record);
+  const float dy = DeltaY(record);
+  TextCoefficient coefficient;
+  coefficient.negative = !(dy > 0.0f);
+  coefficient.den = ToInt16(dx * dx);
+  coefficient.num = ToInt16(std::fabs(dy));
+  ReduceFraction(coefficient.num, coefficient.den);
+  return coefficient;
+}
+
 std::string BuildFormulaText(const FormulaRecord& record) {
   FormulaRecord copy = record;
-  const float dx = DeltaX(copy);
-  const float dy = DeltaY(copy);
-  if (dx == 0.0f || dy == 0.0f) return {};
+  if (DeltaX(copy) == 0.0f || DeltaY(copy) == 0.0f) return {};
 
-  const std::string sign = dy > 0.0f ? "" : "-";
-  const float squared = dx * dx;
-  std::int16_t den = ToInt16(squared);
-  std::int16_t num = ToInt16(std::fabs(dy));
-  ReduceFraction(num, den);
+  const TextCoefficient coefficient = CoefficientAsWritten(copy);
+  const std::string sign = coefficient.negative ? "-" : "";
 
   if (copy.DomainLow > copy.DomainHigh) std::swap(copy.DomainLow, copy.DomainHigh);
 
-  return Join({"y=", sign, CoefficientText(num, den), XPart(copy.VertexX), YPart(copy.VertexY),
-               DomainSuffix(copy.DomainLow, copy.DomainHigh)});
+  const std::string domain = DomainText(copy.DomainLow, copy.DomainHigh);
+  return Join({"y=", sign, CoefficientText(coefficient.num, coefficient.den),
+               SquareText("x", copy.VertexX), ConstantText(copy.VertexY),
+               domain.empty() ? "" : " (", domain, domain.empty() ? "" : ")"});
 }
 
 }  // namespace kaznel

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/formula_record.h"
 #include "core/message_service.h"
 
 namespace kaznel::fuzz {
@@ -105,5 +106,15 @@ class InputCursor {
   std::size_t size_;
   std::size_t pos_ = 0;
 };
+
+// A record of six raw floats, in the order of its fields.
+inline FormulaRecord ReadRecord(InputCursor& input) {
+  FormulaRecord record;
+  for (float* field : {&record.VertexX, &record.VertexY, &record.PointX, &record.PointY,
+                       &record.DomainLow, &record.DomainHigh}) {
+    *field = input.Float();
+  }
+  return record;
+}
 
 }  // namespace kaznel::fuzz

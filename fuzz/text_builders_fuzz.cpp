@@ -62,11 +62,10 @@ void CheckIntegerText(Int value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::InputCursor input(data, size);
-  FormulaRecord record;
-  for (float* field : {&record.VertexX, &record.VertexY, &record.PointX, &record.PointY,
-                       &record.DomainLow, &record.DomainHigh}) {
-    *field = input.Float();
-    CheckFloatText(*field);
+  const FormulaRecord record = fuzz::ReadRecord(input);
+  for (const float field : {record.VertexX, record.VertexY, record.PointX, record.PointY,
+                            record.DomainLow, record.DomainHigh}) {
+    CheckFloatText(field);
   }
   const auto whole = static_cast<std::int32_t>(input.Bits());
   CheckIntegerText(whole);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/version.h"
 #include "widgets/window_placement.h"
 
 namespace kaznel {
@@ -49,7 +50,7 @@ AboutWindow::AboutWindow(QWidget* parent) : KeptWindow(parent) {
 
   // Start-up.
   CenterOnScreen(this);
-  lblVersion->setText(QStringLiteral("Version 1.50 04/03/01"));
+  lblVersion->setText(QString::fromUtf8(kVersionLine));
 }
 
 }  // namespace kaznel

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "app/version.h"
 #include "ui/main_window.h"
 
 #include "ui/zoom_setting.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kMaxScale = 8;
 
-QString VersionText() { return QStringLiteral("Kaznel " KAZNEL_VERSION "\n"); }
+QString VersionText() { return QStringLiteral("Kaznel %1\n").arg(QLatin1String(kVersion)); }
 
 }  // namespace
 

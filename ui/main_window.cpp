@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include "app/version.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QListWidget>
@@ -23,11 +25,6 @@
 #include "widgets/window_placement.h"
 
 namespace kaznel {
-namespace {
-
-constexpr const char* kCaption = "Kaznel　Version 1.50 04/03/01Morivale";
-
-}  // namespace
 
 MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
                        std::string programDirectory, QWidget* parent)

@@ -228,6 +228,8 @@ class MainWindow final : public QMainWindow, public InputHost, public EventPump 
   double zoom_ = 1.0;
 
   std::vector<std::string> unitFiles_;
+  // The full path of each unit's file, parallel to unitFiles_.
+  std::vector<std::string> unitPaths_;
   // The prompt the sequencer showed last, to show again when the strip must be cleared.
   std::string lastPrompt_;
   FishRandom fishRandom_;

@@ -3,9 +3,10 @@
 #include <QTimer>
 
 #include "files/formula_file.h"
-#include "files/unit_index.h"
+#include "files/unit_catalog.h"
 #include "render/surface_widget.h"
 #include "ui/main_window.h"
+#include "ui/program_folders.h"
 #include "ui/qt_list_box.h"
 #include "widgets/picture_button.h"
 
@@ -20,16 +21,21 @@ QString FishPicture(FishTag tag, int kind) {
 }  // namespace
 
 void MainWindow::LoadUnitIndex() {
-  const std::string path = AddBackslash(programDirectory_) + "index.ind";
-  const UnitIndex index = ReadUnitIndex(path);
-  for (const std::string& title : index.titles) lstTangenBox_->Append(title);
-  unitFiles_ = index.files;
-  if (index.brokenLine > 0) {
-    // Every unit before the broken record is listed; the teacher needs to know where to look.
-    messages_.ShowMessage("ファイル" + path + "の" + std::to_string(index.brokenLine) +
-                          "行目が正しくありません");
-  } else if (!index.complete) {
-    ShowMissingFile(path, messages_);
+  // The shipped units, then those a school or the user added in their data folders.
+  const UnitCatalog catalog = ReadUnitCatalog(UnitFoldersOfThisRun(programDirectory_));
+  for (const CatalogUnit& unit : catalog.units) {
+    lstTangenBox_->Append(unit.title);
+    unitFiles_.push_back(unit.baseName);
+    unitPaths_.push_back(unit.path);
+  }
+  for (const UnitIndexFault& fault : catalog.faults) {
+    if (fault.brokenLine > 0) {
+      // Every unit before the broken record is listed; the teacher needs to know where to look.
+      messages_.ShowMessage("ファイル" + fault.indexPath + "の" + std::to_string(fault.brokenLine) +
+                            "行目が正しくありません");
+    } else {
+      ShowMissingFile(fault.indexPath, messages_);
+    }
   }
 }
 
@@ -37,8 +43,7 @@ void MainWindow::LoadUnit() {
   const int i = lstTangenBox_->SelectedIndex();
   if (i < 0 || i >= static_cast<int>(unitFiles_.size())) return;
   const std::string& base = unitFiles_[static_cast<size_t>(i)];
-  LoadFormulaFile(AddBackslash(programDirectory_) + base + ".dat", state_, *lstShikiBox_,
-                  messages_);
+  LoadFormulaFile(unitPaths_[static_cast<size_t>(i)], state_, *lstShikiBox_, messages_);
   // Also after a missing file: the label names the unit that was asked for.
   lblFileNameText_->SetText(base + ".dat");
 }

@@ -39,14 +39,14 @@ void DrawGrid(QPainter& p, const Design& d) {
   p.drawRect(QRectF(low, low, high - low, high - low));
   const double centre = Snap(d.size / 2.0 - 0.5);
   const double step = (high - low) / 2.0 / (d.gridLines + 1);
-  p.setPen(QPen(QColor(190, 190, 190), 1.0));
+  p.setPen(QPen(QColor(190, 190, 190), 1.0, Qt::SolidLine, Qt::FlatCap));
   for (int i = 1; i <= d.gridLines; ++i) {
     for (const double at : {Snap(centre - i * step), Snap(centre + i * step)}) {
       p.drawLine(QPointF(at, low), QPointF(at, high));
       p.drawLine(QPointF(low, at), QPointF(high, at));
     }
   }
-  p.setPen(QPen(QColor(60, 60, 60), 1.0));
+  p.setPen(QPen(QColor(60, 60, 60), 1.0, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(QPointF(centre, low), QPointF(centre, high));
   p.drawLine(QPointF(low, centre), QPointF(high, centre));
   p.setBrush(Qt::NoBrush);

@@ -5,13 +5,14 @@ set(CPACK_PACKAGE_NAME kaznel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kaznel developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphs of quadratic functions drawn from points on a grid")
-# Lines of at most 80 characters, as Debian's tools show them.
+# Lines of at most 79 characters: the package shows each with a space before it, and Debian
+# wants at most 80.
 set(CPACK_PACKAGE_DESCRIPTION
   "A teaching tool for the graphs of quadratic functions: pupils click points on a
 grid from -10 to 10, and the program derives y = a(x - p)^2 + q, draws the
 parabola in its own colour and writes its formula in school notation. Formula
-lists are saved and loaded as Shift-JIS files; lesson units load with one click,
-and a school can add its own in /usr/local/share/kaznel.
+lists are saved and loaded as Shift-JIS files; lesson units load with one
+click, and a school can add its own in /usr/local/share/kaznel.
 The program's texts are Japanese.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -10,13 +10,18 @@
 #   tools/package.sh [OUTPUT_DIR]
 #   tools/package.sh --check-reproducible [OUTPUT_DIR]   builds twice, in two folders, and
 #                                                        fails unless the packages are equal
+#   tools/package.sh --keep-build DIR [OUTPUT_DIR]       builds in DIR/build and keeps it
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
-check=
-if [ "${1:-}" == --check-reproducible ]; then
-  check=1
+check= keep=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --check-reproducible) check=1 ;;
+    --keep-build) mkdir -p "$2" && keep=$(cd "$2" && pwd) && shift ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 mkdir -p "${1:-.}"
 out=$(cd "${1:-.}" && pwd)
 
@@ -53,14 +58,15 @@ build_package() {
     { cat "$dir/cpack.log" >&2; return 1; }
 }
 
-build_package "$work/first"
+first=${keep:-$work/first}
+build_package "$first"
 if [ -n "$check" ]; then
   build_package "$work/second"
-  for f in "$work"/first/package/*.deb "$work"/first/package/*.ddeb; do
+  for f in "$first"/package/*.deb "$first"/package/*.ddeb; do
     cmp "$f" "$work/second/package/$(basename "$f")" ||
       { echo "$(basename "$f") differs between two builds" >&2; exit 1; }
   done
   echo "two builds gave byte-identical packages"
 fi
-cp "$work"/first/package/*.deb "$work"/first/package/*.ddeb "$out"/
+cp "$first"/package/*.deb "$first"/package/*.ddeb "$out"/
 ls "$out"/kaznel_*.deb "$out"/kaznel-dbgsym_*.ddeb

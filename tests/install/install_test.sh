@@ -43,6 +43,7 @@ share/kaznel/movex.dat
 share/kaznel/movey.dat
 share/kaznel/usage.txt
 share/kaznel/vertex.dat
+share/lintian/overrides/kaznel
 share/man/man1/kaznel.1.gz
 share/metainfo/$id.metainfo.xml
 share/mime/packages/$id.xml

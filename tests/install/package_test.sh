@@ -17,7 +17,7 @@ check_equal() {  # what expected actual
 
 source "$src/tools/setup.sh"
 kaznel_install_packages lintian devscripts
-"$src/tools/package.sh" "$@" "$tmp/out"
+"$src/tools/package.sh" "$@" --keep-build "$tmp/kept" "$tmp/out"
 
 version=$(dpkg-parsechangelog -l "$src/packaging/changelog" -SVersion)
 upstream=$(sed -n 's/^project(Kaznel VERSION \([0-9.]*\) .*/\1/p' "$src/CMakeLists.txt")
@@ -48,6 +48,7 @@ expected=$( {
   printf '%s\n' /usr/bin/kaznel /usr/share/applications/$id.desktop \
     /usr/share/doc/kaznel/changelog.Debian.gz /usr/share/doc/kaznel/copyright \
     /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/man/man1/kaznel.1.gz \
+    /usr/share/lintian/overrides/kaznel \
     /usr/share/metainfo/$id.metainfo.xml /usr/share/mime/packages/$id.xml
   for size in 16 22 24 32 48; do echo "/usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done
   (cd "$src/resources/data" && printf '/usr/share/kaznel/%s\n' *)
@@ -57,8 +58,9 @@ awk '$2 != "root/root" { exit 1 }' <<<"$listing" || fail "files not owned by roo
 grep -q '^-rwxr-xr-x .* \./usr/bin/kaznel$' <<<"$listing" || fail "usr/bin/kaznel mode"
 dpkg-deb -x "$deb" "$tmp/root"
 cmp -s "$src/packaging/copyright" "$tmp/root/usr/share/doc/kaznel/copyright" || fail "copyright"
+zcat "$tmp/root/usr/share/doc/kaznel/changelog.Debian.gz" >"$tmp/changelog"
 check_equal "the change log's newest entry" "$version" \
-  "$(dpkg-parsechangelog -l <(zcat "$tmp/root/usr/share/doc/kaznel/changelog.Debian.gz") -SVersion)"
+  "$(dpkg-parsechangelog -l "$tmp/changelog" -SVersion)"
 
 echo "== the program and its debug symbols"
 program=$tmp/root/usr/bin/kaznel
@@ -68,15 +70,24 @@ check_equal "debug symbols in the .ddeb" \
   "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" \
   "$(dpkg-deb -c "$ddeb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')"
 check_equal "debug package" kaznel-dbgsym "$(dpkg-deb -f "$ddeb" Package)"
-# hardening-check names each protection and fails when one is missing.
-hardening-check "$program" || fail "hardening-check"
+# hardening-check names each protection and fails when one is missing. Two it cannot judge
+# here: Debian 12's C library start files carry no CET note, so no program linked with them
+# shows control-flow protection; and FORTIFY shows only where the compiler could check a
+# call's size, which this program's C++ seldom gives it. FORTIFY is checked in the build's
+# compile commands instead.
+hardening-check --nocfprotection --nofortify "$program" || fail "hardening-check"
+commands=$tmp/kept/build/compile_commands.json
+grep -q '"command"' "$commands" || fail "no compile commands kept"
+check_equal "compile commands without FORTIFY at -O2" "" \
+  "$(grep '"command"' "$commands" | grep -v -e '-O2 .*-D_FORTIFY_SOURCE=2' -e '-D_FORTIFY_SOURCE=2 .*-O2')"
+check_equal "compile commands at -O3" "" "$(grep '"command"' "$commands" | grep -e '-O3')"
 # The program really ran from the package's tree: its command line, without a display.
 check_equal "--version of the packed program" "Kaznel $upstream" \
   "$(env -i PATH=/usr/bin:/bin HOME="$tmp" "$program" --version)"
 
 echo "== lintian"
 # --pedantic, and every tag that is not information fails the check.
-lintian --pedantic --no-tag-display-limit --fail-on error,warning,pedantic "$deb" ||
+lintian --pedantic --tag-display-limit 0 --fail-on error,warning,pedantic "$deb" ||
   fail "lintian"
 
 if [ "$failures" -gt 0 ]; then

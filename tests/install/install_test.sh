@@ -52,11 +52,10 @@ TREE
 tree_of() { (cd "$1" && find . \( -type f -o -type l \) -printf '%P\n' | sort); }
 check_equal "files under the prefix" "$expected_tree" "$(tree_of "$prefix")"
 [ -x "$prefix/bin/kaznel" ] || fail "bin/kaznel is not executable"
-# The tests run the program with the hardening that the package ships; the sanitizer build
-# is a Debug build, which has no FORTIFY.
-nofortify=()
-if ldd "$prefix/bin/kaznel" | grep -q libasan; then nofortify=(--nofortify); fi
-hardening-check "${nofortify[@]}" "$prefix/bin/kaznel" || fail "hardening-check"
+# The tests run the program with the hardening that the package ships. FORTIFY and the
+# control-flow note cannot be judged from the program (see package_test.sh, which checks
+# FORTIFY in the package build's compile commands).
+hardening-check --nocfprotection --nofortify "$prefix/bin/kaznel" || fail "hardening-check"
 DESTDIR=$tmp/staged cmake --install "$build" --prefix /usr >/dev/null
 check_equal "files staged through DESTDIR" "$expected_tree" "$(tree_of "$tmp/staged/usr")"
 

@@ -195,19 +195,19 @@ expected_units=$( {
 } | nl -w1 -s$'\t')
 set +e
 env -i PATH=/usr/bin:/bin HOME="$tmp" XDG_DATA_DIRS="$dirs" "$kaznel" --list-units \
-  >"$tmp/units" 2>"$tmp/units-err"
+  >"$tmp/list-units.out" 2>"$tmp/list-units.err"
 code=$?
 set -e
-check_equal "--list-units" "$expected_units" "$(cat "$tmp/units")"
+check_equal "--list-units" "$expected_units" "$(cat "$tmp/list-units.out")"
 check_equal "--list-units on a broken index" \
   "kaznel: $broken/index.ind: line 1 is broken; the units before it are listed" \
-  "$(cat "$tmp/units-err")"
+  "$(cat "$tmp/list-units.err")"
 check_equal "exit code of --list-units on a broken index" 1 "$code"
 session units
 probe_env=(XDG_DATA_DIRS="$dirs" KAZNEL_PROBE_UNIT=8)
 run_installed units
 check_equal "lesson units with the school's" 10 "$(field units units | head -1)"
-check_equal "the window's unit list" "$(cut -f2 "$tmp/units")" "$(field units unit | head -10)"
+check_equal "the window's unit list" "$(cut -f2 "$tmp/list-units.out")" "$(field units unit | head -10)"
 check_equal "box of the broken index" "ファイル$broken/index.indの1行目が正しくありません" \
   "$(field units box)"
 check_equal "the school's unit loaded" "unit1.dat" "$(field units file | sed -n 2p)"

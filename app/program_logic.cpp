@@ -6,13 +6,13 @@
 #include "app/messages.h"
 #include "core/number_format.h"
 #include "files/formula_file.h"
-#include "files/unit_index.h"
+#include "files/unit_catalog.h"
 
 namespace kaznel {
 
-ProgramLogic::ProgramLogic(const FaceParts& face, std::string materialDirectory)
+ProgramLogic::ProgramLogic(const FaceParts& face, std::vector<std::string> unitFolders)
     : face_(face),
-      materialDirectory_(std::move(materialDirectory)),
+      unitFolders_(std::move(unitFolders)),
       plotter_(std::make_unique<Plotter>(face.grid, face.messages)),
       strip_(std::make_unique<FormulaStrip>(face.strip)),
       sequencer_(std::make_unique<ClickSequencer>(state_, formulas_, face.lblNline, face.lblCood,
@@ -32,16 +32,23 @@ void ProgramLogic::Start() {
   state_.Modified = false;
 }
 
+// The shipped units, then those a school or the user added in their data folders; a broken
+// index hides none of the others.
 void ProgramLogic::LoadUnitIndex() {
-  const std::string path = AddBackslash(materialDirectory_) + "index.ind";
-  const UnitIndex index = ReadUnitIndex(path);
-  face_.view.ShowUnits(index.titles);
-  unitFiles_ = index.files;
-  if (index.brokenLine > 0) {
-    // Every unit before the broken record is listed; the teacher needs to know where to look.
-    Show(messages::BrokenUnitIndex(path, index.brokenLine));
-  } else if (!index.complete) {
-    Show(messages::MissingFile(path));
+  const UnitCatalog catalog = ReadUnitCatalog(unitFolders_);
+  std::vector<std::string> titles;
+  unitFiles_.clear();
+  unitPaths_.clear();
+  for (const CatalogUnit& unit : catalog.units) {
+    titles.push_back(unit.title);
+    unitFiles_.push_back(unit.baseName);
+    unitPaths_.push_back(unit.path);
+  }
+  face_.view.ShowUnits(titles);
+  for (const UnitIndexFault& fault : catalog.faults) {
+    // Every unit before a broken record is listed; the teacher needs to know where to look.
+    Show(fault.brokenLine > 0 ? messages::BrokenUnitIndex(fault.indexPath, fault.brokenLine)
+                              : messages::MissingFile(fault.indexPath));
   }
 }
 

@@ -54,8 +54,9 @@ enum class SaveOutcome {
 // events in during drawing cannot disturb the redraw).
 class ProgramLogic final : public InputHost, private FormulaListObserver {
  public:
-  // `materialDirectory` holds index.ind and the unit files.
-  ProgramLogic(const FaceParts& face, std::string materialDirectory);
+  // `unitFolders` hold the lesson units' index.ind and their files, listed in this order; the
+  // first is the shipped material.
+  ProgramLogic(const FaceParts& face, std::vector<std::string> unitFolders);
   ~ProgramLogic() override;
 
   // The start: the unit index (a broken or missing index is reported in a box), the empty
@@ -66,8 +67,8 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   FormulaList& Formulas() { return formulas_; }
   const FormulaList& Formulas() const { return formulas_; }
   Plotter& GridPlotter() { return *plotter_; }
+  // The units' file base names, in list order.
   const std::vector<std::string>& UnitFiles() const { return unitFiles_; }
-  const std::string& MaterialDirectory() const { return materialDirectory_; }
   // Whether the formula list is shown on the face (observer of the list): the face registers.
   void SetListObserver(FormulaListObserver* observer) { listObserver_ = observer; }
 
@@ -150,13 +151,15 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
              std::function<void(SaveOutcome)> done);
 
   FaceParts face_;
-  std::string materialDirectory_;
+  std::vector<std::string> unitFolders_;
   SharedState state_;
   FormulaList formulas_;
   std::unique_ptr<Plotter> plotter_;
   std::unique_ptr<FormulaStrip> strip_;
   std::unique_ptr<ClickSequencer> sequencer_;
   std::vector<std::string> unitFiles_;
+  // The full path of each unit's file, parallel to unitFiles_.
+  std::vector<std::string> unitPaths_;
   // The prompt the sequencer showed last, to show again when the strip must be cleared.
   std::string lastPrompt_;
   FormulaListObserver* listObserver_ = nullptr;

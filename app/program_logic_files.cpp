@@ -46,7 +46,7 @@ void ProgramLogic::ClickUnit(int index) {
   AskBeforeLosingWork([this, index](bool proceed) {
     if (!proceed) return;
     const std::string name = unitFiles_[static_cast<size_t>(index)] + ".dat";
-    LoadPath(AddBackslash(materialDirectory_) + name, name, [this](LoadOutcome outcome) {
+    LoadPath(unitPaths_[static_cast<size_t>(index)], name, [this](LoadOutcome outcome) {
       if (outcome == LoadOutcome::Loaded) DisplayAll();
     });
   });

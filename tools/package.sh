@@ -1,32 +1,72 @@
 #!/usr/bin/env bash
-# Builds the Debian package kaznel_<version>_<architecture>.deb: a clean configure and Release
-# build of the program alone (no tests, no benchmarks), packed by CPack with the dependencies
-# that dpkg-shlibdeps finds plus the fonts. The package goes into OUTPUT_DIR (default: the
-# current folder).
+# Builds the Debian package kaznel_<version>-<revision>_<architecture>.deb and its debug
+# symbols kaznel-dbgsym_..._<architecture>.ddeb: a clean configure and Release build of the
+# program alone (no tests, no benchmarks, no tools) with Debian's build flags
+# (dpkg-buildflags, all hardening on) and without -Werror, packed by CPack with the
+# dependencies that dpkg-shlibdeps finds plus the fonts. SOURCE_DATE_EPOCH is the time of the
+# newest entry of packaging/changelog and the build folder's name is mapped away, so that two
+# builds of the same sources give byte-identical packages. The packages go into OUTPUT_DIR
+# (default: the current folder); the build installs only the Debian packages a build needs.
 #   tools/package.sh [OUTPUT_DIR]
-#   tools/package.sh --from BUILD_DIR [OUTPUT_DIR]   packs an existing build tree instead
+#   tools/package.sh --check-reproducible [OUTPUT_DIR]   builds twice, in two folders, and
+#                                                        fails unless the packages are equal
+#   tools/package.sh --keep-build DIR [OUTPUT_DIR]       builds in DIR/build and keeps it
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
-from=
-if [ "${1:-}" == --from ]; then
-  from=$(cd "$2" && pwd)
-  shift 2
-fi
+check= keep=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --check-reproducible) check=1 ;;
+    --keep-build) mkdir -p "$2" && keep=$(cd "$2" && pwd) && shift ;;
+    *) break ;;
+  esac
+  shift
+done
 mkdir -p "${1:-.}"
 out=$(cd "${1:-.}" && pwd)
 
 source "$src/tools/setup.sh"
-kaznel_install_packages
+kaznel_install_packages "${KAZNEL_BUILD_PACKAGES[@]}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if [ -z "$from" ]; then
-  from=$work/build
-  cmake -S "$src" -B "$from" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKAZNEL_BUILD_TESTS=OFF \
-    -DKAZNEL_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$from"
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$src/packaging/changelog" -STimestamp)
+export SOURCE_DATE_EPOCH
+# rcc writes each picture's time into the program; the checkout's times differ between clones.
+export QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
+
+# build_package DIR: builds and packs into DIR/package.
+build_package() {
+  local dir=$1
+  local build=$dir/build
+  # dpkg-buildflags maps the folder it is called from to "."; the build folder is mapped too.
+  local CPPFLAGS CXXFLAGS LDFLAGS
+  CPPFLAGS=$(cd "$src" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)
+  CXXFLAGS=$(cd "$src" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
+  LDFLAGS=$(cd "$src" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)
+  CXXFLAGS="$CXXFLAGS -ffile-prefix-map=$build=build"
+  # CMake takes no CPPFLAGS, so they go with the compiler's flags; Release's own -O3 would
+  # override Debian's -O2.
+  cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+    -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$LDFLAGS" -DKAZNEL_WERROR=OFF \
+    -DKAZNEL_BUILD_TESTS=OFF -DKAZNEL_BUILD_BENCH=OFF >/dev/null
+  # What the install tree holds, and nothing else.
+  cmake --build "$build" --target kaznel kaznel_data kaznel_icons kaznel_docs
+  (cd "$dir" && cpack --config "$build/CPackConfig.cmake" -B "$dir/package" >"$dir/cpack.log") ||
+    { cat "$dir/cpack.log" >&2; return 1; }
+}
+
+first=${keep:-$work/first}
+build_package "$first"
+if [ -n "$check" ]; then
+  build_package "$work/second"
+  for f in "$first"/package/*.deb "$first"/package/*.ddeb; do
+    cmp "$f" "$work/second/package/$(basename "$f")" ||
+      { echo "$(basename "$f") differs between two builds" >&2; exit 1; }
+  done
+  echo "two builds gave byte-identical packages"
 fi
-cpack --config "$from/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" ||
-  { cat "$work/cpack.log" >&2; exit 1; }
-cp "$work"/package/*.deb "$out"/
-ls "$out"/kaznel_*.deb
+cp "$first"/package/*.deb "$first"/package/*.ddeb "$out"/
+ls "$out"/kaznel_*.deb "$out"/kaznel-dbgsym_*.ddeb

@@ -2,20 +2,31 @@
 # that are missing) and configures and builds the project into build/.
 set -euo pipefail
 
-KAZNEL_PACKAGES=(
+# What building the program takes: all that tools/package.sh installs.
+KAZNEL_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev poppler-utils
+  qt6-base-dev qt6-svg-dev
+  dpkg-dev file
+)
+# What the tests, the tools and the checks of the package take besides.
+KAZNEL_PACKAGES=(
+  "${KAZNEL_BUILD_PACKAGES[@]}"
+  poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth imagemagick xdotool openbox
-  desktop-file-utils appstream shared-mime-info dpkg-dev
+  desktop-file-utils appstream shared-mime-info
+  lintian devscripts
   clang-14 libclang-rt-14-dev
   strace
 )
 
+# kaznel_install_packages [package...]: the named packages, or all of KAZNEL_PACKAGES.
 kaznel_install_packages() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -gt 0 ] || wanted=("${KAZNEL_PACKAGES[@]}")
   local missing=()
-  for p in "${KAZNEL_PACKAGES[@]}"; do
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

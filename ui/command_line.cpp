@@ -1,12 +1,14 @@
 #include "ui/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
 #include "app/version.h"
+#include "files/unit_catalog.h"
 #include "ui/main_window.h"
-
+#include "ui/program_folders.h"
 #include "ui/zoom_setting.h"
 
 namespace kaznel {
@@ -17,6 +19,36 @@ constexpr int kUsageError = 2;
 constexpr int kMaxScale = 8;
 
 QString VersionText() { return QStringLiteral("Kaznel %1\n").arg(QLatin1String(kVersion)); }
+
+// --list-units: the unit list as the window will show it, for an administrator to check what
+// a pupil gets: its position (from 1), title and file, separated by tabs. An index that could
+// not be read whole is named on standard error and makes the exit code 1. The material
+// folder is found from the executable, so the list is only made once the application object
+// exists; before that the answer only says that the program is to end.
+void ListUnits(CommandLine& result) {
+  result.exitNow = true;
+  if (QCoreApplication::instance() == nullptr) return;
+  const std::string material =
+      FindMaterialDirectory(QCoreApplication::applicationDirPath().toStdString());
+  const UnitCatalog catalog = ReadUnitCatalog(UnitFoldersOfThisRun(material));
+  int position = 0;
+  for (const CatalogUnit& unit : catalog.units) {
+    result.out += QStringLiteral("%1\t%2\t%3\n")
+                      .arg(++position)
+                      .arg(QString::fromStdString(unit.title), QString::fromStdString(unit.path));
+  }
+  for (const UnitIndexFault& fault : catalog.faults) {
+    const QString path = QString::fromStdString(fault.indexPath);
+    result.err += fault.brokenLine > 0
+                      ? QStringLiteral(
+                            "kaznel: %1: line %2 is broken; the units before it are "
+                            "listed\n")
+                            .arg(path)
+                            .arg(fault.brokenLine)
+                      : QStringLiteral("kaznel: %1: missing or unreadable\n").arg(path);
+    result.exitCode = 1;
+  }
+}
 
 }  // namespace
 
@@ -60,6 +92,8 @@ void BuildCommandLineParser(QCommandLineParser& parser) {
        QStringLiteral("Black and white: dash patterns and numbers in place of colours.")},
       {QStringLiteral("with-list"), QStringLiteral("Put the formula list beside the graph.")},
       {QStringLiteral("title"), QStringLiteral("Title of the worksheet."), QStringLiteral("TEXT")},
+      {QStringLiteral("list-units"),
+       QStringLiteral("Print the lesson units, one a line: position, title and file; then end.")},
   });
 }
 
@@ -82,6 +116,10 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   if (parser.isSet(QStringLiteral("version"))) {
     result.exitNow = true;
     result.out = VersionText();
+    return result;
+  }
+  if (parser.isSet(QStringLiteral("list-units"))) {
+    ListUnits(result);
     return result;
   }
   const QStringList files = parser.positionalArguments();

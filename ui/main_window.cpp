@@ -19,6 +19,7 @@
 #include "render/surface_widget.h"
 #include "ui/file_drop.h"
 #include "ui/paper_commands.h"
+#include "ui/program_folders.h"
 #include "ui/qt_list_box.h"
 #include "ui/window_actions.h"
 #include "widgets/picture_button.h"
@@ -38,7 +39,7 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   logic_ =
       std::make_unique<ProgramLogic>(FaceParts{*gridSurface_, *stripSurface_, *lblNlineText_,
                                                *lblCoodText_, *lblFileNameText_, *this, messages_},
-                                     programDirectory_);
+                                     UnitFoldersOfThisRun(programDirectory_));
   logic_->SetListObserver(this);
   CreateMenus();
   CreateZoomMenu();

@@ -1,6 +1,6 @@
 #include "ui/program.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "dialogs/message_boxes.h"
 #include "render/fonts.h"
@@ -30,6 +30,9 @@ Program::Program()
     : programDirectory_(QCoreApplication::applicationDirPath().toStdString()),
       materialDirectory_(FindMaterialDirectory(programDirectory_)) {
   InstallFontSubstitutions();
+  // The desktop entry that the windows belong to (Wayland's app id, the taskbar's icon); on
+  // X11 the entry's StartupWMClass matches the window class, the executable's name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(KAZNEL_APP_ID));
   auto messages = std::make_unique<MainWindowMessages>();
   MainWindowMessages& boxes = *messages;
   messages_ = std::move(messages);

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "files/unit_catalog.h"
+
 namespace kaznel {
 
 namespace {
@@ -32,6 +34,13 @@ std::string PupilFilesDirectory(const std::string& executableDirectory,
   const QString folder = QDir(documents).filePath(QStringLiteral("Kaznel"));
   if (!documents.isEmpty() && QDir().mkpath(folder)) return folder.toStdString();
   return QDir::homePath().toStdString();
+}
+
+std::vector<std::string> UnitFoldersOfThisRun(const std::string& materialDirectory) {
+  const DataEnvironment environment{QDir::homePath().toStdString(),
+                                    qEnvironmentVariable("XDG_DATA_HOME").toStdString(),
+                                    qEnvironmentVariable("XDG_DATA_DIRS").toStdString()};
+  return UnitFolders(materialDirectory, environment);
 }
 
 }  // namespace kaznel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kaznel {
 
@@ -16,5 +17,9 @@ std::string FindMaterialDirectory(const std::string& executableDirectory);
 // be created either, the user's home folder. Paths have no trailing slash.
 std::string PupilFilesDirectory(const std::string& executableDirectory,
                                 const std::string& materialDirectory);
+
+// The folders whose index.ind lists lesson units: the material folder, then the kaznel
+// folders of this process's XDG_DATA_DIRS and XDG_DATA_HOME (see UnitFolders).
+std::vector<std::string> UnitFoldersOfThisRun(const std::string& materialDirectory);
 
 }  // namespace kaznel

@@ -83,7 +83,8 @@ class ProgramLogicTest : public ::testing::Test {
   MemoryLabel lblNline, lblCood, lblFileName{"old.usd"};
   FakeView view;
   FakeMessageService boxes;
-  ProgramLogic logic{FaceParts{grid, strip, lblNline, lblCood, lblFileName, view, boxes}, dir.path()};
+  ProgramLogic logic{FaceParts{grid, strip, lblNline, lblCood, lblFileName, view, boxes},
+                     {dir.path()}};
 };
 
 // The unsaved-work question before the program ends: what each answer leads to.

@@ -23,10 +23,14 @@ echo "== the install tree"
 expected_tree=$(sort <<TREE
 bin/kaznel
 share/applications/$id.desktop
-share/icons/hicolor/128x128/apps/$id.png
-share/icons/hicolor/256x256/apps/$id.png
+share/doc/kaznel/changelog.Debian.gz
+share/doc/kaznel/copyright
+share/icons/hicolor/16x16/apps/$id.png
+share/icons/hicolor/22x22/apps/$id.png
+share/icons/hicolor/24x24/apps/$id.png
+share/icons/hicolor/32x32/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png
-share/icons/hicolor/64x64/apps/$id.png
+share/icons/hicolor/scalable/apps/$id.svg
 share/kaznel/ax2frac.dat
 share/kaznel/ax2minus.dat
 share/kaznel/ax2plus.dat
@@ -39,6 +43,8 @@ share/kaznel/movex.dat
 share/kaznel/movey.dat
 share/kaznel/usage.txt
 share/kaznel/vertex.dat
+share/lintian/overrides/kaznel
+share/man/man1/kaznel.1.gz
 share/metainfo/$id.metainfo.xml
 share/mime/packages/$id.xml
 TREE
@@ -46,10 +52,14 @@ TREE
 tree_of() { (cd "$1" && find . \( -type f -o -type l \) -printf '%P\n' | sort); }
 check_equal "files under the prefix" "$expected_tree" "$(tree_of "$prefix")"
 [ -x "$prefix/bin/kaznel" ] || fail "bin/kaznel is not executable"
+# The tests run the program with the hardening that the package ships. FORTIFY and the
+# control-flow note cannot be judged from the program (see package_test.sh, which checks
+# FORTIFY in the package build's compile commands).
+hardening-check --nocfprotection --nofortify "$prefix/bin/kaznel" || fail "hardening-check"
 DESTDIR=$tmp/staged cmake --install "$build" --prefix /usr >/dev/null
 check_equal "files staged through DESTDIR" "$expected_tree" "$(tree_of "$tmp/staged/usr")"
 
-for size in 48 64 128 256; do
+for size in 16 22 24 32 48; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
   # Width and height stand big-endian in the PNG header's IHDR chunk, bytes 16 to 23.
   read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
@@ -60,7 +70,7 @@ done
 echo "== the desktop entry, the MIME type and the metainfo"
 desktop=$prefix/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-for line in "Exec=kaznel %f" "Icon=$id" "Categories=Education;Math;" \
+for line in "Exec=kaznel %f" "StartupWMClass=kaznel" "Icon=$id" "Categories=Education;Math;" \
   "MimeType=application/x-kaznel-formulas;"; do
   grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
@@ -72,6 +82,10 @@ grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" 
   fail "metainfo launchable"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "metainfo release"
 grep -q "<screenshot.*>" "$metainfo" || fail "metainfo screenshot"
+grep -qF "<project_license>MIT</project_license>" "$metainfo" || fail "metainfo licence"
+# Every paragraph of the description has its Japanese translation after it.
+check_equal "Japanese paragraphs" "$(grep -c '^ *<p>' "$metainfo")" \
+  "$(grep -c '^ *<p xml:lang="ja">' "$metainfo")"
 # The MIME package must compile into a database that maps *.usd to the type.
 cp -r "$prefix/share/mime" "$tmp/mime"
 update-mime-database "$tmp/mime" 2>/dev/null || fail "update-mime-database"
@@ -163,6 +177,42 @@ check_equal "save dialog's folder" "$home/Documents/Kaznel" "$(field missing sav
 cmp -s "$home/Documents/Kaznel/unit.usd" "$prefix/share/kaznel/vertex.dat" ||
   fail "the saved unit differs from its file"
 check_equal "files written into the prefix" "" "$(find "$prefix" -newer "$tmp/before-runs")"
+
+# 3. A school's units folder and a broken one on XDG_DATA_DIRS, which also names the shipped
+#    folder: the shipped units are listed once, then the school's, and the broken index hides
+#    nothing. --list-units prints the list that the window shows.
+echo "== lesson units of XDG_DATA_DIRS"
+school=$tmp/school/kaznel broken=$tmp/broken/kaznel
+mkdir -p "$school" "$broken"
+printf '"学校の単元",unit1\r\n"Second, too",unit2\r\n' | iconv -f UTF-8 -t CP932 >"$school/index.ind"
+cp "$prefix/share/kaznel/movex.dat" "$school/unit1.dat"
+printf '"Broken,broken\r\n' >"$broken/index.ind"
+dirs=$tmp/broken:$tmp/school:$prefix/share
+files=$(iconv -f CP932 -t UTF-8 "$prefix/share/kaznel/index.ind" | tr -d '\r' | sed -e 's/^.*,//')
+expected_units=$( {
+  paste <(echo "$titles") <(sed "s|.*|$prefix/share/kaznel/&.dat|" <<<"$files")
+  printf '学校の単元\t%s\nSecond, too\t%s\n' "$school/unit1.dat" "$school/unit2.dat"
+} | nl -w1 -s$'\t')
+set +e
+env -i PATH=/usr/bin:/bin HOME="$tmp" XDG_DATA_DIRS="$dirs" "$kaznel" --list-units \
+  >"$tmp/list-units.out" 2>"$tmp/list-units.err"
+code=$?
+set -e
+check_equal "--list-units" "$expected_units" "$(cat "$tmp/list-units.out")"
+check_equal "--list-units on a broken index" \
+  "kaznel: $broken/index.ind: line 1 is broken; the units before it are listed" \
+  "$(cat "$tmp/list-units.err")"
+check_equal "exit code of --list-units on a broken index" 1 "$code"
+session units
+probe_env=(XDG_DATA_DIRS="$dirs" KAZNEL_PROBE_UNIT=8)
+run_installed units
+check_equal "lesson units with the school's" 10 "$(field units units | head -1)"
+check_equal "the window's unit list" "$(cut -f2 "$tmp/list-units.out")" "$(field units unit | head -10)"
+check_equal "box of the broken index" "ファイル$broken/index.indの1行目が正しくありません" \
+  "$(field units box)"
+check_equal "the school's unit loaded" "unit1.dat" "$(field units file | sed -n 2p)"
+check_equal "formulas of the school's unit" "$(field read-only formulas | head -1)" \
+  "$(field units formulas | sed -n 2p)"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures checks failed" >&2

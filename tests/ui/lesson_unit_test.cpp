@@ -1,6 +1,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
+#include <filesystem>
 
 #include "core/palette.h"
 #include "files/formula_file.h"
@@ -54,6 +55,38 @@ TEST_F(LessonUnitTest, ABrokenIndexLineIsNamedAndTheUnitsBeforeItKept) {
       {"ファイル" + path + "の2行目が正しくありません", 0, ""}};
   EXPECT_EQ(messages_.shown, expected);
   EXPECT_EQ(window_->UnitFiles(), (std::vector<std::string>{"first"}));
+}
+
+// A school's units under XDG_DATA_DIRS and the user's own under XDG_DATA_HOME follow the
+// shipped ones; a broken index is named and hides nothing else.
+TEST_F(LessonUnitTest, UnitsOfTheDataFoldersFollowTheShippedOnes) {
+  WriteFile("index.ind", "\"Shipped\",shipped\r\n");
+  std::filesystem::create_directories(dir_.File("data-dirs/kaznel"));
+  std::filesystem::create_directories(dir_.File("school/kaznel"));
+  std::filesystem::create_directories(dir_.File("data-home/kaznel"));
+  WriteFile("data-dirs/kaznel/index.ind", "\"Broken,broken\r\n");
+  WriteFile("school/kaznel/index.ind", "\"School\",vertex\r\n");
+  WriteFile("data-home/kaznel/index.ind", "\"Own\",own\r\n");
+  const FormulaRecord school{0, 0, 2, 2, -99, 99};
+  WriteFormulaFile("school/kaznel/vertex.dat", {{"y=1/2x^2", school}});
+  WriteFormulaFile("vertex.dat", {{"y=x^2", FormulaRecord{0, 0, 1, 1, -99, 99}}});
+  qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(dir_.File("data-dirs") + ":" +
+                                                     dir_.File("school") + ":relative"));
+  OpenWindow();
+
+  QListWidget* units = Child<QListWidget>("lstTangen");
+  ASSERT_EQ(units->count(), 3);
+  EXPECT_EQ(units->item(1)->text(), "School");
+  EXPECT_EQ(units->item(2)->text(), "Own");
+  const std::vector<ShownMessage> expected{
+      {"ファイル" + dir_.File("data-dirs/kaznel/index.ind") + "の1行目が正しくありません", 0, ""}};
+  EXPECT_EQ(messages_.shown, expected);
+
+  ClickUnit(1);
+  ASSERT_EQ(Formulas()->count(), 1);
+  EXPECT_EQ(Formulas()->item(0)->text().toStdString(), "y=1/2x^2")
+      << "the school's file, not the shipped one of the same name";
+  EXPECT_EQ(LabelText("lblFileName"), "vertex.dat");
 }
 
 TEST_F(LessonUnitTest, UnitClickReplacesTheListAndDrawsIt) {

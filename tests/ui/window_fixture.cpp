@@ -9,6 +9,11 @@
 
 namespace kaznel::testing {
 
+WindowFixture::WindowFixture() {
+  qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(dir_.File("data-dirs")));
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir_.File("data-home")));
+}
+
 void WindowFixture::WriteFile(const std::string& name, const std::string& bytes) {
   WriteBytes(dir_.File(name), bytes);
 }

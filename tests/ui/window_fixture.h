@@ -22,6 +22,10 @@ namespace kaznel::testing {
 // boxes and recorded windows.
 class WindowFixture : public ::testing::Test {
  protected:
+  // XDG_DATA_DIRS and XDG_DATA_HOME name folders "data-dirs" and "data-home" of the program
+  // directory, which hold no units unless a test puts them there: units installed on the
+  // machine stay out of the tests.
+  WindowFixture();
   // Writes `bytes` as the file `name` of the program directory.
   void WriteFile(const std::string& name, const std::string& bytes);
   // Writes a formula file of the program directory through the program's own writer.

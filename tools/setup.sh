@@ -10,6 +10,7 @@ KAZNEL_PACKAGES=(
   xvfb xauth imagemagick xdotool openbox
   desktop-file-utils appstream shared-mime-info dpkg-dev
   clang-14 libclang-rt-14-dev
+  emscripten chromium nodejs libfmt-dev libfast-float-dev
 )
 
 kaznel_install_packages() {
@@ -17,6 +18,9 @@ kaznel_install_packages() {
   for p in "${KAZNEL_PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
+  # Debian's npm comes apart from its nodejs; other builds of nodejs bring their own npm and
+  # conflict with Debian's.
+  command -v npm >/dev/null || missing+=(npm)
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   local sudo=()

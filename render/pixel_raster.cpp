@@ -7,11 +7,8 @@ namespace kaznel {
 
 namespace {
 
-// Further than any surface reaches, small enough that line arithmetic stays exact in 64 bits
-// at every scale.
-constexpr double kCoordinateLimit = 16777216.0;
-constexpr QRgb kOpaque = 0xFF000000u;
-constexpr QRgb kColourBits = 0x00FFFFFFu;
+constexpr Argb kOpaque = 0xFF000000u;
+constexpr Argb kColourBits = 0x00FFFFFFu;
 
 int DeviceWidth(int designWidth, double scale) {
   return std::max(1, static_cast<int>(std::lround(designWidth * scale)));
@@ -19,25 +16,17 @@ int DeviceWidth(int designWidth, double scale) {
 
 }  // namespace
 
-void PixelRaster::Attach(QImage& image, double scale) {
-  pixels_ = image.bits();
-  stride_ = image.bytesPerLine();
-  width_ = image.width();
-  height_ = image.height();
+void PixelRaster::Attach(const PixelImage& image, double scale) {
+  pixels_ = image.pixels;
+  stride_ = image.stride;
+  width_ = image.width;
+  height_ = image.height;
   scale_ = scale;
   dot_ = DeviceWidth(1, scale);
   const auto count = static_cast<std::size_t>(width_ * height_);
   if (!strokeOf_.empty() && strokeOf_.size() != count) strokeOf_.clear();
 }
 
-std::optional<long long> PixelRaster::Anchor(float p, int size) const {
-  if (std::isnan(p)) return std::nullopt;
-  const double clamped = std::clamp(static_cast<double>(p), -kCoordinateLimit, kCoordinateLimit);
-  // Design pixel i covers device pixels [i * scale, (i + 1) * scale); its centre, design
-  // position i, lies at device (i + 0.5) * scale. The block starts half its size before that,
-  // rounded to the nearest pixel (halves upwards). At scale 1 this is p rounded.
-  return static_cast<long long>(std::floor((clamped + 0.5) * scale_ - size / 2.0 + 0.5));
-}
 
 // Inlined: it runs for every pixel of every drawing.
 [[gnu::always_inline]] inline void PixelRaster::PaintPixel(long long x, long long y) {
@@ -46,7 +35,7 @@ std::optional<long long> PixelRaster::Anchor(float p, int size) const {
     if (owner == stroke_) return;
     owner = stroke_;
   }
-  QRgb& pixel = reinterpret_cast<QRgb*>(pixels_ + static_cast<qsizetype>(y) * stride_)[x];
+  Argb& pixel = pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + static_cast<std::ptrdiff_t>(x)];
   switch (mode_) {
     case RasterMode::CopyPen:
       pixel = kOpaque | (colour_ & kColourBits);
@@ -159,7 +148,7 @@ bool PixelRaster::PaintLine(long long x0, long long y0, long long x1, long long 
 // the inside is every pixel nearer the centre than that ring. The two sets never overlap, so
 // an XOR circle drawn twice restores the image. The centre is the middle of the block that
 // shows (x, y), so at every scale the circle stands where a point there would be painted.
-bool PixelRaster::Circle(float x, float y, float r, const RasterPen& pen, bool filled, QRgb fill) {
+bool PixelRaster::Circle(float x, float y, float r, const RasterPen& pen, bool filled, Argb fill) {
   const auto ax = Anchor(x, dot_);
   const auto ay = Anchor(y, dot_);
   if (!ax || !ay || !std::isfinite(r) || r < 0.0f) return false;

@@ -23,12 +23,17 @@ float QtTextPainter::LineSpacing(float points) {
 
 void QtTextPainter::Paint(const PixelImage& image, long long x, long long y, float points,
                           double scale, Argb colour, const std::string& text) {
-  QImage target(reinterpret_cast<uchar*>(image.pixels), image.width, image.height,
-                static_cast<qsizetype>(image.stride) * static_cast<qsizetype>(sizeof(Argb)),
-                QImage::Format_RGB32);
+  // A QImage keeps its paint engine, which is costly to make, so the view of the pixels is
+  // made again only when they moved.
+  if (target_.constBits() != reinterpret_cast<const uchar*>(image.pixels) ||
+      target_.width() != image.width || target_.height() != image.height) {
+    target_ = QImage(reinterpret_cast<uchar*>(image.pixels), image.width, image.height,
+                     static_cast<qsizetype>(image.stride) * static_cast<qsizetype>(sizeof(Argb)),
+                     QImage::Format_RGB32);
+  }
   QFont font = font_;
   font.setPixelSize(DevicePixelSize(points, scale));
-  QPainter painter(&target);
+  QPainter painter(&target_);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(font);

@@ -21,6 +21,7 @@ class QtTextPainter final : public TextPainter {
 
  private:
   QFont font_;
+  QImage target_;
 };
 
 // The desktop's RasterSurface: text through QtTextPainter, and the pixels seen as a QImage.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -55,8 +56,7 @@ class PixelRaster {
     // Further than any surface reaches, small enough that line arithmetic stays exact in 64
     // bits at every scale.
     constexpr double kCoordinateLimit = 16777216.0;
-    const double clamped =
-        std::clamp(static_cast<double>(p), -kCoordinateLimit, kCoordinateLimit);
+    const double clamped = std::clamp(static_cast<double>(p), -kCoordinateLimit, kCoordinateLimit);
     // Design pixel i covers device pixels [i * scale, (i + 1) * scale); its centre, design
     // position i, lies at device (i + 0.5) * scale. The block starts half its size before
     // that, rounded to the nearest pixel (halves upwards). At scale 1 this is p rounded.
@@ -79,7 +79,10 @@ class PixelRaster {
     return static_cast<double>(truncated) > v ? truncated - 1 : truncated;
   }
 
+  template <RasterMode Mode, bool Stamping>
+  void PaintPixelAs(long long x, long long y);
   void PaintPixel(long long x, long long y);
+  template <RasterMode Mode, bool Stamping>
   bool PaintLine(long long x0, long long y0, long long x1, long long y1, int run, int runOffset);
 
   Argb* pixels_ = nullptr;
@@ -91,6 +94,15 @@ class PixelRaster {
   // The pen of the drawing under way.
   RasterMode mode_ = RasterMode::CopyPen;
   Argb colour_ = 0;
+  // Device pixels across a line for pen widths 1, 2 and 3 at the current scale.
+  static constexpr int kCachedRuns = 3;
+  std::array<int, kCachedRuns> runs_{1, 2, 3};
+  // The end of the last line and its first device pixels (a NaN end is never equal).
+  bool lineEndKnown_ = false;
+  float lineEndX_ = 0.0f;
+  float lineEndY_ = 0.0f;
+  std::optional<long long> lineEndAnchorX_;
+  std::optional<long long> lineEndAnchorY_;
   // For each device pixel, the polyline that painted it last (wide polylines only).
   std::vector<std::uint32_t> strokeOf_;
   std::uint32_t stroke_ = 0;

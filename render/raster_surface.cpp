@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace kaznel {
@@ -16,6 +17,19 @@ constexpr std::size_t kMaxLoggedDrawings = 500000;
 Argb ToArgb(Rgb colour) {
   return 0xFF000000u | (static_cast<Argb>(colour.r) << 16) | (static_cast<Argb>(colour.g) << 8) |
          static_cast<Argb>(colour.b);
+}
+
+// Fills the pixels with one colour by copying ever larger blocks: the library's memcpy is
+// several times faster than a loop of single pixels, and a redraw starts with a clear.
+void FillPixels(std::vector<Argb>& pixels, Argb colour) {
+  const std::size_t count = pixels.size();
+  std::size_t filled = std::min<std::size_t>(count, 64);
+  std::fill_n(pixels.begin(), filled, colour);
+  while (filled < count) {
+    const std::size_t block = std::min(filled, count - filled);
+    std::memcpy(pixels.data() + filled, pixels.data(), block * sizeof(Argb));
+    filled += block;
+  }
 }
 
 int DeviceSize(int designSize, double scale) {
@@ -100,8 +114,8 @@ void RasterSurface::SetScale(double scale) {
 void RasterSurface::Rebuild() {
   deviceWidth_ = DeviceSize(width_, scale_);
   deviceHeight_ = DeviceSize(height_, scale_);
-  pixels_.assign(static_cast<std::size_t>(deviceWidth_) * static_cast<std::size_t>(deviceHeight_),
-                 background_);
+  pixels_.resize(static_cast<std::size_t>(deviceWidth_) * static_cast<std::size_t>(deviceHeight_));
+  FillPixels(pixels_, background_);
   if (!base_.empty()) {
     // The picture that stands in for the log's start, enlarged or reduced to the new size
     // pixel by pixel (nearest pixel).
@@ -125,7 +139,7 @@ long long RasterSurface::DevicePixel(float p) const { return raster_.Anchor(p, D
 
 void RasterSurface::Clear() {
   BeforeWrite();
-  std::fill(pixels_.begin(), pixels_.end(), background_);
+  FillPixels(pixels_, background_);
   log_.clear();
   texts_.clear();
   base_.clear();

@@ -39,3 +39,17 @@ kaznel_build() {
     cmake --build build
   fi
 }
+
+# kaznel_build_web: the browser edition (web/) with Debian's emscripten into build-web/; the
+# whole site lands in build-web/site/.
+kaznel_build_web() {
+  # Debian's emscripten finds its JavaScript tools (acorn) there whatever node runs it.
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S web -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build-web
+}
+
+# kaznel_test_web: the page's tests in headless Chromium, on the site of kaznel_build_web.
+kaznel_test_web() {
+  (cd web && npm ci --no-audit --no-fund --loglevel=error && node --test tests/)
+}

@@ -85,7 +85,8 @@ function showState() {
   cursorLabel.value = session.cursorLabel();
   countLabel.value = session.countLabel();
   const formula = session.stripText();
-  strip.textContent = formula || `${session.prompt()}をクリックしてください`;
+  // The strip is the page's to draw yet: it shows the formula, or the prompt's word.
+  strip.textContent = formula || session.prompt();
   const message = session.takeMessage();
   if (message) status.textContent = message;
   document.querySelectorAll('input[name="mode"]').forEach((option) => {

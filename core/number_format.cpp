@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "fmt/format.h"
+
 namespace kaznel {
 
 namespace {
@@ -42,12 +44,13 @@ std::string FormatNumber(float value) {
   std::string text(value < 0 ? "-" : " ");
   if (value == 0) return text + "0";
 
-  // to_chars rounds the exact binary value to the requested digits, independent of the
-  // locale and of printf's rounding mode: "d.dddddde+XX".
+  // fmt rounds the exact binary value to the requested digits, independent of the locale and
+  // of printf's rounding mode, on every platform (the standard library's floating to_chars is
+  // missing from some): "d.dddddde+XX".
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, kSignificantDigits - 1);
-  const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const auto result =
+      fmt::format_to_n(buffer, sizeof buffer, "{:.{}e}", std::fabs(value), kSignificantDigits - 1);
+  const std::string_view scientific(buffer, result.size);
   const std::size_t ePos = scientific.find('e');
 
   std::string digits;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "core/number_format.h"
+#include "core/number_parse.h"
 #include "files/file_errors.h"
 #include "files/file_replace.h"
 #include "files/text_codec.h"
@@ -28,11 +28,7 @@ std::optional<float> ParseNumber(std::string_view field) {
   while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.remove_suffix(1);
   if (field.size() >= 2 && field.front() == '+' && field[1] != '-') field.remove_prefix(1);
   if (field.empty()) return std::nullopt;
-  float value = 0.0f;
-  const auto [end, ec] =
-      std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::general);
-  if (ec != std::errc() || end != field.data() + field.size()) return std::nullopt;
-  return value;
+  return ParseFloat(field);
 }
 
 // Reads one formula (text line and six numbers). On a fault returns the line of the formula

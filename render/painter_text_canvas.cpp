@@ -4,15 +4,10 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
-#include <cmath>
+
+#include "render/raster_surface.h"
 
 namespace kaznel {
-
-namespace {
-
-constexpr double kPixelsPerPoint = 96.0 / 72.0;
-
-}  // namespace
 
 PainterTextCanvas::PainterTextCanvas(QPainter* painter, const std::string& fontFamily, float points,
                                      QColor colour)
@@ -55,8 +50,7 @@ void PainterTextCanvas::PrintText(const std::string& text) {
 }
 
 void PainterTextCanvas::SetFontSize(float points) {
-  const double pixels = std::round(static_cast<double>(points) * kPixelsPerPoint);
-  font_.setPixelSize(static_cast<int>(std::clamp(pixels, 1.0, 1000.0)));
+  font_.setPixelSize(DesignPixelSize(points));
 }
 
 }  // namespace kaznel

@@ -7,11 +7,8 @@ namespace kaznel {
 
 namespace {
 
-// Further than any surface reaches, small enough that line arithmetic stays exact in 64 bits
-// at every scale.
-constexpr double kCoordinateLimit = 16777216.0;
-constexpr QRgb kOpaque = 0xFF000000u;
-constexpr QRgb kColourBits = 0x00FFFFFFu;
+constexpr Argb kOpaque = 0xFF000000u;
+constexpr Argb kColourBits = 0x00FFFFFFu;
 
 int DeviceWidth(int designWidth, double scale) {
   return std::max(1, static_cast<int>(std::lround(designWidth * scale)));
@@ -19,44 +16,51 @@ int DeviceWidth(int designWidth, double scale) {
 
 }  // namespace
 
-void PixelRaster::Attach(QImage& image, double scale) {
-  pixels_ = image.bits();
-  stride_ = image.bytesPerLine();
-  width_ = image.width();
-  height_ = image.height();
+void PixelRaster::Attach(const PixelImage& image, double scale) {
+  pixels_ = image.pixels;
+  stride_ = image.stride;
+  width_ = image.width;
+  height_ = image.height;
   scale_ = scale;
   dot_ = DeviceWidth(1, scale);
+  for (int width = 1; width <= kCachedRuns; ++width) {
+    runs_[static_cast<std::size_t>(width - 1)] = DeviceWidth(width, scale);
+  }
+  lineEndKnown_ = false;
   const auto count = static_cast<std::size_t>(width_ * height_);
   if (!strokeOf_.empty() && strokeOf_.size() != count) strokeOf_.clear();
 }
 
-std::optional<long long> PixelRaster::Anchor(float p, int size) const {
-  if (std::isnan(p)) return std::nullopt;
-  const double clamped = std::clamp(static_cast<double>(p), -kCoordinateLimit, kCoordinateLimit);
-  // Design pixel i covers device pixels [i * scale, (i + 1) * scale); its centre, design
-  // position i, lies at device (i + 0.5) * scale. The block starts half its size before that,
-  // rounded to the nearest pixel (halves upwards). At scale 1 this is p rounded.
-  return static_cast<long long>(std::floor((clamped + 0.5) * scale_ - size / 2.0 + 0.5));
-}
-
-// Inlined: it runs for every pixel of every drawing.
-[[gnu::always_inline]] inline void PixelRaster::PaintPixel(long long x, long long y) {
-  if (stamping_) {
+// Inlined, with the pen's mode and the stamping known at compile time: it runs for every
+// pixel of every drawing.
+template <RasterMode Mode, bool Stamping>
+[[gnu::always_inline]] inline void PixelRaster::PaintPixelAs(long long x, long long y) {
+  if constexpr (Stamping) {
     std::uint32_t& owner = strokeOf_[static_cast<std::size_t>(y * width_ + x)];
     if (owner == stroke_) return;
     owner = stroke_;
   }
-  QRgb& pixel = reinterpret_cast<QRgb*>(pixels_ + static_cast<qsizetype>(y) * stride_)[x];
+  Argb& pixel = pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + static_cast<std::ptrdiff_t>(x)];
+  if constexpr (Mode == RasterMode::CopyPen) {
+    pixel = kOpaque | (colour_ & kColourBits);
+  } else if constexpr (Mode == RasterMode::XorPen) {
+    pixel = kOpaque | ((colour_ ^ pixel) & kColourBits);
+  } else {
+    pixel = kOpaque | (~(colour_ ^ pixel) & kColourBits);
+  }
+}
+
+[[gnu::always_inline]] inline void PixelRaster::PaintPixel(long long x, long long y) {
   switch (mode_) {
     case RasterMode::CopyPen:
-      pixel = kOpaque | (colour_ & kColourBits);
-      break;
+      return stamping_ ? PaintPixelAs<RasterMode::CopyPen, true>(x, y)
+                       : PaintPixelAs<RasterMode::CopyPen, false>(x, y);
     case RasterMode::XorPen:
-      pixel = kOpaque | ((colour_ ^ pixel) & kColourBits);
-      break;
+      return stamping_ ? PaintPixelAs<RasterMode::XorPen, true>(x, y)
+                       : PaintPixelAs<RasterMode::XorPen, false>(x, y);
     case RasterMode::NotXorPen:
-      pixel = kOpaque | (~(colour_ ^ pixel) & kColourBits);
-      break;
+      return stamping_ ? PaintPixelAs<RasterMode::NotXorPen, true>(x, y)
+                       : PaintPixelAs<RasterMode::NotXorPen, false>(x, y);
   }
 }
 
@@ -82,14 +86,23 @@ bool PixelRaster::Point(float x, float y, const RasterPen& pen) {
 
 bool PixelRaster::Line(float x1, float y1, float x2, float y2, const RasterPen& pen,
                        bool continuesStroke) {
-  const auto ax = Anchor(x1, dot_);
-  const auto ay = Anchor(y1, dot_);
+  // A polyline starts each line where the previous one ended, so that end's pixel is reused.
+  const bool fromLastEnd = lineEndKnown_ && x1 == lineEndX_ && y1 == lineEndY_;
+  const auto ax = fromLastEnd ? lineEndAnchorX_ : Anchor(x1, dot_);
+  const auto ay = fromLastEnd ? lineEndAnchorY_ : Anchor(y1, dot_);
   const auto bx = Anchor(x2, dot_);
   const auto by = Anchor(y2, dot_);
+  lineEndKnown_ = true;
+  lineEndX_ = x2;
+  lineEndY_ = y2;
+  lineEndAnchorX_ = bx;
+  lineEndAnchorY_ = by;
   if (!ax || !ay || !bx || !by) return false;
   mode_ = pen.mode;
   colour_ = pen.colour;
-  const int run = DeviceWidth(std::max(pen.width, 1), scale_);
+  const int run = pen.width >= 1 && pen.width <= kCachedRuns
+                      ? runs_[static_cast<std::size_t>(pen.width - 1)]
+                      : DeviceWidth(std::max(pen.width, 1), scale_);
   // Wide lines of one polyline can overlap where they meet at an angle; remembering which
   // polyline painted a pixel keeps every pixel flipped at most once per polyline, so the
   // curve shows no holes and drawing it again still restores every pixel.
@@ -102,7 +115,20 @@ bool PixelRaster::Line(float x1, float y1, float x2, float y2, const RasterPen& 
     }
   }
   // A pen wider than one design pixel widens the block equally on both sides.
-  return PaintLine(*ax, *ay, *bx, *by, run, -((run - dot_) / 2));
+  const int runOffset = -((run - dot_) / 2);
+  switch (mode_) {
+    case RasterMode::CopyPen:
+      return stamping_ ? PaintLine<RasterMode::CopyPen, true>(*ax, *ay, *bx, *by, run, runOffset)
+                       : PaintLine<RasterMode::CopyPen, false>(*ax, *ay, *bx, *by, run, runOffset);
+    case RasterMode::XorPen:
+      return stamping_ ? PaintLine<RasterMode::XorPen, true>(*ax, *ay, *bx, *by, run, runOffset)
+                       : PaintLine<RasterMode::XorPen, false>(*ax, *ay, *bx, *by, run, runOffset);
+    case RasterMode::NotXorPen:
+      return stamping_
+                 ? PaintLine<RasterMode::NotXorPen, true>(*ax, *ay, *bx, *by, run, runOffset)
+                 : PaintLine<RasterMode::NotXorPen, false>(*ax, *ay, *bx, *by, run, runOffset);
+  }
+  return false;
 }
 
 // Paints the steps from (x0, y0) towards (x1, y1), leaving out (x1, y1) itself. Only the steps
@@ -110,6 +136,7 @@ bool PixelRaster::Line(float x1, float y1, float x2, float y2, const RasterPen& 
 // pixels on the image are the same as those of the whole line. At each step a run of `run`
 // pixels across the line's main direction is painted, from `runOffset` beside the thin line;
 // the runs of different steps never share a pixel, so XOR lines stay exact.
+template <RasterMode Mode, bool Stamping>
 bool PixelRaster::PaintLine(long long x0, long long y0, long long x1, long long y1, int run,
                             int runOffset) {
   const long long dx = x1 - x0;
@@ -145,9 +172,9 @@ bool PixelRaster::PaintLine(long long x0, long long y0, long long x1, long long 
     const long long runEnd = std::min(centre + runOffset + run - 1, minorLimit - 1);
     for (long long minor = runStart; minor <= runEnd; ++minor) {
       if (xMajor) {
-        PaintPixel(major, minor);
+        PaintPixelAs<Mode, Stamping>(major, minor);
       } else {
-        PaintPixel(minor, major);
+        PaintPixelAs<Mode, Stamping>(minor, major);
       }
       painted = true;
     }
@@ -159,7 +186,7 @@ bool PixelRaster::PaintLine(long long x0, long long y0, long long x1, long long 
 // the inside is every pixel nearer the centre than that ring. The two sets never overlap, so
 // an XOR circle drawn twice restores the image. The centre is the middle of the block that
 // shows (x, y), so at every scale the circle stands where a point there would be painted.
-bool PixelRaster::Circle(float x, float y, float r, const RasterPen& pen, bool filled, QRgb fill) {
+bool PixelRaster::Circle(float x, float y, float r, const RasterPen& pen, bool filled, Argb fill) {
   const auto ax = Anchor(x, dot_);
   const auto ay = Anchor(y, dot_);
   if (!ax || !ay || !std::isfinite(r) || r < 0.0f) return false;

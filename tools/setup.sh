@@ -5,7 +5,7 @@ set -euo pipefail
 # What building the program takes: all that tools/package.sh installs.
 KAZNEL_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev
+  qt6-base-dev qt6-svg-dev libfmt-dev libfast-float-dev
   dpkg-dev file
 )
 # What the tests, the tools and the checks of the package take besides.
@@ -19,6 +19,7 @@ KAZNEL_PACKAGES=(
   lintian devscripts
   clang-14 libclang-rt-14-dev
   strace
+  emscripten chromium nodejs
 )
 
 # kaznel_install_packages [package...]: the named packages, or all of KAZNEL_PACKAGES.
@@ -29,6 +30,9 @@ kaznel_install_packages() {
   for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
+  # Debian's npm comes apart from its nodejs; other builds of nodejs bring their own npm and
+  # conflict with Debian's.
+  if [ $# -eq 0 ]; then command -v npm >/dev/null || missing+=(npm); fi
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   local sudo=()
@@ -46,4 +50,18 @@ kaznel_build() {
   else
     cmake --build build
   fi
+}
+
+# kaznel_build_web: the browser edition (web/) with Debian's emscripten into build-web/; the
+# whole site lands in build-web/site/.
+kaznel_build_web() {
+  # Debian's emscripten finds its JavaScript tools (acorn) there whatever node runs it.
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S web -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build-web
+}
+
+# kaznel_test_web: the page's tests in headless Chromium, on the site of kaznel_build_web.
+kaznel_test_web() {
+  (cd web && npm ci --no-audit --no-fund --loglevel=error && node --test tests/)
 }

@@ -1,0 +1,123 @@
+#include "render/raster_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kaznel {
+namespace {
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kRed{255, 0, 0};
+
+// Paints every text as a block of `points` x `points` device pixels at its corner and records
+// what it was asked to paint.
+class BlockTextPainter final : public TextPainter {
+ public:
+  struct Call {
+    long long x;
+    long long y;
+    float points;
+    double scale;
+    Argb colour;
+    std::string text;
+    friend bool operator==(const Call&, const Call&) = default;
+  };
+
+  explicit BlockTextPainter(std::vector<Call>& calls) : calls_(calls) {}
+
+  float LineSpacing(float points) override { return points + 2.0f; }
+  void Paint(const PixelImage& image, long long x, long long y, float points, double scale,
+             Argb colour, const std::string& text) override {
+    calls_.push_back({x, y, points, scale, colour, text});
+    const auto size = static_cast<long long>(points);
+    for (long long py = y; py < y + size && py < image.height; ++py) {
+      for (long long px = x; px < x + size && px < image.width; ++px) {
+        image.pixels[py * image.stride + px] = colour;
+      }
+    }
+  }
+
+ private:
+  std::vector<Call>& calls_;
+};
+
+class RasterSurfaceTest : public ::testing::Test {
+ protected:
+  RasterSurfaceTest()
+      : surface_({40, 30, kWhite, kRed, "Any", 4.0f, false},
+                 std::make_unique<BlockTextPainter>(calls_)) {}
+
+  std::vector<BlockTextPainter::Call> calls_;
+  RasterSurface surface_;
+};
+
+TEST_F(RasterSurfaceTest, TextGoesToThePainterLineByLineAtTheCurrentPosition) {
+  surface_.MoveTo(5, 6);
+  surface_.SetFontSize(3.0f);
+  surface_.PrintText("ab\r\ncd");
+  surface_.SetForeColor(Rgb{0, 0, 255});
+  surface_.PrintText("e");
+  using Call = BlockTextPainter::Call;
+  EXPECT_EQ(calls_, (std::vector<Call>{{5, 6, 3.0f, 1.0, 0xFFFF0000u, "ab"},
+                                       {0, 11, 3.0f, 1.0, 0xFFFF0000u, "cd"},
+                                       {0, 16, 3.0f, 1.0, 0xFF0000FFu, "e"}}));
+  EXPECT_EQ(surface_.CurrentY(), 21.0f);
+}
+
+// Text is part of the picture: an XOR line over it inverts the glyph's pixels like any other.
+TEST_F(RasterSurfaceTest, XorOverTextInvertsTheTextsPixels) {
+  surface_.MoveTo(10, 10);
+  surface_.PrintText("x");
+  ASSERT_EQ(surface_.PixelAt(11, 11), kRed);
+  surface_.SetRasterMode(RasterMode::XorPen);
+  surface_.DrawLine(0, 11, 30, 11, kWhite);
+  EXPECT_EQ(surface_.PixelAt(11, 11), (Rgb{0, 255, 255}));
+  EXPECT_EQ(surface_.PixelAt(20, 11), (Rgb{0, 0, 0}));
+}
+
+TEST_F(RasterSurfaceTest, ScaleChangePaintsTheTextAgainAtDevicePixels) {
+  surface_.MoveTo(3, 2);
+  surface_.PrintText("t");
+  surface_.SetScale(2.0);
+  ASSERT_EQ(calls_.size(), 2u);
+  EXPECT_EQ(calls_[1], (BlockTextPainter::Call{6, 4, 4.0f, 2.0, 0xFFFF0000u, "t"}));
+  EXPECT_EQ(surface_.DeviceWidth(), 80);
+  EXPECT_EQ(surface_.DeviceHeight(), 60);
+  surface_.Clear();
+  surface_.SetScale(1.0);
+  EXPECT_EQ(calls_.size(), 2u);
+  EXPECT_EQ(surface_.PixelAt(4, 3), kWhite);
+}
+
+// The lines of a wide polyline meet at sharp angles, where their runs overlap. NOT-XOR red on
+// white gives red, so the polyline must look exactly as with the copy pen (no pixel flipped
+// twice, no holes), and drawing it again restores the white.
+TEST_F(RasterSurfaceTest, WideNotXorPolylineFlipsEachPixelOnce) {
+  auto pixels = [](const RasterSurface& surface) {
+    return std::vector<Argb>(surface.Pixels(), surface.Pixels() + 40 * 30);
+  };
+  auto polyline = [](RasterSurface& surface, RasterMode mode) {
+    surface.SetRasterMode(mode);
+    surface.SetPenWidth(3);
+    surface.MoveTo(2, 2);
+    surface.DrawLineTo(20, 8, kRed);
+    surface.DrawLineTo(5, 25, kRed);
+    surface.DrawLineTo(35, 20, kRed);
+    surface.DrawLineTo(30, 2, kRed);
+  };
+  const std::vector<Argb> blank = pixels(surface_);
+  std::vector<BlockTextPainter::Call> unused;
+  RasterSurface copied({40, 30, kWhite, kRed, "Any", 4.0f, false},
+                       std::make_unique<BlockTextPainter>(unused));
+  polyline(copied, RasterMode::CopyPen);
+  polyline(surface_, RasterMode::NotXorPen);
+  EXPECT_EQ(pixels(surface_), pixels(copied));
+  polyline(surface_, RasterMode::NotXorPen);
+  EXPECT_EQ(pixels(surface_), blank);
+}
+
+}  // namespace
+}  // namespace kaznel

@@ -1,5 +1,6 @@
 #include "files/access_attributes.h"
 
+#include <sys/types.h>
 #include <sys/xattr.h>
 
 #include <cerrno>
@@ -10,6 +11,32 @@
 namespace kaznel {
 namespace {
 
+// The extended-attribute calls. The page's in-memory file system keeps no attributes: there,
+// every file has none and none can be set.
+namespace sys {
+#if defined(__EMSCRIPTEN__)
+ssize_t Unsupported() {
+  errno = ENOTSUP;
+  return -1;
+}
+ssize_t fgetxattr(int, const char*, void*, std::size_t) { return Unsupported(); }
+ssize_t getxattr(const char*, const char*, void*, std::size_t) { return Unsupported(); }
+ssize_t flistxattr(int, char*, std::size_t) { return Unsupported(); }
+ssize_t listxattr(const char*, char*, std::size_t) { return Unsupported(); }
+int fsetxattr(int, const char*, const void*, std::size_t, int) {
+  return static_cast<int>(Unsupported());
+}
+int fremovexattr(int, const char*) { return static_cast<int>(Unsupported()); }
+#else
+using ::fgetxattr;
+using ::flistxattr;
+using ::fremovexattr;
+using ::fsetxattr;
+using ::getxattr;
+using ::listxattr;
+#endif
+}  // namespace sys
+
 constexpr char kAccessList[] = "system.posix_acl_access";
 
 bool NoAttribute(int err) { return err == ENODATA || err == ENOTSUP; }
@@ -17,17 +44,17 @@ bool NoAttribute(int err) { return err == ENODATA || err == ENOTSUP; }
 // Reads through the descriptor, or through its /proc name when the descriptor is an O_PATH
 // one, which the xattr calls do not take.
 ssize_t GetAttribute(int fd, const char* name, void* value, std::size_t size) {
-  const ssize_t n = ::fgetxattr(fd, name, value, size);
+  const ssize_t n = sys::fgetxattr(fd, name, value, size);
   if (n >= 0 || errno != EBADF) return n;
   const std::string proc = "/proc/self/fd/" + std::to_string(fd);
-  return ::getxattr(proc.c_str(), name, value, size);
+  return sys::getxattr(proc.c_str(), name, value, size);
 }
 
 ssize_t ListAttributes(int fd, char* list, std::size_t size) {
-  const ssize_t n = ::flistxattr(fd, list, size);
+  const ssize_t n = sys::flistxattr(fd, list, size);
   if (n >= 0 || errno != EBADF) return n;
   const std::string proc = "/proc/self/fd/" + std::to_string(fd);
-  return ::listxattr(proc.c_str(), list, size);
+  return sys::listxattr(proc.c_str(), list, size);
 }
 
 // The attribute's value; nullopt when the file has none (errno 0) or it cannot be read.
@@ -68,7 +95,7 @@ bool AttributeNames(int fd, std::vector<std::string>& names) {
 }
 
 bool SetAttribute(int fd, const std::string& name, const std::string& value) {
-  return ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0;
+  return sys::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0;
 }
 
 }  // namespace
@@ -79,7 +106,7 @@ bool CopyAccessAttributes(int from, int to) {
   if (!list && errno != 0) return false;
   if (list) {
     if (!SetAttribute(to, kAccessList, *list)) return false;
-  } else if (::fremovexattr(to, kAccessList) != 0 && !NoAttribute(errno)) {
+  } else if (sys::fremovexattr(to, kAccessList) != 0 && !NoAttribute(errno)) {
     return false;
   }
   std::vector<std::string> names;

@@ -11,7 +11,7 @@
 #include "core/formula_list.h"
 #include "core/message_service.h"
 #include "core/shared_state.h"
-#include "ui/fish.h"
+#include "app/fish.h"
 
 class QAction;
 class QButtonGroup;

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/window_layout.h"
 #include "core/formula_strip.h"
 #include "render/image_surface.h"
 #include "render/plotter.h"
@@ -19,56 +20,12 @@
 namespace kaznel {
 namespace {
 
-// The window as designed, in twips (left, top, width, height).
-struct DesignRect {
-  int left;
-  int top;
-  int width;
-  int height;
-};
+using namespace layout;
 
 QRect ToPixels(const DesignRect& r) {
   return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
                TwipsToPixels(r.height));
 }
-
-constexpr DesignRect kForm{1275, 3345, 9480, 6000};
-constexpr DesignRect klstTangen{120, 360, 2055, 2190};
-constexpr DesignRect khsbTangen{120, 2520, 2055, 270};
-constexpr DesignRect klblMode{240, 2880, 615, 255};
-constexpr DesignRect kimgFish{1080, 2805, 525, 495};
-constexpr DesignRect koptZeniki{120, 3120, 255, 270};
-constexpr DesignRect klblZeniki{360, 3120, 495, 255};
-constexpr DesignRect koptChuou{120, 3360, 255, 270};
-constexpr DesignRect klblChuou{360, 3360, 1695, 255};
-constexpr DesignRect koptHanbun{120, 3600, 255, 270};
-constexpr DesignRect klblHanbun{360, 3600, 1815, 255};
-constexpr DesignRect koptChouten{120, 3840, 255, 270};
-constexpr DesignRect klblChouten{360, 3840, 1695, 255};
-constexpr DesignRect kimgAllClear{120, 4200, 495, 375};
-constexpr DesignRect kcmdAllClear{600, 4200, 855, 375};
-constexpr DesignRect kcmdDelete{1560, 4200, 615, 375};
-constexpr DesignRect kimgHelp{120, 4800, 495, 375};
-constexpr DesignRect kcmdHelp{600, 4800, 855, 375};
-constexpr DesignRect kcmdLoad{1560, 4800, 615, 375};
-constexpr DesignRect kimgEnd{120, 5400, 495, 375};
-constexpr DesignRect kcmdEnd{600, 5400, 855, 375};
-constexpr DesignRect kcmdSave{1560, 5400, 615, 375};
-constexpr DesignRect kLabel2{360, 120, 1335, 255};
-constexpr DesignRect klblZahyoN{2280, 240, 615, 255};
-constexpr DesignRect klblCood{2880, 240, 1335, 255};
-constexpr DesignRect kLabel3{2280, 600, 375, 255};
-constexpr DesignRect klblFileName{2640, 600, 1575, 285};
-constexpr DesignRect klblNline{4200, 600, 375, 255};
-constexpr DesignRect kpctColor{2280, 960, 375, 4335};
-constexpr DesignRect klstShiki{2640, 960, 1935, 3990};
-constexpr DesignRect khsbShiki{2640, 5040, 1935, 270};
-constexpr DesignRect kimgDispAll{2280, 5400, 480, 375};
-constexpr DesignRect kcmdDispAll{2760, 5400, 615, 375};
-constexpr DesignRect kimgSenClear{3480, 5400, 480, 375};
-constexpr DesignRect kcmdSenClear{3960, 5400, 615, 375};
-constexpr DesignRect kpctShiki{4560, 240, 4860, 735};
-constexpr DesignRect kpctCood{4560, 960, 4845, 4845};
 
 constexpr int kFishIntervalMs = 1000;
 constexpr const char* kControlFont = "ＭＳ Ｐゴシック";

@@ -1,22 +1,28 @@
-// The page's view of the shared C++: one session of the graph surface pctCood with the click
-// input of the four modes and the formula list lstShiki. The page shows the session's pixels
-// on its canvas and paints the grid labels' glyphs for it (CanvasTextPainter).
+// The page's whole contract with the shared C++: one PageSession holds the program's logic
+// (ProgramLogic) with the page's surfaces, labels, boxes and view. The page forwards the
+// user's events to it and, after each, shows what the session holds; every decision is made
+// in the C++.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/click_sequencer.h"
-#include "core/formula_record.h"
+#include "app/fish.h"
+#include "app/program_logic.h"
+#include "app/version.h"
+#include "app/window_layout.h"
 #include "core/memory_list_box.h"
-#include "core/message_service.h"
-#include "core/shared_state.h"
-#include "render/plotter.h"
+#include "files/help_text.h"
+#include "files/unit_catalog.h"
 #include "render/raster_surface.h"
 
 namespace kaznel {
@@ -24,22 +30,27 @@ namespace {
 
 using emscripten::val;
 
-// Glyph coverage at or above this much (of 255) counts as painted: the old surfaces drew
-// crisp glyphs without antialiasing.
+// Glyph coverage at or above this much (of 255) counts as painted: the surfaces draw crisp
+// glyphs without antialiasing, as the desktop's do.
 constexpr std::uint8_t kGlyphCoverage = 128;
 
-// Asks the page's painter object for text: painter.lineSpacing(points) gives the line height
-// in design pixels; painter.paint(text, pixelSize, bold) gives {width, height, alpha}, the
-// glyphs' coverage (a Uint8Array of width x height) with the text's top-left corner at (0, 0).
+// Asks the page's painter object for text: painter.lineSpacing(points, family, bold) gives the
+// line height in design pixels; painter.paint(text, pixelSize, family, bold) gives {width,
+// height, alpha}, the glyphs' coverage (a Uint8Array of width x height) with the text's
+// top-left corner at (0, 0).
 class CanvasTextPainter final : public TextPainter {
  public:
-  CanvasTextPainter(val painter, bool bold) : painter_(std::move(painter)), bold_(bold) {}
+  CanvasTextPainter(val painter, const SurfaceSettings& settings)
+      : painter_(std::move(painter)), family_(settings.fontFamily), bold_(settings.bold) {}
 
-  float LineSpacing(float points) override { return painter_.call<float>("lineSpacing", points); }
+  float LineSpacing(float points) override {
+    return painter_.call<float>("lineSpacing", points, family_, bold_);
+  }
 
   void Paint(const PixelImage& image, long long x, long long y, float points, double scale,
              Argb colour, const std::string& text) override {
-    const val glyphs = painter_.call<val>("paint", text, DevicePixelSize(points, scale), bold_);
+    const val glyphs =
+        painter_.call<val>("paint", text, DevicePixelSize(points, scale), family_, bold_);
     const int width = glyphs["width"].as<int>();
     const int height = glyphs["height"].as<int>();
     const std::vector<std::uint8_t> alpha =
@@ -61,139 +72,337 @@ class CanvasTextPainter final : public TextPainter {
 
  private:
   val painter_;
+  std::string family_;
   bool bold_;
 };
 
-// Boxes are not shown yet: the session keeps the last text for the page and answers OK.
-class KeptMessages final : public MessageService {
+// The page's boxes are modal dialogs that answer later: one is shown at a time (the page's
+// showMessage), further boxes wait their turn, and Answer hands the user's button on.
+class PageMessages final : public MessageService {
  public:
   using MessageService::ShowMessage;
-  int ShowMessage(const std::string& text, int, const std::string&) override {
-    last_ = text;
-    return msg::kOk;
+  explicit PageMessages(val page) : page_(std::move(page)) {}
+
+  void ShowMessage(const std::string& text, int style, const std::string& title,
+                   Answered answered) override {
+    waiting_.push_back({text, style, title.empty() ? kProgramTitle : title, std::move(answered)});
+    if (waiting_.size() == 1) ShowFirst();
   }
-  std::string Take() { return std::exchange(last_, {}); }
+
+  // The user closed the box on show with `answer`.
+  void Answer(int answer) {
+    if (waiting_.empty()) return;
+    Answered answered = std::move(waiting_.front().answered);
+    waiting_.pop_front();
+    if (answered) answered(answer);
+    if (!waiting_.empty()) ShowFirst();
+  }
 
  private:
-  std::string last_;
+  struct Box {
+    std::string text;
+    int style;
+    std::string title;
+    Answered answered;
+  };
+  void ShowFirst() {
+    const Box& box = waiting_.front();
+    page_.call<void>("showMessage", box.text, box.style, box.title);
+  }
+
+  val page_;
+  std::deque<Box> waiting_;
 };
 
-class PageSession final : private InputHost {
+// The main window's view on the page: each call goes to the page object's method of the same
+// name. The dialogs' `closed` continuations wait here until the page reports the close.
+class PageView final : public MainView {
  public:
-  // `painter`: the page's text painter (see CanvasTextPainter); `scale`: device pixels per
-  // design pixel of the canvas.
-  PageSession(val painter, double scale)
-      : grid_(GridSurfaceSettings(),
-              std::make_unique<CanvasTextPainter>(std::move(painter), GridSurfaceSettings().bold)),
-        plotter_(grid_, messages_),
-        sequencer_(state_, lstShiki_, lblNline_, lblCood_, *this, messages_) {
-    grid_.SetScale(scale);
-    plotter_.DrawGrid();
-    prompt_ = PromptWordFor(state_.InputMode);
+  explicit PageView(val page) : page_(std::move(page)) {}
+
+  void SetInputControlsEnabled(bool enabled) override {
+    page_.call<void>("setInputControlsEnabled", enabled);
   }
-
-  void SetScale(double scale) { grid_.SetScale(scale); }
-  void TrackCursor(float x, float y) { sequencer_.TrackCursor(x, y); }
-  void Click() { sequencer_.HandleGridClick(); }
-  void SelectMode(int mode) { sequencer_.SelectMode(static_cast<Mode>(std::clamp(mode, 0, 3))); }
-
-  int InputMode() const { return static_cast<int>(state_.InputMode); }
-  int InputStep() const { return state_.InputStep; }
-  int FormulaCount() const { return lstShiki_.Count(); }
-  std::string FormulaText(int index) const {
-    return index >= 0 && index < lstShiki_.Count() ? lstShiki_.Text(index) : std::string();
-  }
-  std::string CursorLabel() const { return lblCood_.Text(); }
-  std::string CountLabel() const { return lblNline_.Text(); }
-  std::string StripText() const { return strip_; }
-  std::string Prompt() const { return prompt_; }
-  bool ControlsEnabled() const { return controlsEnabled_; }
-  std::string TakeMessage() { return messages_.Take(); }
-
-  int PixelWidth() const { return grid_.DeviceWidth(); }
-  int PixelHeight() const { return grid_.DeviceHeight(); }
-  // The picture as RGBA bytes for the canvas's ImageData; valid until the next call.
-  val Pixels() {
-    const int count = grid_.DeviceWidth() * grid_.DeviceHeight();
-    rgba_.resize(static_cast<std::size_t>(count) * 4);
-    const Argb* source = grid_.Pixels();
-    for (int i = 0; i < count; ++i) {
-      const Argb p = source[i];
-      std::uint8_t* out = rgba_.data() + static_cast<std::size_t>(i) * 4;
-      out[0] = static_cast<std::uint8_t>(p >> 16);
-      out[1] = static_cast<std::uint8_t>(p >> 8);
-      out[2] = static_cast<std::uint8_t>(p);
-      out[3] = 0xFF;
+  void ShowLegend(const std::vector<LegendBar>& bars) override {
+    val list = val::array();
+    for (const LegendBar& bar : bars) {
+      val entry = val::object();
+      entry.set("row", bar.row);
+      entry.set("colour", (bar.colour.r << 16) | (bar.colour.g << 8) | bar.colour.b);
+      list.call<void>("push", entry);
     }
-    return val(emscripten::typed_memory_view(rgba_.size(), rgba_.data()));
+    page_.call<void>("showLegend", list);
+  }
+  void ShowUnits(const std::vector<std::string>& titles) override {
+    val list = val::array();
+    for (const std::string& title : titles) list.call<void>("push", title);
+    page_.call<void>("showUnits", list);
+  }
+  void ShowMode(int mode) override { page_.call<void>("showMode", mode); }
+  void OpenLoadDialog(std::function<void()> closed) override {
+    loadClosed_ = std::move(closed);
+    page_.call<void>("openLoadDialog");
+  }
+  void OpenSaveDialog(std::function<void()> closed) override {
+    saveClosed_ = std::move(closed);
+    page_.call<void>("openSaveDialog");
+  }
+  void OpenHelp() override { page_.call<void>("openHelp"); }
+  void OpenAbout() override { page_.call<void>("openAbout"); }
+  void EndProgram() override { page_.call<void>("endProgram"); }
+
+  void LoadDialogClosed() {
+    if (auto closed = std::exchange(loadClosed_, nullptr)) closed();
+  }
+  void SaveDialogClosed() {
+    if (auto closed = std::exchange(saveClosed_, nullptr)) closed();
   }
 
  private:
-  float DrawParabola(FormulaRecord& record, int index) override {
-    return plotter_.DrawParabola(record, index);
-  }
-  float DrawDottedParabola(const FormulaRecord& record, int index) override {
-    return plotter_.DrawDottedParabola(record, index);
-  }
-  void DrawEndMarker(float a, float x, const FormulaRecord& record, int index) override {
-    plotter_.DrawEndMarker(a, x, record, index);
-  }
-  void ToggleVertexMarker(float x, float y) override { plotter_.ToggleVertexMarker(x, y); }
-  void TypesetFormula(const std::string& text) override { strip_ = text; }
-  void ShowPrompt(const std::string& word) override {
-    prompt_ = word;
-    strip_.clear();
-  }
-  void ScrollListToEnd() override {}
-  // The grid with every formula of the list, bounded ones with their dotted parabola.
-  void DisplayAll() override {
-    plotter_.DrawGrid();
-    const int count = std::min(lstShiki_.Count(), kFormulaCapacity);
-    for (int i = 0; i < count; ++i) {
-      FormulaRecord& record = state_.FormulaStore[static_cast<std::size_t>(i)];
-      plotter_.DrawParabola(record, i);
-      if (HasLowerBound(record) || HasUpperBound(record)) plotter_.DrawDottedParabola(record, i);
-    }
-  }
-  void DisableControls() override { controlsEnabled_ = false; }
-  void EnableControls() override { controlsEnabled_ = true; }
+  val page_;
+  std::function<void()> loadClosed_;
+  std::function<void()> saveClosed_;
+};
 
-  SharedState state_;
-  MemoryListBox lstShiki_;
-  MemoryLabel lblNline_{"0"};
-  MemoryLabel lblCood_{"(0,0)"};
-  KeptMessages messages_;
+// A surface's pixels as RGBA bytes for the canvas's ImageData; valid until the next call.
+val RgbaOf(const RasterSurface& surface, std::vector<std::uint8_t>& rgba) {
+  const int count = surface.DeviceWidth() * surface.DeviceHeight();
+  rgba.resize(static_cast<std::size_t>(count) * 4);
+  const Argb* source = surface.Pixels();
+  for (int i = 0; i < count; ++i) {
+    const Argb p = source[i];
+    std::uint8_t* out = rgba.data() + static_cast<std::size_t>(i) * 4;
+    out[0] = static_cast<std::uint8_t>(p >> 16);
+    out[1] = static_cast<std::uint8_t>(p >> 8);
+    out[2] = static_cast<std::uint8_t>(p);
+    out[3] = 0xFF;
+  }
+  return val(emscripten::typed_memory_view(rgba.size(), rgba.data()));
+}
+
+// The folders of the site's own file system: the lesson material and a school's own units.
+constexpr const char* kMaterialFolder = "/data";
+constexpr const char* kSchoolFolder = "/units";
+
+class PageSession final {
+ public:
+  // `page`: the page object (the view's and the boxes' methods, and `painter`, the text
+  // painter of CanvasTextPainter).
+  explicit PageSession(val page)
+      : view_(page),
+        messages_(page),
+        grid_(GridSurfaceSettings(),
+              std::make_unique<CanvasTextPainter>(page["painter"], GridSurfaceSettings())),
+        strip_(StripSurfaceSettings(),
+               std::make_unique<CanvasTextPainter>(page["painter"], StripSurfaceSettings())),
+        logic_(FaceParts{grid_, strip_, lblNline_, lblCood_, lblFileName_, view_, messages_},
+               {kMaterialFolder, kSchoolFolder}) {}
+
+  void Start() { logic_.Start(); }
+  void SetScale(double scale) {
+    grid_.SetScale(scale);
+    strip_.SetScale(scale);
+  }
+
+  // Events.
+  void TrackCursor(float x, float y) { logic_.TrackCursor(x, y); }
+  void GridPress() { logic_.GridPress(); }
+  void SelectMode(int mode) {
+    if (mode >= 0 && mode <= 3) logic_.SelectMode(static_cast<Mode>(mode));
+  }
+  void ClickFormula(int index) { logic_.ClickFormula(index); }
+  void ListScrolled(int top) { logic_.ListScrolled(top); }
+  void ClickUnit(int index) { logic_.ClickUnit(index); }
+  void DisplayAll() { logic_.DisplayAll(); }
+  void EraseGraph() { logic_.EraseGraph(); }
+  void DeleteFormula() { logic_.DeleteFormula(); }
+  void DeleteAllFormulas() { logic_.DeleteAllFormulas(); }
+  void LoadCommand() { logic_.LoadCommand(); }
+  void OpenFile(const std::string& path) { logic_.OpenFile(path); }
+  void SaveCommand() { logic_.SaveCommand(); }
+  void QuitProgram() { logic_.QuitProgram(); }
+  void Help() { view_.OpenHelp(); }
+  void About() { view_.OpenAbout(); }
+  void Answer(int answer) { messages_.Answer(answer); }
+
+  // The load dialog's OK with a file the page has put at `path`; `done(outcome)` with 0
+  // loaded, 1 not opened, 2 refused.
+  void LoadFromDialog(const std::string& path, const std::string& name, val done) {
+    logic_.LoadFromDialog(path, name,
+                          [done](LoadOutcome outcome) { done(static_cast<int>(outcome)); });
+  }
+  void LoadDialogClosed() { view_.LoadDialogClosed(); }
+  // The save dialog's OK for `path` in the page's own file system; `done(outcome)` with 0
+  // written, 1 not written, 2 stay.
+  void SaveAs(const std::string& path, const std::string& name, val done) {
+    logic_.SaveAs(path, name, [done](SaveOutcome outcome) { done(static_cast<int>(outcome)); });
+  }
+  void SaveDialogClosed() { view_.SaveDialogClosed(); }
+
+  // What the page shows.
+  int FormulaCount() const { return logic_.Formulas().Count(); }
+  std::string FormulaText(int index) const {
+    return index >= 0 && index < FormulaCount() ? logic_.Formulas().Text(index) : std::string();
+  }
+  int SelectedFormula() const { return logic_.Formulas().Selected(); }
+  int TopFormula() const { return logic_.Formulas().TopIndex(); }
+  bool CurveShown(int index) { return logic_.GridPlotter().CurveShown(index); }
+  int InputMode() { return static_cast<int>(logic_.State().InputMode); }
+  int InputStep() { return logic_.State().InputStep; }
+  bool Modified() { return logic_.State().Modified; }
+  std::string CursorLabel() const { return lblCood_.Text(); }
+  std::string CountLabel() const { return lblNline_.Text(); }
+  std::string FileNameLabel() const { return lblFileName_.Text(); }
+  int GridWidth() const { return grid_.DeviceWidth(); }
+  int GridHeight() const { return grid_.DeviceHeight(); }
+  val GridPixels() { return RgbaOf(grid_, rgba_); }
+  int StripWidth() const { return strip_.DeviceWidth(); }
+  int StripHeight() const { return strip_.DeviceHeight(); }
+  val StripPixels() { return RgbaOf(strip_, rgba_); }
+
+ private:
+  PageView view_;
+  PageMessages messages_;
   RasterSurface grid_;
-  Plotter plotter_;
-  ClickSequencer sequencer_;
-  std::string strip_;
-  std::string prompt_;
-  bool controlsEnabled_ = true;
+  RasterSurface strip_;
+  MemoryLabel lblNline_;
+  MemoryLabel lblCood_{"(0,0)"};
+  MemoryLabel lblFileName_;
+  ProgramLogic logic_;
   std::vector<std::uint8_t> rgba_;
+};
+
+// The page's file system (emscripten's, in memory): the page puts fetched and chosen files
+// there and takes written ones back.
+void PutFile(const std::string& path, val bytes) {
+  const std::vector<std::uint8_t> data =
+      emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
+  const std::size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path.substr(0, slash), ignored);
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
+
+val TakeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  val array = val::global("Uint8Array").new_(bytes.size());
+  array.call<void>("set", val(emscripten::typed_memory_view(
+                              bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()))));
+  std::remove(path.c_str());
+  return array;
+}
+
+// The unit files that the indexes of `folder` name, as paths, so that the page can fetch them
+// before the program starts.
+val UnitFilesOf(const std::string& folder) {
+  val list = val::array();
+  for (const CatalogUnit& unit : ReadUnitCatalog({folder}).units)
+    list.call<void>("push", unit.path);
+  return list;
+}
+
+// A help text of the material folder as UTF-8; empty when it cannot be read.
+std::string HelpTextOf(const std::string& name) {
+  const HelpText help = ReadHelpText(std::string(kMaterialFolder) + "/" + name);
+  return help.status == HelpTextStatus::kRead ? help.text : std::string();
+}
+
+// The layout table in design pixels, for the page to place its controls.
+val Layout() {
+  val places = val::object();
+  const auto add = [&places](const char* name, const DesignRect& r) {
+    val place = val::array();
+    for (const int twips : {r.left, r.top, r.width, r.height}) {
+      place.call<void>("push", twips / 15.0);
+    }
+    places.set(name, place);
+  };
+  add("form", DesignRect{0, 0, layout::kForm.width, layout::kForm.height});
+  for (const NamedPlace& place : MainWindowPlaces()) add(place.name, place.rect);
+  return places;
+}
+
+// The fish: one tick gives {turnLeft, turnRight, tag, left}; a new kind from the sequence.
+class PageFish {
+ public:
+  val Move(int left, int legendLeft) {
+    const FishMove move = NextFishMove(left, tag_, legendLeft);
+    if (move.turnLeft) tag_ = FishTag::Left;
+    if (move.turnRight) tag_ = FishTag::Right;
+    val result = val::object();
+    result.set("turnLeft", move.turnLeft);
+    result.set("turnRight", move.turnRight);
+    result.set("left", move.left);
+    result.set("right", tag_ == FishTag::Right);
+    return result;
+  }
+  int NextKind() { return FishKindFor(random_.Next()); }
+
+ private:
+  FishRandom random_;
+  FishTag tag_ = FishTag::None;
 };
 
 }  // namespace
 }  // namespace kaznel
 
 EMSCRIPTEN_BINDINGS(kaznel) {
-  using kaznel::PageSession;
+  using namespace kaznel;
+  emscripten::function("putFile", &PutFile);
+  emscripten::function("takeFile", &TakeFile);
+  emscripten::function("unitFilesOf", &UnitFilesOf);
+  emscripten::function("helpText", &HelpTextOf);
+  emscripten::function("layout", &Layout);
+  emscripten::constant("caption", std::string(kCaption));
+  emscripten::constant("versionLine", std::string(kVersionLine));
+  emscripten::class_<PageFish>("PageFish")
+      .constructor<>()
+      .function("move", &PageFish::Move)
+      .function("nextKind", &PageFish::NextKind);
   emscripten::class_<PageSession>("PageSession")
-      .constructor<emscripten::val, double>()
+      .constructor<emscripten::val>()
+      .function("start", &PageSession::Start)
       .function("setScale", &PageSession::SetScale)
       .function("trackCursor", &PageSession::TrackCursor)
-      .function("click", &PageSession::Click)
+      .function("gridPress", &PageSession::GridPress)
       .function("selectMode", &PageSession::SelectMode)
-      .function("mode", &PageSession::InputMode)
-      .function("inputStep", &PageSession::InputStep)
+      .function("clickFormula", &PageSession::ClickFormula)
+      .function("listScrolled", &PageSession::ListScrolled)
+      .function("clickUnit", &PageSession::ClickUnit)
+      .function("displayAll", &PageSession::DisplayAll)
+      .function("eraseGraph", &PageSession::EraseGraph)
+      .function("deleteFormula", &PageSession::DeleteFormula)
+      .function("deleteAllFormulas", &PageSession::DeleteAllFormulas)
+      .function("loadCommand", &PageSession::LoadCommand)
+      .function("openFile", &PageSession::OpenFile)
+      .function("saveCommand", &PageSession::SaveCommand)
+      .function("quitProgram", &PageSession::QuitProgram)
+      .function("help", &PageSession::Help)
+      .function("about", &PageSession::About)
+      .function("answer", &PageSession::Answer)
+      .function("loadFromDialog", &PageSession::LoadFromDialog)
+      .function("loadDialogClosed", &PageSession::LoadDialogClosed)
+      .function("saveAs", &PageSession::SaveAs)
+      .function("saveDialogClosed", &PageSession::SaveDialogClosed)
       .function("formulaCount", &PageSession::FormulaCount)
       .function("formulaText", &PageSession::FormulaText)
+      .function("selectedFormula", &PageSession::SelectedFormula)
+      .function("topFormula", &PageSession::TopFormula)
+      .function("curveShown", &PageSession::CurveShown)
+      .function("mode", &PageSession::InputMode)
+      .function("inputStep", &PageSession::InputStep)
+      .function("modified", &PageSession::Modified)
       .function("cursorLabel", &PageSession::CursorLabel)
       .function("countLabel", &PageSession::CountLabel)
-      .function("stripText", &PageSession::StripText)
-      .function("prompt", &PageSession::Prompt)
-      .function("controlsEnabled", &PageSession::ControlsEnabled)
-      .function("takeMessage", &PageSession::TakeMessage)
-      .function("pixelWidth", &PageSession::PixelWidth)
-      .function("pixelHeight", &PageSession::PixelHeight)
-      .function("pixels", &PageSession::Pixels);
+      .function("fileNameLabel", &PageSession::FileNameLabel)
+      .function("gridWidth", &PageSession::GridWidth)
+      .function("gridHeight", &PageSession::GridHeight)
+      .function("gridPixels", &PageSession::GridPixels)
+      .function("stripWidth", &PageSession::StripWidth)
+      .function("stripHeight", &PageSession::StripHeight)
+      .function("stripPixels", &PageSession::StripPixels);
 }

@@ -1,11 +1,36 @@
-// The page: the graph surface pctCood drawn by the shared C++ (kaznel.wasm), the click input of
-// the four modes and the formula list lstShiki.
+// The page: the main window's face in the browser. The program's logic is the shared C++
+// (kaznel.wasm, web/bindings.cpp); this file places the controls from the shared layout table,
+// forwards every event to the session and shows what the session holds afterwards.
 import createKaznel from './kaznel.js';
 
 const kPixelsPerPoint = 96 / 72;
-const kFontFamily = 'system-ui, sans-serif';
+const kVisibleRows = 15;
+// Font families of the surfaces' design, as the device's own fonts.
+const kFamilies = {
+  'ＭＳ 明朝': '"MS Mincho", "ＭＳ 明朝", "Hiragino Mincho ProN", "Noto Serif CJK JP", "Noto Serif JP", "IPAMincho", serif',
+  System: 'system-ui, "Hiragino Sans", "Noto Sans CJK JP", "IPAPGothic", sans-serif',
+};
+// Button sets of a box's style and the answers of their buttons.
+const kButtonSets = {
+  0: [['OK', 1]],
+  1: [['OK', 1], ['キャンセル', 2]],
+  3: [['はい(Y)', 6], ['いいえ(N)', 7], ['キャンセル', 2]],
+  4: [['はい(Y)', 6], ['いいえ(N)', 7]],
+  5: [['再試行(R)', 4], ['キャンセル', 2]],
+};
+const kIcons = { 16: '⛔', 32: '❓', 48: '⚠️' };
+// The controls that an input of several presses disables, in their designed order.
+const kInputSet = [
+  'hsbTangen', 'hsbShiki', 'imgDispAll', 'imgHelp', 'imgEnd', 'imgSenClear', 'cmdDispAll',
+  'cmdHelp', 'cmdEnd', 'cmdLoad', 'cmdSave', 'cmdSenClear', 'lblZeniki', 'lblHanbun',
+  'lblChouten', 'lblChuou', 'optZeniki', 'optHanbun', 'optChouten', 'optChuou', 'lstTangen',
+  'lstShiki',
+];
+const kModeOptions = ['optZeniki', 'optChuou', 'optHanbun', 'optChouten'];
 
-// Paints glyphs for the C++ surface: the coverage of the text's pixels, its top-left corner at
+const $ = (id) => document.getElementById(id);
+
+// Paints glyphs for the C++ surfaces: the coverage of the text's pixels, its top-left corner at
 // (0, 0) and its baseline one font ascent lower, as the desktop paints it.
 class CanvasTextPainter {
   constructor() {
@@ -13,26 +38,26 @@ class CanvasTextPainter {
     this.context = this.canvas.getContext('2d', { willReadFrequently: true });
   }
 
-  font(pixelSize, bold) {
-    return `${bold ? 'bold ' : ''}${pixelSize}px ${kFontFamily}`;
+  font(pixelSize, family, bold) {
+    return `${bold ? 'bold ' : ''}${pixelSize}px ${kFamilies[family] ?? kFamilies.System}`;
   }
 
-  lineSpacing(points) {
+  lineSpacing(points, family, bold) {
     const size = Math.max(1, Math.round(points * kPixelsPerPoint));
-    this.context.font = this.font(size, true);
+    this.context.font = this.font(size, family, bold);
     const m = this.context.measureText('Mｙ');
     return Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
   }
 
-  paint(text, pixelSize, bold) {
+  paint(text, pixelSize, family, bold) {
     const context = this.context;
-    context.font = this.font(pixelSize, bold);
+    context.font = this.font(pixelSize, family, bold);
     const m = context.measureText(text);
     const width = Math.max(1, Math.ceil(m.width));
     const height = Math.max(1, Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent));
     this.canvas.width = width;
     this.canvas.height = height;
-    context.font = this.font(pixelSize, bold);
+    context.font = this.font(pixelSize, family, bold);
     context.fillStyle = '#000';
     context.textBaseline = 'alphabetic';
     context.fillText(text, 0, m.fontBoundingBoxAscent);
@@ -44,90 +69,504 @@ class CanvasTextPainter {
 }
 
 const kaznel = await createKaznel();
-const session = new kaznel.PageSession(new CanvasTextPainter(), window.devicePixelRatio || 1);
+const places = kaznel.layout();
+let scale = 1;  // CSS pixels per design pixel
+let legendBars = [];
 
-const grid = document.getElementById('pctCood');
-const list = document.getElementById('lstShiki');
-const cursorLabel = document.getElementById('lblCood');
-const countLabel = document.getElementById('lblNline');
-const strip = document.getElementById('pctShiki');
-const status = document.getElementById('status');
-const gridContext = grid.getContext('2d');
-
-function paintGrid() {
-  const width = session.pixelWidth();
-  const height = session.pixelHeight();
-  if (grid.width !== width || grid.height !== height) {
-    grid.width = width;
-    grid.height = height;
-  }
-  const pixels = new Uint8ClampedArray(session.pixels());
-  gridContext.putImageData(new ImageData(pixels, width, height), 0, 0);
-}
-
-function showList() {
-  const count = session.formulaCount();
-  while (list.options.length > count) list.remove(list.options.length - 1);
-  for (let i = 0; i < count; ++i) {
-    const text = session.formulaText(i);
-    if (i < list.options.length) {
-      if (list.options[i].text !== text) list.options[i].text = text;
-    } else {
-      list.add(new Option(text));
+// What the session asks of the page (MainView and the boxes).
+const page = {
+  painter: new CanvasTextPainter(),
+  setInputControlsEnabled(enabled) {
+    for (const id of kInputSet) setEnabled($(id), enabled);
+  },
+  showLegend(bars) {
+    legendBars = bars;
+    drawLegend();
+  },
+  showUnits(titles) {
+    fillList($('lstTangen'), titles);
+  },
+  showMode(mode) {
+    $(kModeOptions[mode]).checked = true;
+  },
+  openLoadDialog() {
+    // A cancelled chooser says nothing; the next load replaces the waiting dialog.
+    const chooser = $('fileChooser');
+    chooser.value = '';
+    chooser.click();
+  },
+  openSaveDialog() {
+    const dialog = $('frmSave');
+    $('txtFileName').value = '';
+    dialog.returnValue = '';
+    dialog.showModal();
+  },
+  openHelp() {
+    showHelpText('usage.txt');
+    const dialog = $('frmHelp');
+    if (!dialog.open) dialog.showModal();
+  },
+  openAbout() {
+    $('lblVersion').textContent = kaznel.versionLine;
+    $('frmAbout').showModal();
+  },
+  endProgram() {
+    // A page cannot close itself: it returns to its starting state.
+    window.location.reload();
+  },
+  showMessage(text, style, title) {
+    const box = $('msgBox');
+    $('msgTitle').textContent = title;
+    $('msgText').textContent = text.replaceAll('\r\n', '\n');
+    $('msgIcon').textContent = kIcons[style - (style % 16)] ?? '';
+    const buttons = $('msgButtons');
+    buttons.replaceChildren();
+    for (const [caption, answer] of kButtonSets[style % 16] ?? kButtonSets[0]) {
+      const button = document.createElement('button');
+      button.textContent = caption;
+      button.addEventListener('click', () => {
+        box.close();
+        act(() => session.answer(answer));
+      });
+      buttons.append(button);
     }
+    // Esc answers Cancel where the box has it, else its first button, as on the desktop.
+    box.oncancel = (event) => {
+      event.preventDefault();
+      const set = kButtonSets[style % 16] ?? kButtonSets[0];
+      const answer = set.some(([, a]) => a === 2) ? 2 : set[0][1];
+      box.close();
+      act(() => session.answer(answer));
+    };
+    box.showModal();
+    buttons.firstChild.focus();
+  },
+};
+
+const session = new kaznel.PageSession(page);
+
+function setEnabled(element, enabled) {
+  if ('disabled' in element && element.tagName !== 'DIV' && element.tagName !== 'IMG' &&
+      element.tagName !== 'LABEL') {
+    element.disabled = !enabled;
+  } else {
+    element.setAttribute('aria-disabled', String(!enabled));
   }
-  if (count > 0) list.options[count - 1].scrollIntoView({ block: 'nearest' });
 }
 
-function showState() {
-  paintGrid();
-  showList();
-  cursorLabel.value = session.cursorLabel();
-  countLabel.value = session.countLabel();
-  const formula = session.stripText();
-  // The strip is the page's to draw yet: it shows the formula, or the prompt's word.
-  strip.textContent = formula || session.prompt();
-  const message = session.takeMessage();
-  if (message) status.textContent = message;
-  document.querySelectorAll('input[name="mode"]').forEach((option) => {
-    option.disabled = !session.controlsEnabled();
+function enabled(element) {
+  return !element.disabled && element.getAttribute('aria-disabled') !== 'true';
+}
+
+// Runs a command of the session, then shows what it changed.
+function act(command) {
+  command();
+  refresh();
+}
+
+// --- The layout -------------------------------------------------------------------------
+
+function place(id, [left, top, width, height]) {
+  const element = $(id);
+  if (!element) return;
+  Object.assign(element.style, {
+    left: `${left * scale}px`, top: `${top * scale}px`,
+    width: `${width * scale}px`, height: `${height * scale}px`,
   });
 }
 
-// Design pixel under the pointer, inside the frame.
-function track(event) {
-  session.trackCursor(Math.floor(event.offsetX), Math.floor(event.offsetY));
+// The whole window at the largest scale that fits the browser window; the canvases hold the
+// device's own pixels at that scale.
+function layOut() {
+  // The menu bar grows with the scale too: 20 design pixels high.
+  const [, , formWidth, formHeight] = places.form;
+  scale = Math.max(0.5, Math.min(window.innerWidth / formWidth,
+                                 window.innerHeight / (formHeight + 20)));
+  document.documentElement.style.setProperty('--s', String(scale));
+  const menuHeight = $('menus').offsetHeight;
+  const available = [window.innerWidth, window.innerHeight - menuHeight];
+  const form = $('frmKaku');
+  Object.assign(form.style, {
+    width: `${formWidth * scale}px`, height: `${formHeight * scale}px`,
+    left: `${Math.max(0, (available[0] - formWidth * scale) / 2)}px`, top: `${menuHeight}px`,
+  });
+  for (const [id, rect] of Object.entries(places)) if (id !== 'form') place(id, rect);
+  widenLists();
+  const deviceScale = scale * (window.devicePixelRatio || 1);
+  session.setScale(deviceScale);
+  const legend = $('pctColor');
+  legend.width = Math.round(legend.clientWidth * (window.devicePixelRatio || 1));
+  legend.height = Math.round(legend.clientHeight * (window.devicePixelRatio || 1));
+  for (const list of [$('lstShiki'), $('lstTangen')]) sizeRows(list);
+  refresh();
 }
 
+function widenLists() {
+  const [left, top, width, height] = places.lstShiki;
+  place('lstShiki', [left, top, width + Number($('hsbShiki').value), height]);
+  const [tLeft, tTop, , tHeight] = places.lstTangen;
+  place('lstTangen', [tLeft, tTop, Number($('hsbTangen').value) / 15, tHeight]);
+}
+
+// --- Lists --------------------------------------------------------------------------------
+
+function rowHeight(list) {
+  return list === $('lstShiki') ? (list.clientHeight / kVisibleRows) : 15 * scale;
+}
+
+function sizeRows(list) {
+  const height = `${rowHeight(list)}px`;
+  for (const row of list.children) row.style.height = row.style.lineHeight = height;
+}
+
+function fillList(list, texts) {
+  while (list.children.length > texts.length) list.lastChild.remove();
+  texts.forEach((text, i) => {
+    let row = list.children[i];
+    if (!row) {
+      row = document.createElement('div');
+      row.setAttribute('role', 'option');
+      row.id = `${list.id}-${i}`;
+      row.setAttribute('aria-selected', 'false');
+      list.append(row);
+    }
+    if (row.textContent !== text) row.textContent = text;
+    row.title = text;
+  });
+  sizeRows(list);
+}
+
+function selectRow(list, index) {
+  [...list.children].forEach((row, i) => row.setAttribute('aria-selected', String(i === index)));
+  if (index >= 0) list.setAttribute('aria-activedescendant', `${list.id}-${index}`);
+  else list.removeAttribute('aria-activedescendant');
+}
+
+function listIndexAt(list, event) {
+  const row = event.target.closest('[role="option"]');
+  return row ? [...list.children].indexOf(row) : -1;
+}
+
+// --- Showing the session -----------------------------------------------------------------
+
+function paint(canvas, width, height, pixels) {
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+  }
+  canvas.getContext('2d').putImageData(
+    new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+}
+
+function drawLegend() {
+  const canvas = $('pctColor');
+  const context = canvas.getContext('2d');
+  context.fillStyle = '#fff';
+  context.fillRect(0, 0, canvas.width, canvas.height);
+  const list = $('lstShiki');
+  const ratio = canvas.width / Math.max(1, canvas.clientWidth);
+  // Each bar stands level with the middle of its row of lstShiki.
+  const offset = list.getBoundingClientRect().top + list.clientTop -
+    canvas.getBoundingClientRect().top - canvas.clientTop;
+  context.lineWidth = 3 * scale * ratio;
+  for (const bar of legendBars) {
+    const y = (offset + (bar.row + 0.5) * rowHeight(list)) * ratio;
+    context.strokeStyle = `#${bar.colour.toString(16).padStart(6, '0')}`;
+    context.beginPath();
+    context.moveTo(0, y);
+    context.lineTo(canvas.width, y);
+    context.stroke();
+  }
+}
+
+function refresh() {
+  paint($('pctCood'), session.gridWidth(), session.gridHeight(), session.gridPixels());
+  paint($('pctShiki'), session.stripWidth(), session.stripHeight(), session.stripPixels());
+  const list = $('lstShiki');
+  const texts = [];
+  for (let i = 0; i < session.formulaCount(); ++i) texts.push(session.formulaText(i));
+  fillList(list, texts);
+  [...list.children].forEach((row, i) => {
+    const hidden = !session.curveShown(i);
+    row.classList.toggle('hidden', hidden);
+  });
+  selectRow(list, session.selectedFormula());
+  const top = session.topFormula();
+  const wantedScroll = top * rowHeight(list);
+  if (Math.abs(list.scrollTop - wantedScroll) > 1) {
+    scrollingByProgram = true;
+    list.scrollTop = wantedScroll;
+  }
+  $('lblCood').value = session.cursorLabel();
+  $('lblNline').value = session.countLabel();
+  $('lblFileName').textContent = session.fileNameLabel();
+  $('pctShiki').setAttribute('aria-label', texts[session.selectedFormula()] ?? '');
+  drawLegend();
+}
+
+// --- Events ------------------------------------------------------------------------------
+
+// The grid: design pixel under the pointer, inside the frame.
+function track(event) {
+  const grid = $('pctCood');
+  session.trackCursor(event.offsetX / scale, event.offsetY / scale);
+  $('lblCood').value = session.cursorLabel();
+  return grid;
+}
+
+const grid = $('pctCood');
+let touchDown = false;
 grid.addEventListener('pointermove', (event) => {
   track(event);
-  cursorLabel.value = session.cursorLabel();
 });
 grid.addEventListener('pointerdown', (event) => {
   event.preventDefault();
-  // A touch has no movement before it: the press itself says where.
+  grid.focus();
   track(event);
-  status.textContent = '';
-  session.click();
-  showState();
+  if (event.pointerType === 'mouse') {
+    act(() => session.gridPress());
+  } else {
+    // A finger or a pen shows the snapped point while it moves and presses where it lifts.
+    touchDown = true;
+    grid.setPointerCapture(event.pointerId);
+  }
 });
-
-document.querySelectorAll('input[name="mode"]').forEach((option) => {
-  option.addEventListener('change', () => {
-    session.selectMode(Number(option.value));
-    showState();
-  });
+grid.addEventListener('pointerup', (event) => {
+  if (!touchDown) return;
+  touchDown = false;
+  track(event);
+  act(() => session.gridPress());
 });
+grid.addEventListener('pointercancel', () => { touchDown = false; });
 
-// A zoom of the page or a move to another screen changes the device-pixel ratio.
-function followDeviceScale() {
-  const scale = window.devicePixelRatio || 1;
-  session.setScale(scale);
-  paintGrid();
-  matchMedia(`(resolution: ${scale}dppx)`).addEventListener('change', followDeviceScale, {
-    once: true,
+function clickable(id, command) {
+  const element = $(id);
+  element.addEventListener('click', () => {
+    if (!enabled(element)) return;
+    closeMenus();
+    act(command);
   });
 }
+
+// Buttons, their pictures and the menu items run the same commands. Menu items act even
+// while an input has the buttons disabled.
+const commands = {
+  AllClear: () => session.deleteAllFormulas(),
+  Delete: () => session.deleteFormula(),
+  Help: () => session.help(),
+  Load: () => session.loadCommand(),
+  End: () => session.quitProgram(),
+  Save: () => session.saveCommand(),
+  DispAll: () => session.displayAll(),
+  SenClear: () => session.eraseGraph(),
+};
+for (const [name, command] of Object.entries(commands)) {
+  clickable(`cmd${name}`, command);
+  if ($(`img${name}`)) clickable(`img${name}`, command);
+}
+const menuItems = {
+  mnuRead: commands.Load, mnuSave: commands.Save, mnuEnd: commands.End,
+  mnuDelete: commands.Delete, mnuAllDelete: commands.AllClear,
+  mnuGraphDisplay: commands.DispAll, mnuErace: commands.SenClear,
+  mnuUsage: commands.Help, mnuAbout: () => session.about(),
+};
+for (const [id, command] of Object.entries(menuItems)) {
+  $(id).addEventListener('click', () => {
+    closeMenus();
+    act(command);
+  });
+}
+
+// Menus open by click and close on a choice, a click elsewhere or Esc.
+function closeMenus() {
+  for (const title of document.querySelectorAll('.menu > button')) {
+    title.setAttribute('aria-expanded', 'false');
+  }
+}
+for (const title of document.querySelectorAll('.menu > button')) {
+  title.setAttribute('aria-expanded', 'false');
+  title.addEventListener('click', (event) => {
+    event.stopPropagation();
+    const open = title.getAttribute('aria-expanded') === 'true';
+    closeMenus();
+    title.setAttribute('aria-expanded', String(!open));
+    if (!open) title.nextElementSibling.querySelector('button').focus();
+  });
+}
+document.addEventListener('click', closeMenus);
+document.addEventListener('keydown', (event) => {
+  if (event.key === 'Escape') closeMenus();
+});
+
+for (const id of kModeOptions) {
+  $(id).addEventListener('change', () => act(() => session.selectMode(Number($(id).value))));
+}
+
+// The formula list: a click shows the formula and hides or shows its curve.
+const formulas = $('lstShiki');
+let scrollingByProgram = false;
+formulas.addEventListener('click', (event) => {
+  const index = listIndexAt(formulas, event);
+  if (index >= 0 && enabled(formulas)) act(() => session.clickFormula(index));
+});
+formulas.addEventListener('keydown', (event) => {
+  if (!enabled(formulas)) return;
+  const step = { ArrowDown: 1, ArrowUp: -1 }[event.key];
+  if (!step) return;
+  event.preventDefault();
+  const next = session.selectedFormula() + step;
+  if (next >= 0 && next < session.formulaCount()) act(() => session.clickFormula(next));
+});
+formulas.addEventListener('scroll', () => {
+  if (scrollingByProgram) {
+    scrollingByProgram = false;
+    return;
+  }
+  session.listScrolled(Math.round(formulas.scrollTop / rowHeight(formulas)));
+  drawLegend();
+});
+
+const units = $('lstTangen');
+units.addEventListener('click', (event) => {
+  const index = listIndexAt(units, event);
+  if (index < 0 || !enabled(units)) return;
+  selectRow(units, index);
+  act(() => session.clickUnit(index));
+});
+
+for (const id of ['hsbShiki', 'hsbTangen']) $(id).addEventListener('input', () => widenLists());
+
+// The load dialog: the browser's file chooser, or a file dropped on the page.
+async function putUpload(file) {
+  const path = `/upload/${file.name}`;
+  kaznel.putFile(path, new Uint8Array(await file.arrayBuffer()));
+  return path;
+}
+$('fileChooser').addEventListener('change', async () => {
+  const file = $('fileChooser').files[0];
+  if (!file) return;
+  const path = await putUpload(file);
+  act(() => session.loadFromDialog(path, file.name, () => {}));
+  act(() => session.loadDialogClosed());
+});
+document.addEventListener('dragover', (event) => event.preventDefault());
+document.addEventListener('drop', async (event) => {
+  event.preventDefault();
+  const file = event.dataTransfer.files[0];
+  if (file) {
+    const path = await putUpload(file);
+    act(() => session.openFile(path));
+  }
+});
+
+// The save dialog: the name, then the shared save flow writes the file into the page's file
+// system, and the browser downloads it.
+$('frmSave').addEventListener('close', () => {
+  const dialog = $('frmSave');
+  if (dialog.returnValue !== 'ok') {
+    act(() => session.saveDialogClosed());
+    return;
+  }
+  let name = $('txtFileName').value.trim();
+  if (!name) {
+    act(() => session.saveDialogClosed());
+    return;
+  }
+  if (!name.includes('.')) name += '.usd';
+  const path = `/save/${Date.now()}/${name}`;
+  act(() => session.saveAs(path, name, (outcome) => {
+    if (outcome === 0) download(kaznel.takeFile(path), name);
+    if (outcome === 2) {
+      page.openSaveDialog();
+      return;
+    }
+    session.saveDialogClosed();
+  }));
+});
+
+function download(bytes, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
+// The help and version windows.
+function showHelpText(file) {
+  $('txtHelp').textContent = kaznel.helpText(file).replaceAll('\r\n', '\n');
+}
+for (const id of ['cmdUsage', 'cmdLearn', 'cmdEditCW']) {
+  $(id).addEventListener('click', () => showHelpText($(id).dataset.file));
+}
+$('cmdReturn').addEventListener('click', () => $('frmHelp').close());
+$('Command1').addEventListener('click', () => $('frmAbout').close());
+
+// The fish swims while its timer runs; a click starts or stops it, a double-click puts it to
+// sleep for good.
+const fish = new kaznel.PageFish();
+const fishPicture = $('imgFish');
+let fishTimer = 0;
+let fishKind = 0;
+let fishRight = false;
+let fishAsleep = false;
+function showFish() {
+  fishPicture.src = `images/fish_${fishRight ? 'right' : 'left'}_${fishKind}.png`;
+}
+fishPicture.addEventListener('click', () => {
+  if (fishAsleep) return;
+  fishKind = fish.nextKind();
+  showFish();
+  if (fishTimer) {
+    clearInterval(fishTimer);
+    fishTimer = 0;
+  } else {
+    fishTimer = setInterval(() => {
+      const left = Math.round(fishPicture.offsetLeft / scale);
+      const move = fish.move(left, places.pctColor[0]);
+      fishRight = move.right;
+      if (move.turnLeft) fishKind = fish.nextKind();
+      showFish();
+      fishPicture.style.left = `${move.left * scale}px`;
+    }, 1000);
+  }
+});
+fishPicture.addEventListener('dblclick', () => { fishAsleep = true; });
+
+// --- Start ---------------------------------------------------------------------------------
+
+// The lesson material comes with the site; a school's own units (units/index.ind) too, where
+// the site has them.
+async function fetchInto(url, path) {
+  try {
+    const response = await fetch(url);
+    if (!response.ok) return false;
+    kaznel.putFile(path, new Uint8Array(await response.arrayBuffer()));
+    return true;
+  } catch {
+    return false;
+  }
+}
+async function fetchFolder(site, folder) {
+  if (!(await fetchInto(`${site}/index.ind`, `${folder}/index.ind`))) return;
+  const files = kaznel.unitFilesOf(folder);
+  await Promise.all(files.map((path) => fetchInto(`${site}/${path.slice(folder.length + 1)}`, path)));
+}
+await Promise.all([
+  fetchFolder('data', '/data'),
+  fetchFolder('units', '/units'),
+  ...['usage.txt', 'learn.txt', 'edit.txt'].map((name) => fetchInto(`data/${name}`, `/data/${name}`)),
+]);
+
+document.title = kaznel.caption;
+window.addEventListener('resize', layOut);
+// A zoom of the page or a move to another screen changes the device-pixel ratio.
+function followDeviceScale() {
+  layOut();
+  matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`)
+    .addEventListener('change', followDeviceScale, { once: true });
+}
+session.start();
 followDeviceScale();
-showState();
+grid.focus();
 document.documentElement.dataset.ready = 'true';

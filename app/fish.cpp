@@ -1,4 +1,4 @@
-#include "ui/fish.h"
+#include "app/fish.h"
 
 namespace kaznel {
 

@@ -1,0 +1,32 @@
+#include "app/window_layout.h"
+
+#include <array>
+
+namespace kaznel {
+
+std::span<const NamedPlace> MainWindowPlaces() {
+  using namespace layout;
+  static constexpr std::array kPlaces = {
+      NamedPlace{"lstTangen", klstTangen},     NamedPlace{"hsbTangen", khsbTangen},
+      NamedPlace{"lblMode", klblMode},         NamedPlace{"imgFish", kimgFish},
+      NamedPlace{"optZeniki", koptZeniki},     NamedPlace{"lblZeniki", klblZeniki},
+      NamedPlace{"optChuou", koptChuou},       NamedPlace{"lblChuou", klblChuou},
+      NamedPlace{"optHanbun", koptHanbun},     NamedPlace{"lblHanbun", klblHanbun},
+      NamedPlace{"optChouten", koptChouten},   NamedPlace{"lblChouten", klblChouten},
+      NamedPlace{"imgAllClear", kimgAllClear}, NamedPlace{"cmdAllClear", kcmdAllClear},
+      NamedPlace{"cmdDelete", kcmdDelete},     NamedPlace{"imgHelp", kimgHelp},
+      NamedPlace{"cmdHelp", kcmdHelp},         NamedPlace{"cmdLoad", kcmdLoad},
+      NamedPlace{"imgEnd", kimgEnd},           NamedPlace{"cmdEnd", kcmdEnd},
+      NamedPlace{"cmdSave", kcmdSave},         NamedPlace{"Label2", kLabel2},
+      NamedPlace{"lblZahyoN", klblZahyoN},     NamedPlace{"lblCood", klblCood},
+      NamedPlace{"Label3", kLabel3},           NamedPlace{"lblFileName", klblFileName},
+      NamedPlace{"lblNline", klblNline},       NamedPlace{"pctColor", kpctColor},
+      NamedPlace{"lstShiki", klstShiki},       NamedPlace{"hsbShiki", khsbShiki},
+      NamedPlace{"imgDispAll", kimgDispAll},   NamedPlace{"cmdDispAll", kcmdDispAll},
+      NamedPlace{"imgSenClear", kimgSenClear}, NamedPlace{"cmdSenClear", kcmdSenClear},
+      NamedPlace{"pctShiki", kpctShiki},       NamedPlace{"pctCood", kpctCood},
+  };
+  return kPlaces;
+}
+
+}  // namespace kaznel

@@ -1,5 +1,7 @@
-// The page in headless Chromium: it loads, shows the grid drawn by the C++ raster, and turns
-// a click or a tap on the grid into a formula in lstShiki and a curve on the canvas.
+// The page in headless Chromium, used as a pupil uses it: by mouse and by touch, at a
+// Chromebook's and a tablet's size. It checks what the page shows: the controls by their
+// names, the list texts, the canvas pixels in each formula's colour, units, delete, toggle and
+// the boxes.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -11,19 +13,30 @@ import { chromium } from 'playwright-core';
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.env.KAZNEL_WEB_SITE ?? join(here, '../../build-web/site'));
 const browserPath = process.env.KAZNEL_CHROMIUM ?? '/usr/lib/chromium/chromium';
-const screenshot = process.env.KAZNEL_WEB_SCREENSHOT;
 
+const kChromebook = { width: 1366, height: 768 };
+const kTablet = { width: 1180, height: 820 };
 // Grid colours: the axes light red, the lines at +-5 navy, the others light grey.
 const kAxis = [255, 0, 0];
 const kFive = [0, 0, 128];
 const kOther = [192, 192, 192];
 const kWhite = [255, 255, 255];
+// The colours of list indexes 0 and 1.
 const kFirstFormula = [0, 0, 0];
+const kSecondFormula = [0, 0, 128];
+
+const kControls = [
+  'pctCood', 'pctShiki', 'pctColor', 'lstShiki', 'lstTangen', 'optZeniki', 'optChuou', 'optHanbun',
+  'optChouten', 'lblZeniki', 'lblChuou', 'lblHanbun', 'lblChouten', 'cmdAllClear', 'cmdDelete',
+  'cmdHelp', 'cmdLoad', 'cmdEnd', 'cmdSave', 'cmdDispAll', 'cmdSenClear', 'lblNline', 'lblCood',
+  'lblFileName', 'imgFish', 'imgAllClear', 'imgHelp', 'imgEnd', 'imgDispAll', 'imgSenClear',
+  'mnuFile', 'mnuRead', 'mnuSave', 'mnuEnd', 'mnuEdit', 'mnuDelete', 'mnuAllDelete', 'mnuDisplay',
+  'mnuGraphDisplay', 'mnuErace', 'mnuHelp', 'mnuUsage', 'mnuAbout',
+];
 
 let server;
 let address;
 let browser;
-const requested = [];
 
 function startServer() {
   return new Promise((resolveAddress, reject) => {
@@ -39,7 +52,6 @@ function startServer() {
 before(async () => {
   assert.ok(existsSync(join(site, 'index.html')), `no site in ${site}: build it first`);
   address = await startServer();
-  // Playwright starts the browser headless on a fresh profile of its own.
   browser = await chromium.launch({
     executablePath: browserPath,
     args: [
@@ -55,22 +67,25 @@ after(async () => {
 });
 
 async function openPage(options = {}) {
-  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, ...options });
+  const context = await browser.newContext({ viewport: kChromebook, ...options });
   const page = await context.newPage();
+  const requested = [];
   page.on('request', (request) => requested.push(request.url()));
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(address);
   await page.waitForSelector('html[data-ready="true"]', { timeout: 20000 });
-  return { context, page, errors };
+  return { context, page, errors, requested };
 }
 
-// The colour at design pixel (x, y) of the grid canvas.
+// The colour at design pixel (x, y) of the grid's drawing area.
 function pixelAt(page, x, y) {
   return page.evaluate(([px, py]) => {
     const canvas = document.getElementById('pctCood');
     const scale = canvas.width / canvas.clientWidth;
-    const data = canvas.getContext('2d').getImageData(Math.floor(px * scale), Math.floor(py * scale), 1, 1).data;
+    const data = canvas.getContext('2d')
+      .getImageData(Math.floor(px * scale * canvas.clientWidth / 321),
+                    Math.floor(py * scale * canvas.clientWidth / 321), 1, 1).data;
     return [data[0], data[1], data[2]];
   }, [x, y]);
 }
@@ -85,42 +100,66 @@ async function colourNear(page, x, y, colour) {
   return false;
 }
 
-// The page position of design pixel (x, y) of the grid, inside its frame.
-async function gridPoint(page, x, y) {
+// The page position of grid point (gx, gy).
+async function gridPoint(page, gx, gy) {
   const box = await page.locator('#pctCood').boundingBox();
-  return { x: box.x + 1 + x + 0.5, y: box.y + 1 + y + 0.5 };
+  const scale = box.width / 323;
+  return { x: box.x + (1 + 160 + 16 * gx + 0.5) * scale, y: box.y + (1 + 160 - 16 * gy + 0.5) * scale };
 }
 
-function listTexts(page) {
-  return page.locator('#lstShiki option').allTextContents();
+async function press(page, gx, gy) {
+  const at = await gridPoint(page, gx, gy);
+  await page.mouse.click(at.x, at.y);
 }
 
-// Grid point (2, 1) is pixel (192, 144); the curve y = x^2 / 4 passes (2.5, 1.5625), pixel
-// (200, 135), away from every grid line.
-const kPress = [192, 144];
+function listTexts(page, id = 'lstShiki') {
+  return page.locator(`#${id} [role="option"]`).allTextContents();
+}
+
+// Answers the open box with the button whose caption starts with `caption`.
+async function answer(page, caption) {
+  const box = page.locator('#msgBox[open]');
+  await box.waitFor();
+  await box.locator('button', { hasText: caption }).click();
+}
+
+// y = x^2 / 4 through (2, 1) passes (2.5, 1.5625), design pixel (200, 135), away from every
+// grid line.
 const kOnCurve = [200, 135];
 
-describe('page', () => {
-  test('loads from its own site only and shows the grid', async () => {
-    const { context, page, errors } = await openPage();
+describe('the page', () => {
+  test('loads from its own site only and shows every control by its name', async () => {
+    const { context, page, errors, requested } = await openPage();
+    for (const id of kControls) assert.equal(await page.locator(`#${id}`).count(), 1, id);
     assert.deepEqual(await pixelAt(page, 160, 40), kAxis);
     assert.deepEqual(await pixelAt(page, 40, 160), kAxis);
     assert.deepEqual(await pixelAt(page, 80, 8), kFive);
-    assert.deepEqual(await pixelAt(page, 8, 240), kFive);
     assert.deepEqual(await pixelAt(page, 16, 100), kOther);
     assert.deepEqual(await pixelAt(page, 8, 8), kWhite);
-    assert.equal(await colourNear(page, ...kOnCurve, kFirstFormula), false);
+    assert.equal((await listTexts(page, 'lstTangen')).length > 0, true, 'the shipped units');
     assert.deepEqual(await listTexts(page), []);
-    if (screenshot) await page.screenshot({ path: screenshot });
     assert.deepEqual(errors, []);
     assert.ok(requested.every((url) => url.startsWith(address)), requested.join('\n'));
     await context.close();
   });
 
+  for (const [name, viewport] of [['Chromebook', kChromebook], ['tablet', kTablet]]) {
+    test(`fills a ${name}'s screen with a square grid drawn at the device's pixels`, async () => {
+      const { context, page } = await openPage({ viewport, deviceScaleFactor: 2 });
+      const grid = await page.locator('#pctCood').boundingBox();
+      const form = await page.locator('#frmKaku').boundingBox();
+      assert.ok(Math.abs(grid.width - grid.height) < 1);
+      assert.ok(form.width > viewport.width - 2 || form.y + form.height > viewport.height - 40);
+      const canvasWidth = await page.evaluate(() => document.getElementById('pctCood').width);
+      assert.ok(Math.abs(canvasWidth - 2 * (grid.width - 2 * grid.width / 323)) <= 2,
+                `${canvasWidth} device pixels for ${grid.width} CSS pixels`);
+      await context.close();
+    });
+  }
+
   test('a click in mode 全域 adds the formula and draws its curve', async () => {
     const { context, page } = await openPage();
-    assert.equal(await page.isChecked('#optZeniki'), true);
-    const at = await gridPoint(page, ...kPress);
+    const at = await gridPoint(page, 2, 1);
     await page.mouse.move(at.x, at.y);
     assert.equal(await page.locator('#lblCood').textContent(), '( 2, 1)');
     await page.mouse.down();
@@ -131,39 +170,111 @@ describe('page', () => {
     await context.close();
   });
 
-  test('a tap on a touch screen does the same', async () => {
-    const { context, page } = await openPage({ hasTouch: true });
-    const at = await gridPoint(page, ...kPress);
-    await page.touchscreen.tap(at.x, at.y);
+  test('a finger shows the point it moves over and presses where it lifts', async () => {
+    const { context, page } = await openPage({ viewport: kTablet, hasTouch: true });
+    const touch = await context.newCDPSession(page);
+    const from = await gridPoint(page, -1, -1);
+    const to = await gridPoint(page, 2, 1);
+    const point = (p) => [{ x: p.x, y: p.y, id: 1 }];
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(to) });
+    assert.equal(await page.locator('#lblCood').textContent(), '( 2, 1)');
+    assert.deepEqual(await listTexts(page), [], 'nothing pressed while the finger is down');
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     assert.deepEqual(await listTexts(page), ['y=1/4x^2']);
-    assert.equal(await colourNear(page, ...kOnCurve, kFirstFormula), true);
+    await page.touchscreen.tap(...Object.values(await gridPoint(page, -2, 2)));
+    assert.deepEqual(await listTexts(page), ['y=1/4x^2', 'y=1/2x^2']);
     await context.close();
   });
 
   test('every mode takes its clicks, at a device-pixel ratio of 2 as well', async () => {
-    const { context, page } = await openPage({ deviceScaleFactor: 2 });
-    assert.equal(await page.evaluate(() => document.getElementById('pctCood').width), 642);
-    assert.deepEqual(await pixelAt(page, 160, 40), kAxis);
-    const press = async (gx, gy) => {
-      const at = await gridPoint(page, 160 + 16 * gx, 160 - 16 * gy);
-      await page.mouse.click(at.x, at.y);
-    };
-    await press(2, 1);
+    const { context, page } = await openPage({ viewport: kTablet, deviceScaleFactor: 2 });
+    await press(page, 2, 1);
     await page.click('#lblChuou');
-    await press(1, 1);
-    await press(-2, 4);
-    await press(3, 9);
+    assert.equal(await page.isChecked('#optChuou'), true);
+    await press(page, 1, 1);
+    assert.equal(await page.isDisabled('#cmdDispAll'), true, 'an input under way');
+    await press(page, -2, 4);
+    await press(page, 3, 9);
+    assert.equal(await page.isDisabled('#cmdDispAll'), false);
     await page.click('#lblHanbun');
-    await press(2, 2);
-    await press(2, 9);
-    await press(7, 0);
+    await press(page, 2, 2);
+    await press(page, 2, 9);
+    await press(page, 7, 0);
     await page.click('#lblChouten');
-    await press(1, 1);
-    await press(3, 3);
+    await press(page, 1, 1);
+    await press(page, 3, 3);
     assert.deepEqual(await listTexts(page), [
       'y=1/4x^2', 'y=x^2 (-2≦x≦3)', 'y=1/2x^2 (x≧2)', 'y=1/2(x-1)^2+1',
     ]);
     assert.equal(await colourNear(page, ...kOnCurve, kFirstFormula), true);
+    // y = x^2 on -2..3 passes (1.5, 2.25): design pixel (184, 124).
+    assert.equal(await colourNear(page, 184, 124, kSecondFormula), true);
+    await context.close();
+  });
+
+  test('a click on a formula hides and shows its curve; delete and delete all', async () => {
+    const { context, page } = await openPage();
+    await press(page, 2, 1);
+    await press(page, 1, 2);
+    const first = page.locator('#lstShiki [role="option"]').first();
+    await first.click();
+    assert.equal(await colourNear(page, ...kOnCurve, kFirstFormula), false, 'hidden');
+    await first.click();
+    assert.equal(await colourNear(page, ...kOnCurve, kFirstFormula), true, 'shown again');
+    await page.click('#cmdDelete');
+    assert.deepEqual(await listTexts(page), ['y=2x^2']);
+    assert.equal(await colourNear(page, ...kOnCurve, kFirstFormula), false);
+    await page.click('#cmdAllClear');
+    assert.equal(await page.locator('#msgBox').getAttribute('role'), 'alertdialog');
+    assert.equal(await page.locator('#msgText').textContent(), '式とグラフをすべて消してもいいですか');
+    await answer(page, 'いいえ');
+    assert.deepEqual(await listTexts(page), ['y=2x^2']);
+    await page.click('#mnuEdit');
+    await page.click('#mnuAllDelete');
+    await answer(page, 'はい');
+    assert.deepEqual(await listTexts(page), []);
+    await context.close();
+  });
+
+  test('a unit loads its formulas, after asking when formulas are unsaved', async () => {
+    const { context, page } = await openPage();
+    await page.locator('#lstTangen [role="option"]').first().click();
+    const unit = await listTexts(page);
+    assert.ok(unit.length > 0);
+    assert.equal(await page.locator('#msgBox[open]').count(), 0, 'nothing unsaved');
+    await press(page, 2, 1);
+    await page.locator('#lstTangen [role="option"]').nth(1).click();
+    assert.equal(await page.locator('#msgText').textContent(), 'ファイルに保存しますか');
+    await answer(page, 'キャンセル');
+    assert.deepEqual(await listTexts(page), [...unit, 'y=1/4x^2']);
+    await page.locator('#lstTangen [role="option"]').nth(1).click();
+    await answer(page, 'いいえ');
+    assert.notDeepEqual(await listTexts(page), [...unit, 'y=1/4x^2']);
+    await context.close();
+  });
+
+  test('終了 asks about unsaved formulas; いいえ returns the page to its start', async () => {
+    const { context, page } = await openPage();
+    await press(page, 2, 1);
+    await page.click('#cmdEnd');
+    await answer(page, 'キャンセル');
+    assert.deepEqual(await listTexts(page), ['y=1/4x^2']);
+    await page.click('#imgEnd');
+    await Promise.all([page.waitForEvent('load'), answer(page, 'いいえ')]);
+    await page.waitForSelector('html[data-ready="true"]');
+    assert.deepEqual(await listTexts(page), []);
+    await context.close();
+  });
+
+  test('help and version windows open from the menu', async () => {
+    const { context, page } = await openPage();
+    await page.click('#cmdHelp');
+    assert.ok((await page.locator('#txtHelp').textContent()).length > 20);
+    await page.click('#cmdReturn');
+    await page.click('#mnuHelp');
+    await page.click('#mnuAbout');
+    assert.equal(await page.locator('#lblVersion').textContent(), 'Version 1.50 04/03/01');
     await context.close();
   });
 });

@@ -195,7 +195,7 @@ TEST_F(FileDropTest, RefusedWhileADialogIsOpen) {
   ExpectPairLoaded("pair.usd");
 }
 
-TEST_F(FileDropTest, DroppedFileWaitsForARunningRedraw) {
+TEST_F(FileDropTest, AFileDroppedDuringARedrawIsIgnored) {
   const std::unique_ptr<QMimeData> data = Payload({"pair.usd"});
   bool fired = false;
   window_->CountLabel().onSetText = [&](const std::string& text) {

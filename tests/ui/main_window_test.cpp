@@ -519,7 +519,7 @@ TEST_F(MainWindowTest, LoadAsksBeforeItReplacesUnsavedFormulas) {
   EXPECT_EQ(messages_.shown.size(), 2u);
 }
 
-TEST_F(MainWindowTest, CommandsThatChangeTheListWaitForARunningRedraw) {
+TEST_F(MainWindowTest, CommandsThatChangeTheListAreIgnoredDuringARedraw) {
   PressGrid(2, 2);
   PressGrid(3, 1);
   // Every command arrives in the middle of the redraw, as from a face that lets events in while

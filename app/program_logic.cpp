@@ -145,7 +145,9 @@ void ProgramLogic::ClickFormula(int index) {
 
 void ProgramLogic::ListScrolled(int top) {
   formulas_.SetTopIndex(top);
-  state_.LastTopIndex = static_cast<std::int16_t>(formulas_.TopIndex());
+  // The list may have scrolled the box itself (a selection below the last visible row), so the
+  // legend can be behind even when the top index has not changed here.
+  if (formulas_.TopIndex() != state_.LastTopIndex) ShowLegend();
 }
 
 void ProgramLogic::ScrollListToEnd() {
@@ -161,7 +163,11 @@ void ProgramLogic::ShowLegend() {
 
 void ProgramLogic::FormulaListChanged(FormulaListObserver::Change change) {
   if (listObserver_ != nullptr) listObserver_->FormulaListChanged(change);
-  if (change != FormulaListObserver::Change::Selection) ShowLegend();
+  // A selection below the last visible row scrolls the list too, and the legend follows.
+  if (change != FormulaListObserver::Change::Selection ||
+      formulas_.TopIndex() != state_.LastTopIndex) {
+    ShowLegend();
+  }
 }
 
 float ProgramLogic::DrawParabola(FormulaRecord& record, int index) {

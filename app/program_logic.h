@@ -110,9 +110,10 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   void SaveAs(const std::string& path, const std::string& name,
               std::function<void(SaveOutcome)> done);
 
-  // Asks before unsaved formulas would be lost: with nothing unsaved `proceed(true)` at once;
-  // else "ファイルに保存しますか": No gives true, Yes saves first and gives true once the list
-  // is written (or was empty), Cancel or a save that wrote nothing gives false.
+  // Asks before unsaved formulas would be lost: with Modified off `proceed(true)` at once;
+  // else (also for a list emptied since the last save) "ファイルに保存しますか": No gives true,
+  // Yes saves first and gives true once the list is written (or was empty), Cancel or a save
+  // that wrote nothing gives false.
   void AskBeforeLosingWork(std::function<void(bool proceed)> proceed);
   // The end command: AskBeforeLosingWork, then EndProgram.
   void QuitProgram();

@@ -9,7 +9,9 @@
 namespace kaznel {
 
 void ProgramLogic::AskBeforeLosingWork(std::function<void(bool proceed)> proceed) {
-  if (!state_.Modified || formulas_.Count() == 0) {
+  // A list emptied since the last save is asked about too: the answer Yes then shows the
+  // save command's "nothing to save" box, so the user learns that nothing was written.
+  if (!state_.Modified) {
     proceed(true);
     return;
   }

@@ -74,6 +74,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The list's frame follows its font, which a zoom changes only once the style has polished
+  // it again: the rows then move, and the legend's bars with them.
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && lstShiki_ != nullptr &&
+      watched == lstShiki_->viewport()) {
+    DrawColorLegend();
+  }
   if (event->type() == QEvent::MouseMove) {
     if (watched == lstShiki_->viewport()) {
       SyncLegendWithList();

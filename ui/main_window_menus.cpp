@@ -102,6 +102,8 @@ void MainWindow::ConnectEvents() {
   connect(pctCood_, &SurfaceWidget::mousePressed, this, [this] { logic_->GridPress(); });
 
   lstShikiBox_->onClick = [this] { logic_->ClickFormula(lstShikiBox_->SelectedIndex()); };
+  // The list shows no selection now, so the delete command must not find one either.
+  lstShikiBox_->onSelectionCleared = [this] { logic_->Formulas().Select(-1); };
   // Wheel, keys, the list's own scroll bar and the program's scrolling all move this bar.
   connect(lstShiki_->verticalScrollBar(), &QScrollBar::valueChanged, this,
           [this] { SyncLegendWithList(); });

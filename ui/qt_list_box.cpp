@@ -17,7 +17,11 @@ QtListBox::QtListBox(QListWidget& widget) : widget_(widget) {
   connect(&widget_, &QListWidget::itemSelectionChanged, this, [this] {
     if (selectingByProgram_) return;
     selectionChangedByPress_ = true;
-    if (SelectedIndex() >= 0) Notify();
+    if (SelectedIndex() >= 0) {
+      Notify();
+    } else if (onSelectionCleared) {
+      onSelectionCleared();
+    }
   });
   connect(&widget_, &QListWidget::itemClicked, this, [this] {
     if (!selectionChangedByPress_) Notify();

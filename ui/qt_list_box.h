@@ -37,6 +37,9 @@ class QtListBox final : public QObject, public ListBox {
   void SetTopIndex(int index) override;
 
   std::function<void()> onClick;
+  // Runs when the user leaves no entry selected (a Ctrl+click on the selected entry); never
+  // for the program's own changes.
+  std::function<void()> onSelectionCleared;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,7 +3,7 @@
 namespace kaznel {
 
 bool AnswerSessionEnd(SessionEnd& session, ProgramLogic& logic) {
-  if (!logic.State().Modified || logic.Formulas().Count() == 0) return false;
+  if (!logic.State().Modified) return false;
   if (!session.AllowsInteraction() && !session.AllowsErrorInteraction()) {
     session.Cancel();
     return false;

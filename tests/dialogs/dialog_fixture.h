@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/program_logic.h"
+#include "core/formula_list.h"
 #include "core/memory_list_box.h"
 #include "core/shared_state.h"
 #include "dialogs/drives.h"
 #include "dialogs/file_dialogs.h"
+#include "no_main_view.h"
 #include "support/fake_message_service.h"
+#include "support/recording_surface.h"
 #include "support/temp_dir.h"
 
 namespace kaznel::testing {
@@ -37,8 +41,8 @@ class FakeDrives final : public DriveSystem {
   std::vector<std::string> entered;
 };
 
-// A program directory in a fresh temporary folder, the shared state and the fakes the
-// dialogs work on.
+// A program directory in a fresh temporary folder, the program's logic with its formula list
+// and the fakes the dialogs work on.
 class DialogFixture {
  public:
   DialogFixture() {
@@ -63,13 +67,20 @@ class DialogFixture {
   }
 
   TempDir temp;
-  SharedState state;
-  MemoryListBox lstShiki;
+  RecordingSurface grid;
+  RecordingSurface strip{324, 49};
+  MemoryLabel lblNline;
+  MemoryLabel lblCood;
   MemoryLabel lblFileName{"before"};
+  NoMainView view;
   FakeMessageService messages;
+  ProgramLogic logic{FaceParts{grid, strip, lblNline, lblCood, lblFileName, view, messages},
+                     Directory()};
+  SharedState& state = logic.State();
+  FormulaList& formulas = logic.Formulas();
   DialogMemory memory;
   FakeDrives drives;
-  DialogContext ctx{state, lstShiki, lblFileName, messages, Directory(), memory, &drives};
+  DialogContext ctx{logic, messages, Directory(), memory, &drives};
 };
 
 }  // namespace kaznel::testing

@@ -8,12 +8,15 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/program_logic.h"
 #include "core/memory_list_box.h"
 #include "dialogs/about_window.h"
 #include "dialogs/file_dialogs.h"
 #include "dialogs/help_window.h"
 #include "dialogs/message_boxes.h"
+#include "no_main_view.h"
 #include "render/fonts.h"
+#include "render/image_surface.h"
 
 namespace {
 
@@ -37,13 +40,19 @@ int main(int argc, char** argv) {
   const QString out = QString::fromLocal8Bit(argv[1]);
   const std::string programDirectory = QCoreApplication::applicationDirPath().toStdString();
 
-  kaznel::SharedState state;
-  kaznel::MemoryListBox lstShiki;
-  lstShiki.Append("y=x^2");
+  kaznel::ImageSurface grid(kaznel::GridSurfaceSettings());
+  kaznel::ImageSurface strip(kaznel::StripSurfaceSettings());
+  kaznel::MemoryLabel lblNline;
+  kaznel::MemoryLabel lblCood;
   kaznel::MemoryLabel lblFileName;
+  kaznel::testing::NoMainView view;
   kaznel::QtMessageService messages(nullptr);
+  kaznel::ProgramLogic logic(
+      kaznel::FaceParts{grid, strip, lblNline, lblCood, lblFileName, view, messages},
+      programDirectory);
+  logic.Formulas().Add({"y=x^2", {}});
   kaznel::DialogMemory memory;
-  kaznel::DialogContext ctx{state, lstShiki, lblFileName, messages, programDirectory, memory};
+  kaznel::DialogContext ctx{logic, messages, programDirectory, memory};
 
   bool ok = true;
   {

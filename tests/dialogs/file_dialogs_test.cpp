@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "dialog_fixture.h"
 
@@ -18,6 +19,7 @@ namespace kaznel {
 namespace {
 
 using testing::DialogFixture;
+using testing::Shown;
 using testing::ShownMessage;
 
 template <typename W>
@@ -154,24 +156,24 @@ TEST_F(FileDialogsTest, LoadAddsTheExtensionOfTheSelectedPattern) {
   WriteFile("abc.", OneFormula("from dot"));
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
-    lstShiki.Clear();
+    formulas.Clear();
     state.Modified = true;
     LoadDialog dialog(ctx, nullptr);
     if (row.pattern >= 0) dialog.ClickPattern(row.pattern);
     TypeName(dialog, row.typed);
     dialog.ClickOK();
     EXPECT_TRUE(dialog.Closed());
-    ASSERT_EQ(lstShiki.Count(), 1);
-    EXPECT_EQ(lstShiki.Text(0), row.loadedText);
+    ASSERT_EQ(formulas.Count(), 1);
+    EXPECT_EQ(formulas.Text(0), row.loadedText);
     EXPECT_EQ(state.LoadResult, "OK");
     EXPECT_EQ(lblFileName.Text(), row.shownName);
-    EXPECT_TRUE(state.Modified) << "loading leaves Modified as it was";
+    EXPECT_FALSE(state.Modified) << "the list is what the file holds";
     EXPECT_TRUE(messages.shown.empty());
   }
 }
 
 TEST_F(FileDialogsTest, LoadOfAMissingFileKeepsTheDialogOpen) {
-  lstShiki.Append("kept");
+  formulas.Add({"kept", {}});
   state.LoadResult = "earlier";
   LoadDialog dialog(ctx, nullptr);
   TypeName(dialog, "nothing");
@@ -181,26 +183,47 @@ TEST_F(FileDialogsTest, LoadOfAMissingFileKeepsTheDialogOpen) {
       messages.shown,
       (std::vector<ShownMessage>{{"ファイル" + Path("nothing.usd") + "がありません", 0, ""}}));
   EXPECT_EQ(state.LoadResult, "earlier");
-  EXPECT_EQ(lstShiki.Count(), 1);
+  EXPECT_EQ(formulas.Count(), 1);
   EXPECT_EQ(lblFileName.Text(), "before");
 }
 
-TEST_F(FileDialogsTest, LoadOfABrokenFileClosesWithNoFile) {
-  WriteFile("broken.usd", OneFormula("first") + "second\r\n 1, 2\r\n");
-  state.Modified = false;
+// A file that is not a formula list closes the dialog with "NoFile" and changes nothing: the
+// formulas before a break are not taken either.
+struct RefusedFileRow {
+  const char* name;
+  std::string bytes;
+  std::function<Message(const std::string& path)> box;
+};
+
+class RefusedFileTest : public FileDialogsTest,
+                        public ::testing::WithParamInterface<RefusedFileRow> {};
+
+TEST_P(RefusedFileTest, ClosesWithNoFileAndKeepsTheList) {
+  const RefusedFileRow& row = GetParam();
+  WriteFile("refused.usd", row.bytes);
+  formulas.Add({"kept", {}});
+  state.Modified = true;
   LoadDialog dialog(ctx, nullptr);
-  TypeName(dialog, "broken");
+  TypeName(dialog, "refused");
   dialog.ClickOK();
   EXPECT_TRUE(dialog.Closed());
   EXPECT_EQ(state.LoadResult, "NoFile");
-  EXPECT_FALSE(state.Modified);
+  EXPECT_TRUE(state.Modified) << "the unsaved list is still there";
   EXPECT_EQ(lblFileName.Text(), "before");
-  ASSERT_EQ(lstShiki.Count(), 1);
-  EXPECT_EQ(lstShiki.Text(0), "first");
-  EXPECT_EQ(
-      messages.shown,
-      (std::vector<ShownMessage>{{Path("broken.usd") + "のデータ構造が異常です。", 16, "確認"}}));
+  ASSERT_EQ(formulas.Count(), 1);
+  EXPECT_EQ(formulas.Text(0), "kept");
+  EXPECT_EQ(messages.shown, std::vector<ShownMessage>{Shown(row.box(Path("refused.usd")))});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFileTest,
+    ::testing::Values(
+        RefusedFileRow{"CutShort", DialogFixture::OneFormula("first") + "second\r\n 1, 2\r\n",
+                       [](const std::string& path) { return messages::BrokenFile(path, 7); }},
+        RefusedFileRow{"NotANumber", "y=x^2\r\n 0, zero\r\n 1, 1\r\n-99, 99\r\n",
+                       [](const std::string& path) { return messages::BrokenFile(path, 2); }},
+        RefusedFileRow{"Empty", "", &messages::EmptyFile}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileDialogsTest, LoadWithAnEmptyNameAsksForOne) {
   state.LoadResult = "earlier";
@@ -229,6 +252,7 @@ TEST_F(FileDialogsTest, CancelAndThePicturesEndTheDialogs) {
     EXPECT_TRUE(dialog.Closed());
     EXPECT_EQ(state.LoadResult, "OK");
   }
+  state.Modified = true;
   {
     SaveDialog dialog(ctx, nullptr);
     TypeName(dialog, "typed");
@@ -243,7 +267,7 @@ TEST_F(FileDialogsTest, CancelAndThePicturesEndTheDialogs) {
 }
 
 TEST_F(FileDialogsTest, SaveAlwaysAddsUsdAndTheFileMayNotShowInTheFilteredList) {
-  lstShiki.Append("y=x^2");
+  formulas.Add({"y=x^2", {}});
   state.Modified = true;
   SaveDialog dialog(ctx, nullptr);
   EXPECT_EQ(dialog.objectName(), "frmSave");
@@ -273,7 +297,7 @@ TEST_F(FileDialogsTest, SaveOverAnExistingFileFollowsTheAnswer) {
       {msg::kNo, false, false, true, "before"},
       {msg::kCancel, true, false, true, "before"},
   };
-  lstShiki.Append("new");
+  formulas.Add({"new", {}});
   for (const Row& row : rows) {
     SCOPED_TRACE(row.answer);
     WriteFile("old.usd", "old content");
@@ -299,7 +323,7 @@ TEST_F(FileDialogsTest, SaveOverAnExistingFileFollowsTheAnswer) {
 
 // Nothing was written, so the list must still count as changed: quitting then asks again.
 TEST_F(FileDialogsTest, SaveWithAnEmptyNameClosesSilentlyAndKeepsModified) {
-  lstShiki.Append("y=x^2");
+  formulas.Add({"y=x^2", {}});
   state.Modified = true;
   SaveDialog dialog(ctx, nullptr);
   dialog.ClickOK();
@@ -311,7 +335,7 @@ TEST_F(FileDialogsTest, SaveWithAnEmptyNameClosesSilentlyAndKeepsModified) {
 }
 
 TEST_F(FileDialogsTest, AFailedSaveKeepsModifiedSoThatQuittingStillAsks) {
-  lstShiki.Append("y=x^2");
+  formulas.Add({"y=x^2", {}});
   std::filesystem::create_directory(Path("folder.usd"));
   state.Modified = true;
   messages.PlanAnswers({msg::kYes, msg::kYes});
@@ -324,12 +348,6 @@ TEST_F(FileDialogsTest, AFailedSaveKeepsModifiedSoThatQuittingStillAsks) {
   ASSERT_FALSE(messages.shown.empty());
   EXPECT_TRUE(messages.shown.back().text.ends_with("書き込みエラーです"))
       << messages.shown.back().text;
-}
-
-TEST_F(FileDialogsTest, SaveCommandRefusesAnEmptyList) {
-  RunSaveCommand(ctx, nullptr);
-  EXPECT_EQ(messages.shown,
-            (std::vector<ShownMessage>{{"保存する式が、ありません。", 16, "中止"}}));
 }
 
 TEST_F(FileDialogsTest, AFileClickShowsItsDetailsAndName) {
@@ -378,8 +396,8 @@ TEST_F(FileDialogsTest, ADoubleClickInTheFileListLoads) {
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
   EXPECT_TRUE(dialog.Closed());
   EXPECT_EQ(state.LoadResult, "OK");
-  ASSERT_EQ(lstShiki.Count(), 1);
-  EXPECT_EQ(lstShiki.Text(0), "double");
+  ASSERT_EQ(formulas.Count(), 1);
+  EXPECT_EQ(formulas.Text(0), "double");
 }
 
 TEST_F(FileDialogsTest, APatternClickFiltersAndEmptiesTheName) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/messages.h"
 #include "core/message_service.h"
 
 namespace kaznel::testing {
@@ -32,9 +33,7 @@ class FakeMessageService final : public MessageService {
   int HeldCount() const { return static_cast<int>(held_.size()); }
 
   // Plans the answers of the next boxes, in order.
-  void PlanAnswers(std::initializer_list<int> answers) {
-    answers_.insert(answers_.end(), answers);
-  }
+  void PlanAnswers(std::initializer_list<int> answers) { answers_.insert(answers_.end(), answers); }
 
   std::vector<ShownMessage> shown;
   bool holdAnswers = false;
@@ -43,6 +42,9 @@ class FakeMessageService final : public MessageService {
   std::deque<int> answers_;
   std::deque<Answered> held_;
 };
+
+// The box that the program's message texts describe, as the fake records it.
+inline ShownMessage Shown(const Message& m) { return {m.text, m.style, m.title}; }
 
 // Prints a message as {"text", style, "title"} so that a failing comparison is readable.
 void PrintTo(const ShownMessage& m, std::ostream* os);

@@ -8,18 +8,18 @@
 
 namespace kaznel::testing {
 
-// Records which window the main window opened ("RunLoadDialog", "RunSaveCommand",
+// Records which window the main window opened ("RunLoadDialog", "RunSaveDialog",
 // "ShowHelp", "ShowAbout", "EndProgram") and never blocks or ends the application. `onLoad`
-// and `onSave` play the part of the load dialog and the save command (for example writing
-// LoadResult, or driving a save dialog that is never shown).
+// and `onSave` play the part of the load and save dialogs (for example handing a file to the
+// logic, or driving a save dialog that is never shown).
 class FakeWindowActions final : public WindowActions {
  public:
   void RunLoadDialog(DialogContext& context, QWidget*) override {
     calls.push_back("RunLoadDialog");
     if (onLoad) onLoad(context);
   }
-  void RunSaveCommand(DialogContext& context, QWidget*) override {
-    calls.push_back("RunSaveCommand");
+  void RunSaveDialog(DialogContext& context, QWidget*) override {
+    calls.push_back("RunSaveDialog");
     if (onSave) onSave(context);
   }
   void ShowHelp(QWidget*, const std::string&) override { calls.push_back("ShowHelp"); }

@@ -1,5 +1,6 @@
 // Opening a formula file from the command line or by dropping it on the main window: both go
-// the load dialog's way, with the same results and boxes.
+// the load dialog's way, with the same results and boxes, and the same question first when the
+// list holds unsaved formulas.
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
@@ -25,8 +26,10 @@ class FileOpenTest : public WindowFixture {
     WriteFormulaFile("pair.usd", {{"y=1/2x^2", kWide}, {"y=1/2(x-1)^2+1 (-2≦x≦4)", kBounded}});
     OpenWindow();
     messages_.shown.clear();
-    // One formula of the pupil's own, which a load replaces.
+    // One unsaved formula of the pupil's own, which a load replaces once the save question
+    // has been answered No.
     PressGrid(3, 1);
+    messages_.PlanAnswers({msg::kNo});
   }
 
   // The list, the label and the graph after pair.usd was loaded.
@@ -36,11 +39,11 @@ class FileOpenTest : public WindowFixture {
     EXPECT_EQ(LabelText("lblFileName"), labelText);
     EXPECT_EQ(LabelText("lblNline"), " 2") << "DisplayAll ran";
     EXPECT_EQ(window_->State().LoadResult, "OK");
-    EXPECT_TRUE(window_->State().Modified) << "a load leaves Modified alone";
+    EXPECT_FALSE(window_->State().Modified) << "the list is what the file holds";
     ReferencePictures reference;
     reference.DrawAll({kWide, kBounded});
     EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), reference.grid.Image()));
-    EXPECT_TRUE(messages_.shown.empty());
+    EXPECT_EQ(messages_.shown, std::vector<ShownMessage>{Shown(messages::SaveQuestion())});
   }
 
   void ExpectOwnFormulaKept() {
@@ -79,23 +82,35 @@ TEST_F(FileOpenTest, MissingFileShowsTheMissingFileBoxAndChangesNothing) {
   window_->State().LoadResult = "cancel";
   window_->OpenFile(path);
   EXPECT_EQ(messages_.shown,
-            (std::vector<ShownMessage>{{"ファイル" + path + "がありません", 0, ""}}));
+            (std::vector<ShownMessage>{Shown(messages::SaveQuestion()),
+                                       {"ファイル" + path + "がありません", 0, ""}}));
   ExpectOwnFormulaKept();
   EXPECT_EQ(window_->State().LoadResult, "cancel");
 }
 
-TEST_F(FileOpenTest, BrokenFileKeepsWhatWasReadWithoutRedrawing) {
+// A load is all or nothing: the formulas before the break are not taken either.
+TEST_F(FileOpenTest, BrokenFileChangesNothing) {
   WriteFile("broken.usd", "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\nsecond\r\n 1, 2\r\n");
   const QImage graphBefore = window_->GridSurface().Image();
   window_->OpenFile(dir_.File("broken.usd"));
   EXPECT_EQ(messages_.shown,
             (std::vector<ShownMessage>{
-                {dir_.File("broken.usd") + "のデータ構造が異常です。", 16, "確認"}}));
-  ASSERT_EQ(Formulas()->count(), 1);
-  EXPECT_EQ(Formulas()->item(0)->text().toStdString(), "y=x^2");
+                Shown(messages::SaveQuestion()),
+                {dir_.File("broken.usd") + "のデータ構造が異常です。\r\n7行目を読めません。", 16,
+                 "確認"}}));
+  ExpectOwnFormulaKept();
   EXPECT_EQ(window_->State().LoadResult, "NoFile");
-  EXPECT_EQ(LabelText("lblFileName"), "");
+  EXPECT_TRUE(window_->State().Modified);
   EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), graphBefore));
+}
+
+TEST_F(FileOpenTest, CancelOnTheSaveQuestionOpensNothing) {
+  messages_ = FakeMessageService();  // in place of the planned No
+  messages_.PlanAnswers({msg::kCancel});
+  window_->OpenFile(dir_.File("pair.usd"));
+  EXPECT_EQ(messages_.shown, std::vector<ShownMessage>{Shown(messages::SaveQuestion())});
+  ExpectOwnFormulaKept();
+  EXPECT_EQ(window_->State().LoadResult, "");
 }
 
 struct DropRow {
@@ -180,7 +195,7 @@ TEST_F(FileDropTest, RefusedWhileADialogIsOpen) {
   ExpectPairLoaded("pair.usd");
 }
 
-TEST_F(FileDropTest, DroppedFileWaitsForARunningRedraw) {
+TEST_F(FileDropTest, AFileDroppedDuringARedrawIsIgnored) {
   const std::unique_ptr<QMimeData> data = Payload({"pair.usd"});
   bool fired = false;
   window_->CountLabel().onSetText = [&](const std::string& text) {

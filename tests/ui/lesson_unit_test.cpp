@@ -89,7 +89,7 @@ TEST_F(LessonUnitTest, UnitsOfTheDataFoldersFollowTheShippedOnes) {
   EXPECT_EQ(LabelText("lblFileName"), "vertex.dat");
 }
 
-TEST_F(LessonUnitTest, UnitClickReplacesTheListAndDrawsIt) {
+TEST_F(LessonUnitTest, UnitClickAsksThenReplacesTheListAndDrawsIt) {
   WriteFile("index.ind", "\"First\",first\r\n\"Second\",second\r\n");
   const FormulaRecord wide{0, 0, 2, 2, -99, 99};
   const FormulaRecord bounded{1, 1, 3, 3, 4, -2};
@@ -97,8 +97,11 @@ TEST_F(LessonUnitTest, UnitClickReplacesTheListAndDrawsIt) {
   OpenWindow();
   PressGrid(3, 1);
 
+  messages_.PlanAnswers({msg::kNo});
   ClickUnit(1);
 
+  EXPECT_EQ(messages_.shown, std::vector<ShownMessage>{Shown(messages::SaveQuestion())})
+      << "the pupil's own formula would be lost";
   QListWidget* formulas = Formulas();
   ASSERT_EQ(formulas->count(), 2);
   EXPECT_EQ(formulas->item(1)->text().toStdString(), "y=1/2(x-1)^2+1 (-2≦x≦4)");
@@ -107,15 +110,15 @@ TEST_F(LessonUnitTest, UnitClickReplacesTheListAndDrawsIt) {
   ReferencePictures reference;
   reference.DrawAll({wide, bounded});
   EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), reference.grid.Image()));
-  EXPECT_EQ(window_->State().FormulaStore[1].DomainLow, -2) << "drawing put the bounds in order";
-  EXPECT_TRUE(window_->State().Modified) << "loading a unit leaves Modified alone";
+  EXPECT_EQ(window_->Formulas().Record(1).DomainLow, -2) << "drawing put the bounds in order";
+  EXPECT_FALSE(window_->State().Modified) << "the list is what the unit holds";
 }
 
 // The redraw selects the last entry, which scrolls the list to rows 5..19 after the legend
 // was drawn; the legend must follow.
 TEST_F(LessonUnitTest, LegendMatchesTheRowsOfATwentyFormulaUnit) {
   WriteFile("index.ind", "\"Twenty\",twenty\r\n");
-  std::vector<std::pair<std::string, FormulaRecord>> formulas;
+  std::vector<Formula> formulas;
   for (int i = 0; i < 20; ++i) {
     formulas.push_back({"y=" + std::to_string(i + 1) + "x^2",
                         FormulaRecord{0, 0, 1, static_cast<float>(i + 1), -99, 99}});
@@ -138,18 +141,26 @@ TEST_F(LessonUnitTest, LegendMatchesTheRowsOfATwentyFormulaUnit) {
   EXPECT_EQ(LabelText("lblNline"), " 20");
 }
 
-TEST_F(LessonUnitTest, MissingUnitFileKeepsTheListButNamesTheUnit) {
-  WriteFile("index.ind", "\"Lost\",lost\r\n");
+TEST_F(LessonUnitTest, MissingUnitFileKeepsTheListAndTheFileName) {
+  WriteFile("index.ind", "\"Found\",found\r\n\"Lost\",lost\r\n");
+  WriteFormulaFile("found.dat", {{"y=1/2x^2", {0, 0, 2, 2, -99, 99}}});
   OpenWindow();
-  PressGrid(3, 1);
-
   ClickUnit(0);
+  PressGrid(3, 1);
+  const QImage graph = window_->GridSurface().Image();
 
-  ASSERT_EQ(messages_.shown.size(), 1u);
-  EXPECT_NE(messages_.shown[0].text.find("lost.dat"), std::string::npos);
-  ASSERT_EQ(Formulas()->count(), 1);
-  EXPECT_EQ(Formulas()->item(0)->text().toStdString(), "y=1/9x^2");
-  EXPECT_EQ(LabelText("lblFileName"), "lost.dat");
+  messages_.PlanAnswers({msg::kNo});
+  ClickUnit(1);
+
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_EQ(messages_.shown[0], Shown(messages::SaveQuestion()));
+  EXPECT_EQ(messages_.shown[1],
+            Shown(messages::MissingFile(AddBackslash(ProgramDirectory()) + "lost.dat")));
+  ASSERT_EQ(Formulas()->count(), 2);
+  EXPECT_EQ(Formulas()->item(1)->text().toStdString(), "y=1/9x^2");
+  EXPECT_EQ(LabelText("lblFileName"), "found.dat");
+  EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), graph));
+  EXPECT_TRUE(window_->State().Modified) << "the pupil's formula is still unsaved";
 }
 
 TEST_F(LessonUnitTest, ScrollBarsWidenTheirLists) {

@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, EachModeMakesItsFormulaEndToEnd) {
 
     EXPECT_EQ(Entries(), std::vector<std::string>{c.text});
     EXPECT_EQ(LabelText("lblNline"), " 1");
-    EXPECT_EQ(window_->State().FormulaStore[0], c.stored);
+    EXPECT_EQ(window_->Formulas().Record(0), c.stored);
     EXPECT_EQ(window_->State().InputStep, 0);
     EXPECT_TRUE(window_->State().Modified);
     ReferencePictures reference;
@@ -227,14 +227,13 @@ TEST_F(MainWindowTest, AListFilledDuringAnInputGivesTheControlsBack) {
   Click("optChouten");
   PressGrid(1, 1);
   ASSERT_FALSE(Child("cmdDispAll")->isEnabled());
-  actions_.onLoad = [](DialogContext& context) {
-    for (size_t i = 0; i < 45; ++i) {
-      context.lstShiki.Append("y=x^2");
-      context.state.FormulaStore[i] = FormulaRecord{0, 0, 1, 1, -99, 99};
-    }
-    context.state.LoadResult = "OK";
+  WriteFormulaFile("full.usd",
+                   std::vector<Formula>(kFormulaCapacity, Formula{"y=x^2", {0, 0, 1, 1, -99, 99}}));
+  actions_.onLoad = [this](DialogContext& context) {
+    context.logic.LoadFromDialog(dir_.File("full.usd"), "full.usd", [](LoadOutcome) {});
   };
   Trigger("mnuRead");
+  ASSERT_EQ(Formulas()->count(), kFormulaCapacity);
 
   PressGrid(3, 3);
 
@@ -243,7 +242,7 @@ TEST_F(MainWindowTest, AListFilledDuringAnInputGivesTheControlsBack) {
   std::vector<std::string> enabled(std::begin(kInputSet), std::end(kInputSet));
   EXPECT_EQ(EnabledStates(kInputSet), enabled);
   EXPECT_EQ(window_->State().InputStep, 0);
-  EXPECT_EQ(Formulas()->count(), 45);
+  EXPECT_EQ(Formulas()->count(), kFormulaCapacity);
   ReferencePictures reference;
   reference.Strip().ShowPrompt("頂点");
   EXPECT_TRUE(SamePicture(window_->StripSurface().Image(), reference.strip.Image()));
@@ -287,8 +286,8 @@ TEST_F(MainWindowTest, DeleteRemovesTheSelectedFormulaOrAsksForOne) {
   Trigger("mnuDelete");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"y=1/2x^2", "y=4x^2"}));
   const FormulaRecord third{0, 0, -1, 4, -99, 99};
-  EXPECT_EQ(window_->State().FormulaStore[1], third);
-  EXPECT_EQ(window_->State().FormulaStore[2], third) << "the last record stays as a leftover";
+  ASSERT_EQ(window_->Formulas().Count(), 2);
+  EXPECT_EQ(window_->Formulas().Record(1), third) << "the record moved up with its text";
   ReferencePictures reference;
   FormulaRecord first{0, 0, 2, 2, -99, 99};
   FormulaRecord second = third;
@@ -325,6 +324,8 @@ TEST_F(MainWindowTest, DeleteAllAsksAndClearsOnlyOnYes) {
   EXPECT_TRUE(SamePicture(window_->LegendSurface().Image(), legend));
   EXPECT_EQ(LabelText("lblNline"), " 2");
 
+  EXPECT_TRUE(window_->State().Modified);
+  window_->State().Modified = false;  // as after a save
   messages_.PlanAnswers({msg::kYes});
   Click("imgAllClear");
   EXPECT_EQ(messages_.shown, (std::vector<ShownMessage>{question, question}));
@@ -336,7 +337,7 @@ TEST_F(MainWindowTest, DeleteAllAsksAndClearsOnlyOnYes) {
   reference.Strip().ShowPrompt("通過点");
   EXPECT_TRUE(SamePicture(window_->StripSurface().Image(), reference.strip.Image()))
       << "the strip tells the pupil what to click next";
-  EXPECT_TRUE(window_->State().Modified) << "deleting does not touch Modified";
+  EXPECT_TRUE(window_->State().Modified) << "deleting the list is a change that can be lost";
 
   Click("cmdAllClear");
   EXPECT_EQ(messages_.shown.size(), 2u) << "an empty list is not asked about";
@@ -473,27 +474,56 @@ TEST_F(MainWindowTest, CommandsOpenTheirWindows) {
   Trigger("mnuUsage");
   Trigger("mnuAbout");
   Trigger("mnuSave");
-  EXPECT_EQ(actions_.calls,
-            (std::vector<std::string>{"ShowHelp", "ShowHelp", "ShowAbout", "RunSaveCommand"}));
+  EXPECT_EQ(actions_.calls, (std::vector<std::string>{"ShowHelp", "ShowHelp", "ShowAbout"}))
+      << "an empty list opens no save dialog";
+  EXPECT_EQ(messages_.shown,
+            (std::vector<ShownMessage>{{"保存する式が、ありません。", 16, "中止"}}));
+
+  PressGrid(2, 2);
+  Click("cmdSave");
+  EXPECT_EQ(actions_.calls.back(), "RunSaveDialog");
+  EXPECT_EQ(messages_.shown.size(), 1u);
 }
 
 TEST_F(MainWindowTest, LoadRedrawsOnlyAfterASuccessfulLoad) {
   PressGrid(2, 2);
   std::string result = "cancel";
-  actions_.onLoad = [&](DialogContext& context) { context.state.LoadResult = result; };
+  actions_.onLoad = [&](DialogContext& context) { context.logic.State().LoadResult = result; };
   std::vector<std::string> written;
   window_->CountLabel().onSetText = [&](const std::string& text) { written.push_back(text); };
+  messages_.PlanAnswers({msg::kNo});
   Click("cmdLoad");
   EXPECT_TRUE(written.empty());
   result = "OK";
+  messages_.PlanAnswers({msg::kNo});
   Trigger("mnuRead");
   EXPECT_EQ(written, (std::vector<std::string>{"0%", " 1"})) << "DisplayAll ran";
 }
 
-TEST_F(MainWindowTest, CommandsThatChangeTheListWaitForARunningRedraw) {
+// A load would replace the unsaved formula: the save question comes first, and only No or a
+// written list lets the load dialog open.
+TEST_F(MainWindowTest, LoadAsksBeforeItReplacesUnsavedFormulas) {
+  PressGrid(2, 2);
+  messages_.PlanAnswers({msg::kCancel});
+  Click("cmdLoad");
+  EXPECT_TRUE(actions_.calls.empty());
+  messages_.PlanAnswers({msg::kYes});
+  Click("cmdLoad");
+  EXPECT_EQ(actions_.calls, (std::vector<std::string>{"RunSaveDialog"}))
+      << "the save dialog wrote nothing, so no load";
+  EXPECT_EQ(messages_.shown, (std::vector<ShownMessage>(2, Shown(messages::SaveQuestion()))));
+
+  window_->State().Modified = false;
+  Click("cmdLoad");
+  EXPECT_EQ(actions_.calls.back(), "RunLoadDialog") << "nothing unsaved: no question";
+  EXPECT_EQ(messages_.shown.size(), 2u);
+}
+
+TEST_F(MainWindowTest, CommandsThatChangeTheListAreIgnoredDuringARedraw) {
   PressGrid(2, 2);
   PressGrid(3, 1);
-  // Every command arrives while the redraw lets events through.
+  // Every command arrives in the middle of the redraw, as from a face that lets events in while
+  // it draws.
   bool fired = false;
   window_->CountLabel().onSetText = [&](const std::string& text) {
     if (text != "0%" || fired) return;

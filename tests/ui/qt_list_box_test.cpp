@@ -72,6 +72,25 @@ TEST_F(QtListBoxTest, RemoveAndClearDropTheSelectionSilently) {
   EXPECT_EQ(clicks_, 1);
 }
 
+TEST_F(QtListBoxTest, OnlyTheUserClearingTheSelectionIsReported) {
+  Fill(3);
+  int cleared = 0;
+  box_.onSelectionCleared = [&cleared] { ++cleared; };
+  box_.Select(1);
+  box_.ShowSelection(-1);
+  box_.Select(2);
+  box_.Remove(2);
+  box_.Clear();
+  EXPECT_EQ(cleared, 0) << "the program's own changes";
+
+  Fill(3);
+  ClickRow(1);
+  QTest::mouseClick(widget_.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    widget_.visualItemRect(widget_.item(1)).center());
+  EXPECT_EQ(box_.SelectedIndex(), -1);
+  EXPECT_EQ(cleared, 1);
+}
+
 TEST_F(QtListBoxTest, TopIndexStopsAtTheLastFullPage) {
   Fill(20);
   EXPECT_EQ(box_.TopIndex(), 0);

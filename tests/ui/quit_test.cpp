@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/memory_list_box.h"
 #include "dialogs/file_dialogs.h"
 #include "ui/quit_question.h"
 #include "ui/window_fixture.h"
@@ -133,8 +132,7 @@ TEST_F(QuitTest, EveryWayOutKeepsUnsavedFormulas) {
 }
 
 TEST_F(QuitTest, YesWithAnEmptyListShowsTheSaveCommandsBoxAndEnds) {
-  Open(InDialog::Nothing);
-  actions_.onSave = [](DialogContext& context) { RunSaveCommand(context, nullptr); };
+  Open(InDialog::Written);
   PressGrid(2, 2);
   messages_.PlanAnswers({msg::kYes});
   Click("cmdAllClear");
@@ -146,6 +144,7 @@ TEST_F(QuitTest, YesWithAnEmptyListShowsTheSaveCommandsBoxAndEnds) {
   EXPECT_EQ(messages_.shown,
             (std::vector<ShownMessage>{kQuestion, {"保存する式が、ありません。", 16, "中止"}}));
   EXPECT_TRUE(Ended());
+  EXPECT_EQ(actions_.calls, std::vector<std::string>{"EndProgram"}) << "no save dialog opened";
 }
 
 TEST_F(QuitTest, TheCloseThatFollowsTheEndAsksNothingMore) {

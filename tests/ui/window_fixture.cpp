@@ -4,7 +4,6 @@
 #include <QLabel>
 
 #include "core/formula_record.h"
-#include "core/memory_list_box.h"
 #include "files/formula_file.h"
 
 namespace kaznel::testing {
@@ -18,16 +17,9 @@ void WindowFixture::WriteFile(const std::string& name, const std::string& bytes)
   WriteBytes(dir_.File(name), bytes);
 }
 
-void WindowFixture::WriteFormulaFile(
-    const std::string& name, const std::vector<std::pair<std::string, FormulaRecord>>& formulas) {
-  SharedState state;
-  MemoryListBox list;
-  for (size_t i = 0; i < formulas.size(); ++i) {
-    list.Append(formulas[i].first);
-    state.FormulaStore[i] = formulas[i].second;
-  }
-  FakeMessageService quiet;
-  ASSERT_EQ(SaveFormulaFile(dir_.File(name), state, list, quiet), 1);
+void WindowFixture::WriteFormulaFile(const std::string& name,
+                                     const std::vector<Formula>& formulas) {
+  ASSERT_FALSE(kaznel::WriteFormulaFile(dir_.File(name), formulas).Failed()) << name;
 }
 
 void WindowFixture::OpenWindow() {

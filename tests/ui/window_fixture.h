@@ -5,9 +5,9 @@
 #include <QTest>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "core/formula_list.h"
 #include "core/formula_strip.h"
 #include "render/image_surface.h"
 #include "render/plotter.h"
@@ -29,8 +29,7 @@ class WindowFixture : public ::testing::Test {
   // Writes `bytes` as the file `name` of the program directory.
   void WriteFile(const std::string& name, const std::string& bytes);
   // Writes a formula file of the program directory through the program's own writer.
-  void WriteFormulaFile(const std::string& name,
-                        const std::vector<std::pair<std::string, FormulaRecord>>& formulas);
+  void WriteFormulaFile(const std::string& name, const std::vector<Formula>& formulas);
   std::string ProgramDirectory() const { return dir_.path(); }
   // Creates and shows the window; call after the program directory holds its files.
   void OpenWindow();

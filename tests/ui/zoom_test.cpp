@@ -13,7 +13,6 @@
 #include "core/palette.h"
 #include "files/formula_file.h"
 #include "render/surface_widget.h"
-#include "ui/qt_list_box.h"
 #include "ui/window_fixture.h"
 #include "ui/zoom_setting.h"
 
@@ -165,8 +164,7 @@ TEST_P(ZoomTest, SavedFileIsTheSameAsAt100Percent) {
     PressAt(-2, 0);
     PressAt(5, 0);
     EXPECT_EQ(Formulas()->count(), 2);
-    EXPECT_EQ(SaveFormulaFile(dir_.File(name), window_->State(), QtListBox(*Formulas()), messages_),
-              1);
+    EXPECT_FALSE(kaznel::WriteFormulaFile(dir_.File(name), window_->Formulas().Entries()).Failed());
     return ReadBytes(dir_.File(name));
   };
   const std::string zoomed = enterAndSave("zoomed.usd");

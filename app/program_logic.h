@@ -115,6 +115,8 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // Yes saves first and gives true once the list is written (or was empty), Cancel or a save
   // that wrote nothing gives false.
   void AskBeforeLosingWork(std::function<void(bool proceed)> proceed);
+  // AskBeforeLosingWork where the list holds formulas that a load would replace.
+  void AskBeforeReplacingList(std::function<void(bool proceed)> proceed);
   // The end command: AskBeforeLosingWork, then EndProgram.
   void QuitProgram();
   // Whether the program has been told to end.

@@ -30,6 +30,15 @@ void ProgramLogic::AskBeforeLosingWork(std::function<void(bool proceed)> proceed
   });
 }
 
+void ProgramLogic::AskBeforeReplacingList(std::function<void(bool proceed)> proceed) {
+  // An empty list has nothing that a load could replace.
+  if (formulas_.Count() == 0) {
+    proceed(true);
+    return;
+  }
+  AskBeforeLosingWork(std::move(proceed));
+}
+
 void ProgramLogic::QuitProgram() {
   if (ending_) return;
   AskBeforeLosingWork([this](bool proceed) {
@@ -45,7 +54,7 @@ void ProgramLogic::EndNow() {
 
 void ProgramLogic::ClickUnit(int index) {
   if (redrawRunning_ || index < 0 || index >= static_cast<int>(unitFiles_.size())) return;
-  AskBeforeLosingWork([this, index](bool proceed) {
+  AskBeforeReplacingList([this, index](bool proceed) {
     if (!proceed) return;
     const std::string name = unitFiles_[static_cast<size_t>(index)] + ".dat";
     LoadPath(unitPaths_[static_cast<size_t>(index)], name, [this](LoadOutcome outcome) {
@@ -56,7 +65,7 @@ void ProgramLogic::ClickUnit(int index) {
 
 void ProgramLogic::LoadCommand() {
   if (redrawRunning_) return;
-  AskBeforeLosingWork([this](bool proceed) {
+  AskBeforeReplacingList([this](bool proceed) {
     if (!proceed) return;
     state_.LoadResult.clear();
     face_.view.OpenLoadDialog([this] {
@@ -67,7 +76,7 @@ void ProgramLogic::LoadCommand() {
 
 void ProgramLogic::OpenFile(const std::string& path) {
   if (redrawRunning_) return;
-  AskBeforeLosingWork([this, path](bool proceed) {
+  AskBeforeReplacingList([this, path](bool proceed) {
     if (!proceed) return;
     const std::string name = std::filesystem::path(path).filename().string();
     LoadFromDialog(path, name, [this](LoadOutcome outcome) {

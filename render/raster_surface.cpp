@@ -14,9 +14,11 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 // about 130 each. Beyond this many (some 14 MB) the picture so far becomes the log's start.
 constexpr std::size_t kMaxLoggedDrawings = 500000;
 
-Argb ToArgb(Rgb colour) {
-  return 0xFF000000u | (static_cast<Argb>(colour.r) << 16) | (static_cast<Argb>(colour.g) << 8) |
-         static_cast<Argb>(colour.b);
+// The opaque pixel of `colour` in `order` (little-endian memory, as every target has).
+Argb ToArgb(Rgb colour, PixelOrder order) {
+  const Argb first = order == PixelOrder::RgbaBytes ? colour.b : colour.r;
+  const Argb last = order == PixelOrder::RgbaBytes ? colour.r : colour.b;
+  return 0xFF000000u | (first << 16) | (static_cast<Argb>(colour.g) << 8) | last;
 }
 
 // Fills the pixels with one colour by copying ever larger blocks: the library's memcpy is
@@ -73,7 +75,8 @@ RasterSurface::RasterSurface(const SurfaceSettings& settings, std::unique_ptr<Te
       deviceWidth_(width_),
       deviceHeight_(height_),
       text_(std::move(text)),
-      background_(ToArgb(settings.background)),
+      order_(settings.order),
+      background_(ToArgb(settings.background, settings.order)),
       fontPoints_(settings.fontPoints),
       fore_(settings.fore) {
   pixels_.assign(static_cast<std::size_t>(deviceWidth_) * static_cast<std::size_t>(deviceHeight_),
@@ -162,7 +165,8 @@ RasterPen RasterSurface::Pen(const LoggedDrawing& drawing) const {
 RasterSurface::LoggedDrawing RasterSurface::Drawing(LoggedDrawing::Kind kind, Rgb colour, float x1,
                                                     float y1, float x2, float y2) const {
   return LoggedDrawing{
-      kind, mode_, static_cast<std::uint8_t>(penWidth_), false, ToArgb(colour), 0, x1, y1, x2, y2};
+      kind, mode_, static_cast<std::uint8_t>(penWidth_), false, ToArgb(colour, order_), 0, x1, y1,
+      x2,   y2};
 }
 
 void RasterSurface::Draw(const LoggedDrawing& drawing) {
@@ -298,7 +302,7 @@ void RasterSurface::DrawLineTo(float x, float y, Rgb colour) {
 void RasterSurface::DrawCircle(float x, float y, float r, Rgb colour) {
   LoggedDrawing drawing = Drawing(LoggedDrawing::Kind::Circle, colour, x, y, r, 0.0f);
   drawing.filled = fillStyle_ == FillStyle::Solid;
-  drawing.extra = ToArgb(fillColour_);
+  drawing.extra = ToArgb(fillColour_, order_);
   lastWasLine_ = false;
   Draw(drawing);
 }

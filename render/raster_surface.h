@@ -12,6 +12,12 @@
 namespace kaznel {
 
 // What a surface is made of when its window creates it.
+// How a surface's pixels lie in memory. Argb32 is 0xAARRGGBB in one 32-bit word, as a QImage
+// of Format_RGB32 holds them; RgbaBytes puts red, green, blue and alpha in that byte order, as
+// a canvas's ImageData holds them, so the page shows the pixels without converting them. The
+// pens work bitwise on each channel alike, so every drawing gives the same picture in both.
+enum class PixelOrder { Argb32, RgbaBytes };
+
 struct SurfaceSettings {
   int width = 0;   // drawing area in pixels, frame excluded
   int height = 0;  // drawing area in pixels, frame excluded
@@ -20,6 +26,7 @@ struct SurfaceSettings {
   std::string fontFamily;
   float fontPoints = 0.0f;
   bool bold = false;
+  PixelOrder order = PixelOrder::Argb32;
 };
 
 // The frame of every picture box is a single line, one pixel wide, around the drawing area.
@@ -164,6 +171,7 @@ class RasterSurface : public DrawingSurface {
   std::vector<Argb> base_;
   int baseWidth_ = 0;
   int baseHeight_ = 0;
+  PixelOrder order_;
   Argb background_;
   float fontPoints_;
   Rgb fore_;

@@ -19,7 +19,7 @@ KAZNEL_PACKAGES=(
   lintian devscripts
   clang-14 libclang-rt-14-dev
   strace
-  emscripten chromium nodejs
+  emscripten chromium nodejs webkit2gtk-driver
 )
 
 # kaznel_install_packages [package...]: the named packages, or all of KAZNEL_PACKAGES.
@@ -63,5 +63,7 @@ kaznel_build_web() {
 
 # kaznel_test_web: the page's tests in headless Chromium, on the site of kaznel_build_web.
 kaznel_test_web() {
-  (cd web && npm ci --no-audit --no-fund --loglevel=error && node --test tests/)
+  # WebKit's MiniBrowser needs a display; Chromium runs headless.
+  (cd web && npm ci --no-audit --no-fund --loglevel=error &&
+    xvfb-run -a -s "-screen 0 1366x768x24" node --test tests/)
 }

@@ -164,20 +164,19 @@ class PageView final : public MainView {
   std::function<void()> saveClosed_;
 };
 
-// A surface's pixels as RGBA bytes for the canvas's ImageData; valid until the next call.
-val RgbaOf(const RasterSurface& surface, std::vector<std::uint8_t>& rgba) {
-  const int count = surface.DeviceWidth() * surface.DeviceHeight();
-  rgba.resize(static_cast<std::size_t>(count) * 4);
-  const Argb* source = surface.Pixels();
-  for (int i = 0; i < count; ++i) {
-    const Argb p = source[i];
-    std::uint8_t* out = rgba.data() + static_cast<std::size_t>(i) * 4;
-    out[0] = static_cast<std::uint8_t>(p >> 16);
-    out[1] = static_cast<std::uint8_t>(p >> 8);
-    out[2] = static_cast<std::uint8_t>(p);
-    out[3] = 0xFF;
-  }
-  return val(emscripten::typed_memory_view(rgba.size(), rgba.data()));
+// A surface's pixels, laid out as the canvas's ImageData wants them (PixelOrder::RgbaBytes),
+// as a view into the module's memory: valid until the next drawing.
+val PixelsOf(const RasterSurface& surface) {
+  const std::size_t bytes = static_cast<std::size_t>(surface.DeviceWidth()) *
+                            static_cast<std::size_t>(surface.DeviceHeight()) * 4;
+  return val(emscripten::typed_memory_view(
+      bytes, reinterpret_cast<const std::uint8_t*>(surface.Pixels())));
+}
+
+// The surface settings of the page: the desktop's, with the canvas's byte order.
+SurfaceSettings ForCanvas(SurfaceSettings settings) {
+  settings.order = PixelOrder::RgbaBytes;
+  return settings;
 }
 
 // The folders of the site's own file system: the lesson material and a school's own units.
@@ -191,9 +190,9 @@ class PageSession final {
   explicit PageSession(val page)
       : view_(page),
         messages_(page),
-        grid_(GridSurfaceSettings(),
+        grid_(ForCanvas(GridSurfaceSettings()),
               std::make_unique<CanvasTextPainter>(page["painter"], GridSurfaceSettings())),
-        strip_(StripSurfaceSettings(),
+        strip_(ForCanvas(StripSurfaceSettings()),
                std::make_unique<CanvasTextPainter>(page["painter"], StripSurfaceSettings())),
         logic_(FaceParts{grid_, strip_, lblNline_, lblCood_, lblFileName_, view_, messages_},
                {kMaterialFolder, kSchoolFolder}) {}
@@ -255,10 +254,10 @@ class PageSession final {
   std::string FileNameLabel() const { return lblFileName_.Text(); }
   int GridWidth() const { return grid_.DeviceWidth(); }
   int GridHeight() const { return grid_.DeviceHeight(); }
-  val GridPixels() { return RgbaOf(grid_, rgba_); }
+  val GridPixels() { return PixelsOf(grid_); }
   int StripWidth() const { return strip_.DeviceWidth(); }
   int StripHeight() const { return strip_.DeviceHeight(); }
-  val StripPixels() { return RgbaOf(strip_, rgba_); }
+  val StripPixels() { return PixelsOf(strip_); }
 
  private:
   PageView view_;
@@ -269,7 +268,6 @@ class PageSession final {
   MemoryLabel lblCood_{"(0,0)"};
   MemoryLabel lblFileName_;
   ProgramLogic logic_;
-  std::vector<std::uint8_t> rgba_;
 };
 
 // The page's file system (emscripten's, in memory): the page puts fetched and chosen files

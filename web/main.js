@@ -36,6 +36,8 @@ class CanvasTextPainter {
   constructor() {
     this.canvas = new OffscreenCanvas(1, 1);
     this.context = this.canvas.getContext('2d', { willReadFrequently: true });
+    // The strip typesets a formula as many short runs, the same ones at every redraw.
+    this.glyphs = new Map();
   }
 
   font(pixelSize, family, bold) {
@@ -50,6 +52,17 @@ class CanvasTextPainter {
   }
 
   paint(text, pixelSize, family, bold) {
+    const key = `${pixelSize}\u0000${family}\u0000${bold}\u0000${text}`;
+    let glyphs = this.glyphs.get(key);
+    if (!glyphs) {
+      if (this.glyphs.size > 2000) this.glyphs.clear();
+      glyphs = this.rasterise(text, pixelSize, family, bold);
+      this.glyphs.set(key, glyphs);
+    }
+    return glyphs;
+  }
+
+  rasterise(text, pixelSize, family, bold) {
     const context = this.context;
     context.font = this.font(pixelSize, family, bold);
     const m = context.measureText(text);
@@ -68,6 +81,17 @@ class CanvasTextPainter {
   }
 }
 
+// The module and the lesson material load side by side; the material is put into the module's
+// file system once both are there.
+async function fetchBytes(url) {
+  try {
+    const response = await fetch(url);
+    return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
+  } catch {
+    return null;
+  }
+}
+const indexes = { data: fetchBytes('data/index.ind'), units: fetchBytes('units/index.ind') };
 const kaznel = await createKaznel();
 const places = kaznel.layout();
 let scale = 1;  // CSS pixels per design pixel
@@ -158,10 +182,13 @@ function enabled(element) {
   return !element.disabled && element.getAttribute('aria-disabled') !== 'true';
 }
 
-// Runs a command of the session, then shows what it changed.
+// Runs a command of the session, then shows what it changed. The time from the command to
+// the canvases updated is kept as a performance measure for the page's benchmark.
 function act(command) {
+  const start = performance.now();
   command();
   refresh();
+  performance.measure('kaznel-command', { start });
 }
 
 // --- The layout -------------------------------------------------------------------------
@@ -254,8 +281,10 @@ function paint(canvas, width, height, pixels) {
     canvas.width = width;
     canvas.height = height;
   }
+  // The pixels are a view into the module's memory, already in the canvas's byte order.
   canvas.getContext('2d').putImageData(
-    new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+    new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length),
+                  width, height), 0, 0);
 }
 
 function drawLegend() {
@@ -536,27 +565,23 @@ fishPicture.addEventListener('dblclick', () => { fishAsleep = true; });
 // --- Start ---------------------------------------------------------------------------------
 
 // The lesson material comes with the site; a school's own units (units/index.ind) too, where
-// the site has them.
+// the site has them. The help texts follow once the window shows.
 async function fetchInto(url, path) {
-  try {
-    const response = await fetch(url);
-    if (!response.ok) return false;
-    kaznel.putFile(path, new Uint8Array(await response.arrayBuffer()));
-    return true;
-  } catch {
-    return false;
-  }
+  const bytes = await fetchBytes(url);
+  if (bytes) kaznel.putFile(path, bytes);
 }
-async function fetchFolder(site, folder) {
-  if (!(await fetchInto(`${site}/index.ind`, `${folder}/index.ind`))) return;
-  const files = kaznel.unitFilesOf(folder);
-  await Promise.all(files.map((path) => fetchInto(`${site}/${path.slice(folder.length + 1)}`, path)));
+// The unit titles need only the indexes; the units' files follow while the window shows.
+async function putIndex(site, folder) {
+  const index = await indexes[site];
+  if (index) kaznel.putFile(`${folder}/index.ind`, index);
+  return index ? folder : null;
 }
-await Promise.all([
-  fetchFolder('data', '/data'),
-  fetchFolder('units', '/units'),
-  ...['usage.txt', 'learn.txt', 'edit.txt'].map((name) => fetchInto(`data/${name}`, `/data/${name}`)),
-]);
+function fetchUnitFiles(site, folder) {
+  if (!folder) return [];
+  return kaznel.unitFilesOf(folder)
+    .map((path) => fetchInto(`${site}/${path.slice(folder.length + 1)}`, path));
+}
+const unitFolders = await Promise.all([putIndex('data', '/data'), putIndex('units', '/units')]);
 
 document.title = kaznel.caption;
 window.addEventListener('resize', layOut);
@@ -569,4 +594,10 @@ function followDeviceScale() {
 session.start();
 followDeviceScale();
 grid.focus();
+requestAnimationFrame(() => performance.mark('kaznel-first-frame'));
+await Promise.all([
+  ...fetchUnitFiles('data', unitFolders[0]),
+  ...fetchUnitFiles('units', unitFolders[1]),
+  ...['usage.txt', 'learn.txt', 'edit.txt'].map((name) => fetchInto(`data/${name}`, `/data/${name}`)),
+]);
 document.documentElement.dataset.ready = 'true';

@@ -75,7 +75,7 @@ class DialogFixture {
   NoMainView view;
   FakeMessageService messages;
   ProgramLogic logic{FaceParts{grid, strip, lblNline, lblCood, lblFileName, view, messages},
-                     Directory()};
+                     {Directory()}};
   SharedState& state = logic.State();
   FormulaList& formulas = logic.Formulas();
   DialogMemory memory;

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   kaznel::QtMessageService messages(nullptr);
   kaznel::ProgramLogic logic(
       kaznel::FaceParts{grid, strip, lblNline, lblCood, lblFileName, view, messages},
-      programDirectory);
+      {programDirectory});
   logic.Formulas().Add({"y=x^2", {}});
   kaznel::DialogMemory memory;
   kaznel::DialogContext ctx{logic, messages, programDirectory, memory};

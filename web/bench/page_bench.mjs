@@ -1,0 +1,93 @@
+// The page's figures, measured in headless Chromium in one run:
+// - everything the first visit downloads (bytes, uncompressed);
+// - the time from navigation to the first frame that shows the grid, beside a blank page that
+//   draws a 323 x 323 canvas (medians of 7 visits each);
+// - a redraw of 45 formulas at device pixel ratio 2, from the command to the canvas updated
+//   (median of 25).
+// Usage: node web/bench/page_bench.mjs   (after ./run --web or kaznel_build_web)
+import { spawn } from 'node:child_process';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = resolve(process.env.KAZNEL_WEB_SITE ?? join(here, '../../build-web/site'));
+
+function serve(folder) {
+  return new Promise((done) => {
+    const server = spawn(process.execPath, [join(here, '../tools/serve.mjs'), folder, '0'], {
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    server.stdout.setEncoding('utf8');
+    server.stdout.once('data', (line) => done({ server, address: line.trim() }));
+  });
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const blankFolder = mkdtempSync(join(tmpdir(), 'kaznel-blank-'));
+writeFileSync(join(blankFolder, 'index.html'), `<!DOCTYPE html><canvas id="c" width="323" height="323"></canvas>
+<script>const c = document.getElementById('c').getContext('2d');
+c.fillStyle = '#fff'; c.fillRect(0, 0, 323, 323); c.strokeRect(0.5, 0.5, 322, 322);
+requestAnimationFrame(() => performance.mark('kaznel-first-frame'));</script>`);
+
+const kaznel = await serve(site);
+const blank = await serve(blankFolder);
+const browser = await chromium.launch({
+  executablePath: process.env.KAZNEL_CHROMIUM ?? '/usr/lib/chromium/chromium',
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+
+async function firstFrame(address, bytes) {
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+  const page = await context.newPage();
+  if (bytes) {
+    page.on('response', async (response) => {
+      try {
+        bytes.total += (await response.body()).length;
+      } catch { /* a response without a body */ }
+    });
+  }
+  await page.goto(address);
+  await page.waitForFunction(() => performance.getEntriesByName('kaznel-first-frame').length > 0);
+  const time = await page.evaluate(() => performance.getEntriesByName('kaznel-first-frame')[0].startTime);
+  await context.close();
+  return time;
+}
+
+const bytes = { total: 0 };
+await firstFrame(kaznel.address, bytes);
+const pageTimes = [];
+const blankTimes = [];
+for (let i = 0; i < 7; ++i) {
+  blankTimes.push(await firstFrame(blank.address));
+  pageTimes.push(await firstFrame(kaznel.address));
+}
+
+const context = await browser.newContext({ viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2 });
+const page = await context.newPage();
+await page.goto(kaznel.address);
+await page.waitForSelector('html[data-ready="true"]');
+const box = await page.locator('#pctCood').boundingBox();
+const scale = box.width / 323;
+for (let i = 0; i < 45; ++i) {
+  const gx = (i % 19) - 9 || 1;
+  const gy = ((i * 7) % 19) - 9 || 2;
+  await page.mouse.click(box.x + (1 + 160 + 16 * gx + 0.5) * scale, box.y + (1 + 160 - 16 * gy + 0.5) * scale);
+}
+const count = await page.locator('#lstShiki [role="option"]').count();
+await page.evaluate(() => performance.clearMeasures('kaznel-command'));
+for (let i = 0; i < 25; ++i) await page.click('#cmdDispAll');
+const redraws = await page.evaluate(() => performance.getEntriesByName('kaznel-command').map((e) => e.duration));
+await browser.close();
+kaznel.server.kill();
+blank.server.kill();
+
+const pageFrame = median(pageTimes);
+const blankFrame = median(blankTimes);
+console.log(`first visit: ${bytes.total} bytes (${(bytes.total / 1048576).toFixed(2)} MB; budget 1.5 MB)`);
+console.log(`first frame: page ${pageFrame.toFixed(1)} ms, blank canvas page ${blankFrame.toFixed(1)} ms, ratio ${(pageFrame / blankFrame).toFixed(2)} (budget 1.5)`);
+console.log(`redraw of ${count} formulas at ratio 2: median ${median(redraws).toFixed(2)} ms (budget 2 ms)`);

@@ -5,7 +5,9 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -13,6 +15,8 @@ import { chromium } from 'playwright-core';
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.env.KAZNEL_WEB_SITE ?? join(here, '../../build-web/site'));
 const browserPath = process.env.KAZNEL_CHROMIUM ?? '/usr/lib/chromium/chromium';
+// The desktop build's tool that draws the desktop's grid picture (tools/grid_reference.cpp).
+const gridReference = resolve(process.env.KAZNEL_GRID_REFERENCE ?? join(here, '../../build/grid_reference'));
 
 const kChromebook = { width: 1366, height: 768 };
 const kTablet = { width: 1180, height: 820 };
@@ -265,6 +269,56 @@ describe('the page', () => {
     await page.waitForSelector('html[data-ready="true"]');
     assert.deepEqual(await listTexts(page), []);
     await context.close();
+  });
+
+  test('at a scale of 1 the grid is the desktop\'s, pixel for pixel but the axis labels', { skip: !existsSync(gridReference) && 'no desktop build' }, async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'kaznel-grid-'));
+    const desktopFile = join(folder, 'desktop.ppm');
+    const withoutTextFile = join(folder, 'without-text.ppm');
+    execFileSync(gridReference, [desktopFile, withoutTextFile], { stdio: 'ignore' });
+    const readPpm = (file) => {
+      const bytes = readFileSync(file);
+      const header = bytes.toString('latin1', 0, 20).match(/^P6\n(\d+) (\d+)\n255\n/);
+      return { width: Number(header[1]), height: Number(header[2]), rgb: bytes.subarray(header[0].length) };
+    };
+    const desktop = readPpm(desktopFile);
+    const withoutText = readPpm(withoutTextFile);
+    // The window's design size: one CSS pixel a design pixel.
+    const { context, page } = await openPage({ viewport: { width: 632, height: 440 } });
+    await press(page, 2, 1);
+    await page.click('#lblChuou');
+    await press(page, 1, 1);
+    await press(page, -2, 0);
+    await press(page, 3, 0);
+    await page.click('#cmdDispAll');
+    const canvas = await page.evaluate(() => {
+      const grid = document.getElementById('pctCood');
+      const data = grid.getContext('2d').getImageData(0, 0, grid.width, grid.height).data;
+      return { width: grid.width, height: grid.height, rgba: Array.from(data) };
+    });
+    await context.close();
+    assert.deepEqual([canvas.width, canvas.height], [desktop.width, desktop.height]);
+    // The labels' pixels on the desktop, widened by 6 pixels: the page's fonts draw there.
+    const { width, height } = desktop;
+    const label = new Uint8Array(width * height);
+    for (let i = 0; i < width * height; ++i) {
+      if (desktop.rgb.subarray(3 * i, 3 * i + 3).join() === withoutText.rgb.subarray(3 * i, 3 * i + 3).join()) continue;
+      const x = i % width;
+      const y = Math.floor(i / width);
+      for (let dy = -6; dy <= 6; ++dy) {
+        for (let dx = -6; dx <= 6; ++dx) {
+          if (x + dx >= 0 && x + dx < width && y + dy >= 0 && y + dy < height) label[(y + dy) * width + x + dx] = 1;
+        }
+      }
+    }
+    const differing = [];
+    for (let i = 0; i < width * height; ++i) {
+      if (label[i]) continue;
+      const page = canvas.rgba.slice(4 * i, 4 * i + 3).join();
+      const expected = desktop.rgb.subarray(3 * i, 3 * i + 3).join();
+      if (page !== expected) differing.push(`(${i % width}, ${Math.floor(i / width)}) ${page} != ${expected}`);
+    }
+    assert.deepEqual(differing.slice(0, 10), []);
   });
 
   test('help and version windows open from the menu', async () => {

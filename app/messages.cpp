@@ -94,6 +94,8 @@ Message WriteFailed(const std::string& /*path*/, int error) {
   return {Number(error) + "書き込みエラーです", msg::kOkOnly, {}};
 }
 
+Message CannotDrawCurve() { return {"曲線が引けません。", msg::kOkOnly, {}}; }
+
 Message BrokenUnitIndex(const std::string& path, int line) {
   return {
       "ファイル" + path + "の" + std::to_string(line) + "行目が正しくありません", msg::kOkOnly, {}};

@@ -47,6 +47,8 @@ Message InsertDisk();
 Message OverwriteQuestion(const std::string& path);
 // A write that failed with error number `error`.
 Message WriteFailed(const std::string& path, int error);
+// "曲線が引けません。": a record that is no parabola (from a file) could not be drawn.
+Message CannotDrawCurve();
 // A lesson-unit index whose record on `line` is broken.
 Message BrokenUnitIndex(const std::string& path, int line);
 

@@ -13,7 +13,7 @@ namespace kaznel {
 ProgramLogic::ProgramLogic(const FaceParts& face, std::vector<std::string> unitFolders)
     : face_(face),
       unitFolders_(std::move(unitFolders)),
-      plotter_(std::make_unique<Plotter>(face.grid, face.messages)),
+      plotter_(std::make_unique<Plotter>(face.grid)),
       strip_(std::make_unique<FormulaStrip>(face.strip)),
       sequencer_(std::make_unique<ClickSequencer>(state_, formulas_, face.lblNline, face.lblCood,
                                                   *this, face.messages)) {
@@ -88,8 +88,8 @@ void ProgramLogic::DisplayAll() {
   for (int i = 0; i < count; ++i) {
     face_.lblNline.SetText(FormatTrimmed(static_cast<float>(i * 100 / count)) + "%");
     FormulaRecord& record = formulas_.MutableRecord(i);
-    plotter_->DrawParabola(record, i);
-    if (HasLowerBound(record) || HasUpperBound(record)) plotter_->DrawDottedParabola(record, i);
+    DrawParabola(record, i);
+    if (HasLowerBound(record) || HasUpperBound(record)) DrawDottedParabola(record, i);
   }
   face_.lblNline.SetText(FormatNumber(static_cast<std::int16_t>(count)));
   ShowLegend();
@@ -140,7 +140,7 @@ void ProgramLogic::ClickFormula(int index) {
   formulas_.Select(index);
   if (!state_.ListClickEnabled || redrawRunning_) return;
   strip_->TypesetFormula(formulas_.Text(index));
-  plotter_->DrawParabola(formulas_.MutableRecord(index), index);
+  DrawParabola(formulas_.MutableRecord(index), index);
 }
 
 void ProgramLogic::ListScrolled(int top) {
@@ -171,10 +171,12 @@ void ProgramLogic::FormulaListChanged(FormulaListObserver::Change change) {
 }
 
 float ProgramLogic::DrawParabola(FormulaRecord& record, int index) {
+  if (!IsValid(record)) Show(messages::CannotDrawCurve());
   return plotter_->DrawParabola(record, index);
 }
 
 float ProgramLogic::DrawDottedParabola(const FormulaRecord& record, int index) {
+  if (!IsValid(record)) Show(messages::CannotDrawCurve());
   return plotter_->DrawDottedParabola(record, index);
 }
 

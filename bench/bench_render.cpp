@@ -20,14 +20,6 @@ using kaznel::FormulaRecord;
 using kaznel::kNoLowerBound;
 using kaznel::kNoUpperBound;
 
-class SilentMessages final : public kaznel::MessageService {
- public:
-  using MessageService::ShowMessage;
-  void ShowMessage(const std::string&, int, const std::string&, Answered answered) override {
-    if (answered) answered(kaznel::msg::kOk);
-  }
-};
-
 // 45 formulas as clicks make them: whole parabolas, closed domains and half-lines, steep and
 // flat, with vertices across the grid.
 std::vector<FormulaRecord> ClickFormulas() {
@@ -66,8 +58,7 @@ void DrawAll(kaznel::Plotter& plotter, std::vector<FormulaRecord> records) {
 void BM_DisplayAll45(benchmark::State& state) {
   kaznel::ImageSurface surface(kaznel::GridSurfaceSettings());
   surface.SetScale(static_cast<double>(state.range(0)) / 100.0);
-  SilentMessages messages;
-  kaznel::Plotter plotter(surface, messages);
+  kaznel::Plotter plotter(surface);
   const std::vector<FormulaRecord> records = ClickFormulas();
   for (auto _ : state) {
     DrawAll(plotter, records);
@@ -84,8 +75,7 @@ BENCHMARK(BM_DisplayAll45)
 // A zoom change: the image made anew and the log of a full redraw drawn on it again.
 void BM_Rescale45(benchmark::State& state) {
   kaznel::ImageSurface surface(kaznel::GridSurfaceSettings());
-  SilentMessages messages;
-  kaznel::Plotter plotter(surface, messages);
+  kaznel::Plotter plotter(surface);
   DrawAll(plotter, ClickFormulas());
   bool large = false;
   for (auto _ : state) {
@@ -99,8 +89,7 @@ BENCHMARK(BM_Rescale45)->Unit(benchmark::kMicrosecond);
 // The most samples that clicks can ask for: 45 whole parabolas with |a| = 1/400.
 void BM_DisplayAll45Flattest(benchmark::State& state) {
   kaznel::ImageSurface surface(kaznel::GridSurfaceSettings());
-  SilentMessages messages;
-  kaznel::Plotter plotter(surface, messages);
+  kaznel::Plotter plotter(surface);
   const std::vector<FormulaRecord> records(
       kaznel::kFormulaCapacity, FormulaRecord{10, -10, -10, -9, kNoLowerBound, kNoUpperBound});
   for (auto _ : state) {
@@ -112,8 +101,7 @@ BENCHMARK(BM_DisplayAll45Flattest)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawGrid(benchmark::State& state) {
   kaznel::ImageSurface surface(kaznel::GridSurfaceSettings());
-  SilentMessages messages;
-  kaznel::Plotter plotter(surface, messages);
+  kaznel::Plotter plotter(surface);
   for (auto _ : state) {
     plotter.DrawGrid();
     benchmark::DoNotOptimize(surface.Image().constBits());
@@ -136,8 +124,7 @@ const std::array<FormulaRecord, 6> kExtremeRecords = {{
 // One curve and one dotted parabola of an extreme record from a file.
 void BM_ExtremeRecord(benchmark::State& state) {
   kaznel::ImageSurface surface(kaznel::GridSurfaceSettings());
-  SilentMessages messages;
-  kaznel::Plotter plotter(surface, messages);
+  kaznel::Plotter plotter(surface);
   plotter.DrawGrid();
   const FormulaRecord source = kExtremeRecords[static_cast<std::size_t>(state.range(0))];
   for (auto _ : state) {

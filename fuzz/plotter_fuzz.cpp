@@ -36,12 +36,11 @@ struct Drawing {
 // Runs each of the plotter's drawings on `surface`; `afterEach` sees the surface after each.
 template <typename Surface, typename Step>
 void DrawAll(Surface& surface, const Drawing& d, Step afterEach) {
-  fuzz::CountingMessages messages;
-  Plotter plotter(surface, messages);
+  Plotter plotter(surface);
   FormulaRecord record = d.record;
-  plotter.DrawParabola(record, d.index);
+  const float drawn = plotter.DrawParabola(record, d.index);
   afterEach("DrawParabola");
-  Check((messages.shown == 1) == !IsValid(d.record), "an invalid record gets its message");
+  Check(IsValid(d.record) || drawn == 0.0f, "an invalid record draws nothing and gives 0");
   const float a = IsValid(d.record) ? Coefficient(d.record) : 0.0f;
   plotter.DrawEndMarker(a, d.markerX, d.record, d.index);
   afterEach("DrawEndMarker");
@@ -71,8 +70,7 @@ void DrawOnRecordingSurface(const Drawing& d) {
 
 void DrawOnImageSurface(const Drawing& d) {
   ImageSurface surface(GridSurfaceSettings());
-  fuzz::CountingMessages messages;
-  Plotter plotter(surface, messages);
+  Plotter plotter(surface);
   DrawAll(surface, d, [](const char*) {});
 
   // Inverting drawings made twice leave every pixel as it was.
@@ -96,8 +94,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   InstallFontSubstitutions();
   // The grid with its labels, once: Qt's font caches are filled before the first input.
   ImageSurface surface(GridSurfaceSettings());
-  fuzz::CountingMessages messages;
-  Plotter(surface, messages).DrawGrid();
+  Plotter(surface).DrawGrid();
   return 0;
 }
 

@@ -13,7 +13,6 @@ namespace kaznel {
 
 namespace {
 
-constexpr const char* kCannotDrawCurve = "曲線が引けません。";
 constexpr float kSampleStep = 0.1f;
 constexpr float kEndMarkerRadius = 2.0f;
 constexpr float kVertexMarkerRadius = 4.0f;
@@ -74,8 +73,7 @@ std::pair<double, double> VisibleGridY(const DrawingSurface& surface) {
 
 }  // namespace
 
-Plotter::Plotter(DrawingSurface& surface, MessageService& messages)
-    : surface_(surface), messages_(messages) {}
+Plotter::Plotter(DrawingSurface& surface) : surface_(surface) {}
 
 void Plotter::DrawGrid() {
   shown_.reset();
@@ -102,10 +100,7 @@ void Plotter::PrintOnGrid(float x, float y, const std::string& text, int n) {
 }
 
 float Plotter::DrawParabola(FormulaRecord& record, int index) {
-  if (!IsValid(record)) {
-    messages_.ShowMessage(kCannotDrawCurve);
-    return 0.0f;
-  }
+  if (!IsValid(record)) return 0.0f;
   OrderBounds(record);
   if (index >= 0 && index < kFormulaCapacity) shown_.flip(static_cast<std::size_t>(index));
   const Rgb colour = ColorForIndex(index);
@@ -161,10 +156,7 @@ void Plotter::DrawEndMarker(float a, float xb, const FormulaRecord& record, int 
 }
 
 float Plotter::DrawDottedParabola(const FormulaRecord& record, int index) {
-  if (!IsValid(record)) {
-    messages_.ShowMessage(kCannotDrawCurve);
-    return 0.0f;
-  }
+  if (!IsValid(record)) return 0.0f;
   const Rgb colour = ColorForIndex(index);
   const float a = Coefficient(record);
   const float r = HalfHeightReach(a);

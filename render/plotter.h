@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/formula_record.h"
-#include "core/message_service.h"
 #include "render/drawing_surface.h"
 
 namespace kaznel {
@@ -14,7 +13,7 @@ namespace kaznel {
 // raster mode and fill style each routine leaves on the surface is part of its contract.
 class Plotter {
  public:
-  Plotter(DrawingSurface& surface, MessageService& messages);
+  explicit Plotter(DrawingSurface& surface);
 
   // Clears the surface and draws the 21 + 21 grid lines and the seven labels; copy pen.
   void DrawGrid();
@@ -22,8 +21,8 @@ class Plotter {
   void PrintOnGrid(float x, float y, const std::string& text, int n);
   // Draws the record's curve over its domain in ColorForIndex(index), with end markers at
   // bounds inside -10..10: the curve reaches each bound, and an open side runs until it has
-  // left the grid. Puts the record's bounds in order. Returns a, or 0 after the
-  // message "曲線が引けません。" for an invalid record.
+  // left the grid. Puts the record's bounds in order. Returns a, or 0 for an invalid record,
+  // which draws nothing (the caller tells the user).
   float DrawParabola(FormulaRecord& record, int index);
   // The whole parabola as dots, in the surface's current raster mode. Returns a or 0.
   float DrawDottedParabola(const FormulaRecord& record, int index);
@@ -39,7 +38,6 @@ class Plotter {
 
  private:
   DrawingSurface& surface_;
-  MessageService& messages_;
   std::bitset<kFormulaCapacity> shown_;
 };
 

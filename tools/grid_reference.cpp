@@ -8,21 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "core/message_service.h"
 #include "render/image_surface.h"
 #include "render/plotter.h"
 #include "render/raster_surface.h"
 
 namespace {
-
-class NoBoxes final : public kaznel::MessageService {
- public:
-  using MessageService::ShowMessage;
-  void ShowMessage(const std::string& text, int, const std::string&, Answered answered) override {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    if (answered) answered(kaznel::msg::kOk);
-  }
-};
 
 class NoText final : public kaznel::TextPainter {
  public:
@@ -33,8 +23,7 @@ class NoText final : public kaznel::TextPainter {
 
 // The redraw of the page's test: y=1/4x^2, and y=x^2 on -2..3 with its dotted rest.
 void Draw(kaznel::DrawingSurface& surface) {
-  NoBoxes boxes;
-  kaznel::Plotter plotter(surface, boxes);
+  kaznel::Plotter plotter(surface);
   plotter.DrawGrid();
   kaznel::FormulaRecord whole{0, 0, 2, 1, kaznel::kNoLowerBound, kaznel::kNoUpperBound};
   kaznel::FormulaRecord domain{0, 0, 1, 1, -2, 3};

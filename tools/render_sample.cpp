@@ -15,15 +15,6 @@
 
 namespace {
 
-class PrintingMessages final : public kaznel::MessageService {
- public:
-  using MessageService::ShowMessage;
-  void ShowMessage(const std::string& text, int, const std::string&, Answered answered) override {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    if (answered) answered(kaznel::msg::kOk);
-  }
-};
-
 // Draws the surface's image at (x, y) inside a one-pixel frame, as a picture box shows it.
 void PlaceFramed(QPainter& painter, int x, int y, const kaznel::ImageSurface& surface) {
   const int frame = kaznel::kSurfaceFrameWidth;
@@ -40,9 +31,8 @@ int main(int argc, char** argv) {
   kaznel::InstallFontSubstitutions();
   const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "render_sample.png";
 
-  PrintingMessages messages;
   kaznel::ImageSurface grid(kaznel::GridSurfaceSettings());
-  kaznel::Plotter plotter(grid, messages);
+  kaznel::Plotter plotter(grid);
   plotter.DrawGrid();
 
   using kaznel::FormulaRecord;

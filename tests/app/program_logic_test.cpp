@@ -17,6 +17,7 @@ namespace {
 
 using testing::FakeMessageService;
 using testing::RecordingSurface;
+using testing::Shown;
 using testing::ShownMessage;
 using testing::TempDir;
 
@@ -49,8 +50,6 @@ class FakeView final : public MainView {
   std::vector<std::string> units;
   std::vector<LegendBar> legend;
 };
-
-ShownMessage Shown(const Message& m) { return {m.text, m.style, m.title}; }
 
 const Formula kFirst{"y=x^2", {0, 0, 1, 1, -99, 99}};
 const Formula kSecond{"y=2x^2", {0, 0, 1, 2, -99, 99}};
@@ -113,13 +112,13 @@ TEST_P(QuitQuestion, EndsOnlyWhenNothingIsLost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, QuitQuestion,
-    ::testing::Values(QuitRow{"NothingUnsaved", false, {}, false, {"EndProgram"}, 0},
-                      QuitRow{"No", true, {msg::kNo}, false, {"EndProgram"}, 1},
-                      QuitRow{"Cancel", true, {msg::kCancel}, false, {}, 1},
-                      QuitRow{"YesAndWritten", true, {msg::kYes}, true,
-                              {"OpenSaveDialog", "EndProgram"}, 1},
-                      // The dialog was cancelled: the list would be lost, so the program stays.
-                      QuitRow{"YesButNotWritten", true, {msg::kYes}, false, {"OpenSaveDialog"}, 1}),
+    ::testing::Values(
+        QuitRow{"NothingUnsaved", false, {}, false, {"EndProgram"}, 0},
+        QuitRow{"No", true, {msg::kNo}, false, {"EndProgram"}, 1},
+        QuitRow{"Cancel", true, {msg::kCancel}, false, {}, 1},
+        QuitRow{"YesAndWritten", true, {msg::kYes}, true, {"OpenSaveDialog", "EndProgram"}, 1},
+        // The dialog was cancelled: the list would be lost, so the program stays.
+        QuitRow{"YesButNotWritten", true, {msg::kYes}, false, {"OpenSaveDialog"}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramLogicTest, AQuestionAnsweredLaterResumesWhereItStopped) {
@@ -209,6 +208,16 @@ TEST_F(ProgramLogicTest, AUnitAsksBeforeItReplacesUnsavedFormulas) {
   logic.ClickUnit(0);
   EXPECT_EQ(logic.Formulas().Entries(), (std::vector<Formula>{kFirst}));
   EXPECT_EQ(lblFileName.Text(), "u1.dat");
+}
+
+TEST_F(ProgramLogicTest, ARecordThatIsNoParabolaIsReportedForEachDrawing) {
+  // From a file: no passing point apart from the vertex, once whole and once with a bound.
+  logic.Formulas().Add({"y=?", {1, 1, 1, 1, -99, 99}});
+  logic.Formulas().Add({"y=?", {1, 1, 1, 1, 0, 99}});
+  logic.DisplayAll();
+  const ShownMessage box = Shown(messages::CannotDrawCurve());
+  EXPECT_EQ(boxes.shown, (std::vector{box, box, box})) << "the bounded one twice";
+  EXPECT_EQ(boxes.shown.front().text, "曲線が引けません。");
 }
 
 TEST_F(ProgramLogicTest, TheLegendFollowsTheListsTopRow) {

@@ -39,8 +39,7 @@ int DifferingPixels(const QImage& a, const QImage& b) {
 class GridSurfaceTest : public ::testing::Test {
  protected:
   ImageSurface surface_{GridSurfaceSettings()};
-  FakeMessageService messages_;
-  Plotter plotter_{surface_, messages_};
+  Plotter plotter_{surface_};
 };
 
 struct GridPixel {
@@ -106,7 +105,7 @@ TEST_F(GridSurfaceTest, SecondDrawingRestoresTheCurvesPixelsAcrossAnotherCurve) 
   FormulaRecord first{0, 0, 1, 1, kNoLowerBound, kNoUpperBound};
   FormulaRecord second{2, 3, 4, 1, kNoLowerBound, kNoUpperBound};
   ImageSurface reference{GridSurfaceSettings()};
-  Plotter referencePlotter{reference, messages_};
+  Plotter referencePlotter{reference};
   referencePlotter.DrawGrid();
   const QImage grid = surface_.Image().copy();
 
@@ -116,7 +115,6 @@ TEST_F(GridSurfaceTest, SecondDrawingRestoresTheCurvesPixelsAcrossAnotherCurve) 
   referencePlotter.DrawParabola(second, 2);
   plotter_.DrawParabola(first, 1);
   EXPECT_EQ(surface_.Image(), reference.Image());
-  EXPECT_TRUE(messages_.shown.empty());
 }
 
 TEST_F(GridSurfaceTest, EndMarkersStayWhenTheCurveIsDrawnAgain) {

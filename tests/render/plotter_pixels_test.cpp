@@ -49,8 +49,7 @@ struct DomainCase {
 class CurveEndTest : public ::testing::TestWithParam<DomainCase> {
  protected:
   ImageSurface surface_{GridSurfaceSettings()};
-  FakeMessageService messages_;
-  Plotter plotter_{surface_, messages_};
+  Plotter plotter_{surface_};
 };
 
 // Drawn on a white surface, the curve's pixels are the coloured ones that no end marker
@@ -123,7 +122,7 @@ TEST_P(CurveEndTest, DrawnTwiceLeavesOnlyTheMarkers) {
   const QImage twice = surface_.Image().copy();
 
   ImageSurface expected{GridSurfaceSettings()};
-  Plotter expectedPlotter{expected, messages_};
+  Plotter expectedPlotter{expected};
   expectedPlotter.DrawGrid();
   ASSERT_EQ(expected.Image(), grid);
   if (HasLowerBound(record)) expectedPlotter.DrawEndMarker(a, record.DomainLow, record, 3);

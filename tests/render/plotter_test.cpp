@@ -35,8 +35,7 @@ float GridXOf(const SurfaceCall& call) { return (call.args[0] - 160.0f) / 16.0f;
 class PlotterTest : public ::testing::Test {
  protected:
   RecordingSurface surface_;
-  FakeMessageService messages_;
-  Plotter plotter_{surface_, messages_};
+  Plotter plotter_{surface_};
 };
 
 TEST_F(PlotterTest, GridLinesInOrderWithTheirColours) {
@@ -139,7 +138,7 @@ TEST_F(PlotterTest, ReversedBoundsAreSwappedInTheCallersRecord) {
   EXPECT_NEAR(GridXOf(surface_.CallsNamed("PlotPoint")[0]), -2.0f, 1e-6);
 }
 
-TEST_F(PlotterTest, InvalidRecordShowsMessageAndChangesNothing) {
+TEST_F(PlotterTest, InvalidRecordDrawsNothingAndChangesNothing) {
   surface_.SetRasterMode(RasterMode::XorPen);
   surface_.calls.clear();
   for (FormulaRecord record : {Record(2, 0, 2, 5, 3, -2), Record(0, 1, 3, 1, 3, -2)}) {
@@ -150,8 +149,6 @@ TEST_F(PlotterTest, InvalidRecordShowsMessageAndChangesNothing) {
   }
   EXPECT_TRUE(surface_.calls.empty());
   EXPECT_EQ(surface_.GetRasterMode(), RasterMode::XorPen);
-  const ShownMessage box{"曲線が引けません。", 0, ""};
-  EXPECT_THAT(messages_.shown, ElementsAre(box, box, box, box));
 }
 
 TEST_F(PlotterTest, DottedParabolaKeepsTheModeAndIgnoresTheDomain) {
@@ -262,7 +259,6 @@ TEST_P(ExtremeRecordTest, DrawingWorkIsBounded) {
   plotter_.DrawDottedParabola(record, 5);
   EXPECT_LE(surface_.Count("DrawLineTo"), 8192);
   EXPECT_LE(surface_.Count("PlotPoint"), 8193);
-  EXPECT_TRUE(messages_.shown.empty());
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

@@ -52,8 +52,7 @@ class ZoomedSurfaceTest : public ::testing::TestWithParam<ScaleRow> {
   QImage Picture() const { return surface_.Image().copy(); }
 
   ImageSurface surface_{GridSurfaceSettings()};
-  FakeMessageService messages_;
-  Plotter plotter_{surface_, messages_};
+  Plotter plotter_{surface_};
 };
 
 TEST_P(ZoomedSurfaceTest, ImageHoldsTheDesignPixelsAtTheDeviceScale) {
@@ -128,7 +127,6 @@ TEST_P(ZoomedSurfaceTest, SecondDrawingRestoresEveryPixel) {
   plotter_.DrawParabola(steep, 7);
   plotter_.DrawParabola(first, 1);
   EXPECT_EQ(DifferingPixels(surface_.Image(), before), 0);
-  EXPECT_TRUE(messages_.shown.empty());
 }
 
 // A zoom change draws the picture again at the new resolution: it equals the same drawings made
@@ -136,7 +134,7 @@ TEST_P(ZoomedSurfaceTest, SecondDrawingRestoresEveryPixel) {
 // drawn before the change is hidden by drawing it again after it.
 TEST_P(ZoomedSurfaceTest, ZoomChangeDrawsTheSamePictureAgain) {
   ImageSurface atOne{GridSurfaceSettings()};
-  Plotter one{atOne, messages_};
+  Plotter one{atOne};
   FormulaRecord curve{1, 2, 3, -2, kNoLowerBound, kNoUpperBound};
   FormulaRecord domain{0, 0, 2, 1, -4, 6};
   auto drawAll = [&](Plotter& plotter) {
@@ -164,7 +162,7 @@ TEST_P(ZoomedSurfaceTest, ZoomChangeDrawsTheSamePictureAgain) {
   one.ToggleVertexMarker(-6, 4);
   ImageSurface without{GridSurfaceSettings()};
   without.SetScale(GetParam().scale);
-  Plotter withoutPlotter{without, messages_};
+  Plotter withoutPlotter{without};
   withoutPlotter.DrawGrid();
   FormulaRecord b = domain;
   withoutPlotter.DrawParabola(b, 5);

@@ -64,7 +64,7 @@ class ReferencePictures {
   ImageSurface grid{GridSurfaceSettings()};
   ImageSurface strip{StripSurfaceSettings()};
   FakeMessageService messages;
-  Plotter plotter{grid, messages};
+  Plotter plotter{grid};
   FormulaStrip Strip();
   // Draws `records` on the grid as a full redraw does: each curve, and the dotted rest of a
   // curve with a bound.

@@ -1,5 +1,6 @@
 #include "core/click_sequencer.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/formula_list.h"
@@ -28,17 +29,37 @@ float SnapToCell(float pixel) {
 
 }  // namespace
 
-std::string PromptWordFor(Mode mode) {
+// The presses of each mode, in order: what each does with the grid point under the cursor. A
+// new mode is one more row. The prompt word is the strip's request for the first press.
+struct ClickSequencer::ModeSteps {
+  const char* promptWord;
+  std::array<ClickSequencer::Step, 3> presses;  // empty after the mode's last press
+};
+
+const ClickSequencer::ModeSteps& ClickSequencer::StepsOf(Mode mode) {
+  static constexpr ModeSteps kZeniki{kWordPoint, {&ClickSequencer::WholeCurveThroughPoint}};
+  static constexpr ModeSteps kChuou{kWordPoint,
+                                    {&ClickSequencer::DottedCurveThroughPoint,
+                                     &ClickSequencer::FirstBound, &ClickSequencer::SecondBound}};
+  static constexpr ModeSteps kHanbun{kWordPoint,
+                                     {&ClickSequencer::DottedCurveThroughPoint,
+                                      &ClickSequencer::FirstBound, &ClickSequencer::OpenSide}};
+  static constexpr ModeSteps kChouten{
+      kWordVertex, {&ClickSequencer::Vertex, &ClickSequencer::CurveFromVertexThroughPoint}};
   switch (mode) {
-    case Mode::ModeChouten:
-      return kWordVertex;
     case Mode::ModeZeniki:
+      return kZeniki;
     case Mode::ModeChuou:
+      return kChuou;
     case Mode::ModeHanbun:
-      return kWordPoint;
+      return kHanbun;
+    case Mode::ModeChouten:
+      return kChouten;
   }
-  return kWordPoint;
+  return kZeniki;
 }
+
+std::string PromptWordFor(Mode mode) { return ClickSequencer::StepsOf(mode).promptWord; }
 
 ClickSequencer::ClickSequencer(SharedState& state, FormulaList& formulas, TextLabel& lblNline,
                                TextLabel& lblCood, InputHost& host, MessageService& messages)
@@ -80,102 +101,102 @@ void ClickSequencer::HandleGridClick() {
 }
 
 bool ClickSequencer::AdvanceInput(int n) {
+  const auto& presses = StepsOf(state_.InputMode).presses;
+  if (state_.InputStep < 0 || state_.InputStep >= static_cast<int>(presses.size())) return true;
+  const Step step = presses[static_cast<std::size_t>(state_.InputStep)];
+  return step == nullptr || (this->*step)(n);
+}
+
+bool ClickSequencer::WholeCurveThroughPoint(int n) {
   SharedState& s = state_;
   FormulaRecord& p = s.Pending;
-  const float cx = s.CursorX;
-  const float cy = s.CursorY;
-
-  if (s.InputStep == 0) {
-    switch (s.InputMode) {
-      case Mode::ModeZeniki: {
-        if (cx == 0.0f || cy == 0.0f) return Reject(kNoLine);
-        p = FormulaRecord{0.0f, 0.0f, cx, cy, kNoLowerBound, kNoUpperBound};
-        const std::string text = BuildFormulaText(p);
-        AddFormula(s, formulas_, lblNline_, text, p);
-        if (host_.DrawParabola(p, n) != 0.0f) {
-          host_.ScrollListToEnd();
-          host_.TypesetFormula(text);
-          s.InputStep = 0;
-        }
-        return true;
-      }
-      case Mode::ModeChuou:
-      case Mode::ModeHanbun: {
-        if (cx == 0.0f || cy == 0.0f) return Reject(kNoLine);
-        p.VertexX = 0.0f;
-        p.VertexY = 0.0f;
-        p.PointX = cx;
-        p.PointY = cy;
-        const float a = host_.DrawDottedParabola(p, n);
-        s.PendingCoefficient = a;
-        if (a != 0.0f) {
-          s.InputStep = 1;
-          host_.ShowPrompt(kWordDomain);
-        }
-        return true;
-      }
-      case Mode::ModeChouten:
-        p.VertexX = cx;
-        p.VertexY = cy;
-        s.InputStep = 1;
-        host_.ToggleVertexMarker(p.VertexX, p.VertexY);
-        host_.ShowPrompt(kWordPoint);
-        return true;
-    }
-    return true;
+  if (s.CursorX == 0.0f || s.CursorY == 0.0f) return Reject(kNoLine);
+  p = FormulaRecord{0.0f, 0.0f, s.CursorX, s.CursorY, kNoLowerBound, kNoUpperBound};
+  const std::string text = BuildFormulaText(p);
+  AddFormula(s, formulas_, lblNline_, text, p);
+  if (host_.DrawParabola(p, n) != 0.0f) {
+    host_.ScrollListToEnd();
+    host_.TypesetFormula(text);
+    s.InputStep = 0;
   }
+  return true;
+}
 
-  if (s.InputStep == 1) {
-    switch (s.InputMode) {
-      case Mode::ModeChouten: {
-        host_.ToggleVertexMarker(p.VertexX, p.VertexY);
-        p.PointX = cx;
-        p.PointY = cy;
-        p.DomainLow = kNoLowerBound;
-        p.DomainHigh = kNoUpperBound;
-        if (host_.DrawParabola(p, n) != 0.0f) {
-          const std::string text = BuildFormulaText(p);
-          AddFormula(s, formulas_, lblNline_, text, p);
-          host_.TypesetFormula(text);
-          host_.ScrollListToEnd();
-          s.InputStep = 0;
-        }
-        return true;
-      }
-      case Mode::ModeChuou:
-      case Mode::ModeHanbun:
-        p.DomainLow = cx;
-        host_.DrawEndMarker(s.PendingCoefficient, p.DomainLow, p, n);
-        s.InputStep = 2;
-        host_.ShowPrompt(s.InputMode == Mode::ModeChuou ? kWordDomain : kWordPoint);
-        return true;
-      case Mode::ModeZeniki:
-        return true;
-    }
-    return true;
+bool ClickSequencer::DottedCurveThroughPoint(int n) {
+  SharedState& s = state_;
+  FormulaRecord& p = s.Pending;
+  if (s.CursorX == 0.0f || s.CursorY == 0.0f) return Reject(kNoLine);
+  p.VertexX = 0.0f;
+  p.VertexY = 0.0f;
+  p.PointX = s.CursorX;
+  p.PointY = s.CursorY;
+  const float a = host_.DrawDottedParabola(p, n);
+  s.PendingCoefficient = a;
+  if (a != 0.0f) {
+    s.InputStep = 1;
+    host_.ShowPrompt(kWordDomain);
   }
+  return true;
+}
 
-  if (s.InputStep == 2) {
-    switch (s.InputMode) {
-      case Mode::ModeChuou:
-        if (cx == p.DomainLow) return Reject(kNoDomain);
-        p.DomainHigh = cx;
-        CompleteDomainInput(n);
-        return true;
-      case Mode::ModeHanbun:
-        if (cx == p.DomainLow) return Reject(kNoDomain);
-        if (cx < p.DomainLow) {
-          p.DomainHigh = p.DomainLow;
-          p.DomainLow = kNoLowerBound;
-        } else {
-          p.DomainHigh = kNoUpperBound;
-        }
-        CompleteDomainInput(n);
-        return true;
-      case Mode::ModeZeniki:
-      case Mode::ModeChouten:
-        return true;
-    }
+bool ClickSequencer::FirstBound(int n) {
+  SharedState& s = state_;
+  FormulaRecord& p = s.Pending;
+  p.DomainLow = s.CursorX;
+  host_.DrawEndMarker(s.PendingCoefficient, p.DomainLow, p, n);
+  s.InputStep = 2;
+  // A closed domain asks for its other end; a half-line for a point on its side.
+  host_.ShowPrompt(s.InputMode == Mode::ModeChuou ? kWordDomain : kWordPoint);
+  return true;
+}
+
+bool ClickSequencer::SecondBound(int n) {
+  FormulaRecord& p = state_.Pending;
+  if (state_.CursorX == p.DomainLow) return Reject(kNoDomain);
+  p.DomainHigh = state_.CursorX;
+  CompleteDomainInput(n);
+  return true;
+}
+
+bool ClickSequencer::OpenSide(int n) {
+  FormulaRecord& p = state_.Pending;
+  const float cx = state_.CursorX;
+  if (cx == p.DomainLow) return Reject(kNoDomain);
+  if (cx < p.DomainLow) {
+    p.DomainHigh = p.DomainLow;
+    p.DomainLow = kNoLowerBound;
+  } else {
+    p.DomainHigh = kNoUpperBound;
+  }
+  CompleteDomainInput(n);
+  return true;
+}
+
+bool ClickSequencer::Vertex(int) {
+  SharedState& s = state_;
+  FormulaRecord& p = s.Pending;
+  p.VertexX = s.CursorX;
+  p.VertexY = s.CursorY;
+  s.InputStep = 1;
+  host_.ToggleVertexMarker(p.VertexX, p.VertexY);
+  host_.ShowPrompt(kWordPoint);
+  return true;
+}
+
+bool ClickSequencer::CurveFromVertexThroughPoint(int n) {
+  SharedState& s = state_;
+  FormulaRecord& p = s.Pending;
+  host_.ToggleVertexMarker(p.VertexX, p.VertexY);
+  p.PointX = s.CursorX;
+  p.PointY = s.CursorY;
+  p.DomainLow = kNoLowerBound;
+  p.DomainHigh = kNoUpperBound;
+  if (host_.DrawParabola(p, n) != 0.0f) {
+    const std::string text = BuildFormulaText(p);
+    AddFormula(s, formulas_, lblNline_, text, p);
+    host_.TypesetFormula(text);
+    host_.ScrollListToEnd();
+    s.InputStep = 0;
   }
   return true;
 }

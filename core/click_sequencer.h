@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/formula_record.h"
 #include "core/formula_list.h"
+#include "core/formula_record.h"
 #include "core/list_box.h"
 #include "core/message_service.h"
 #include "core/shared_state.h"
@@ -69,10 +69,24 @@ class ClickSequencer {
   // when no input is under way.
   void AbandonInput();
 
+  // One press of an input, for a press that will give list index n; false when the point was
+  // refused (after its message).
+  using Step = bool (ClickSequencer::*)(int n);
+  struct ModeSteps;
+  // The presses of `mode` in order, and its first prompt: the input steps as a table.
+  static const ModeSteps& StepsOf(Mode mode);
+
  private:
-  // Performs the step of InputStep/InputMode for a press that will give index n; false when
-  // the point was refused (after its message).
+  // Performs the press of InputStep in InputMode's row of the table.
   bool AdvanceInput(int n);
+  // The presses that the modes are made of.
+  bool WholeCurveThroughPoint(int n);
+  bool DottedCurveThroughPoint(int n);
+  bool FirstBound(int n);
+  bool SecondBound(int n);
+  bool OpenSide(int n);
+  bool Vertex(int n);
+  bool CurveFromVertexThroughPoint(int n);
   bool Reject(const char* text);
   // The third press of ModeChuou/ModeHanbun, with both bounds in Pending.
   void CompleteDomainInput(int n);

@@ -13,15 +13,14 @@ int FishKindFor(double r) { return static_cast<int>(7.0 * r); }
 
 FishMove NextFishMove(int left, FishTag tag, int legendLeft) {
   FishMove move;
-  move.tag = tag;
   if (left > legendLeft - 100) {
     move.turnLeft = true;
-    move.tag = FishTag::Left;
+    tag = FishTag::Left;
   } else if (left < legendLeft - 1100) {
     move.turnRight = true;
-    move.tag = FishTag::Right;
+    tag = FishTag::Right;
   }
-  move.left = move.tag == FishTag::Right ? left + 100 : left - 100;
+  move.left = tag == FishTag::Right ? left + 100 : left - 100;
   return move;
 }
 

@@ -25,8 +25,7 @@ int FishKindFor(double r);
 struct FishMove {
   bool turnLeft = false;   // show the left-facing picture, tag Left, then pick a new fish
   bool turnRight = false;  // show the right-facing picture, tag Right
-  FishTag tag = FishTag::None;
-  int left = 0;  // the fish's new left edge
+  int left = 0;            // the fish's new left edge
 };
 
 // Turns the fish near the legend's left edge (legendLeft - 100) and far left of it

@@ -12,7 +12,6 @@ enum class RasterMode {
   NotXorPen = 10,  // pixel := NOT (pen XOR pixel)
 };
 
-enum class LineStyle { Solid };
 enum class FillStyle { Transparent, Solid };
 
 // A picture surface that keeps its image and its drawing settings from one drawing to the
@@ -26,7 +25,6 @@ class DrawingSurface : public TextCanvas {
   // 1, 2 or 3 pixels, for lines and circle outlines.
   virtual void SetPenWidth(int width) = 0;
   virtual int PenWidth() const = 0;
-  virtual void SetLineStyle(LineStyle style) = 0;
   virtual void SetFillStyle(FillStyle style) = 0;
   virtual FillStyle GetFillStyle() const = 0;
   virtual void SetFillColor(Rgb colour) = 0;

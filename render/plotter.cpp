@@ -78,7 +78,6 @@ Plotter::Plotter(DrawingSurface& surface) : surface_(surface) {}
 void Plotter::DrawGrid() {
   shown_.reset();
   surface_.Clear();
-  surface_.SetLineStyle(LineStyle::Solid);
   surface_.SetRasterMode(RasterMode::CopyPen);
   for (int i = 0; i < kGridLineCount; ++i) {
     const float at = kGridPixelsPerUnit * static_cast<float>(i);
@@ -197,7 +196,6 @@ bool Plotter::CurveShown(int index) const {
 
 void Plotter::ToggleVertexMarker(float x, float y) {
   surface_.SetRasterMode(RasterMode::XorPen);
-  surface_.SetLineStyle(LineStyle::Solid);
   surface_.SetPenWidth(kVertexMarkerPenWidth);
   surface_.DrawCircle(PixelX(x), PixelY(y), kVertexMarkerRadius, PaletteColor(kVertexMarkerColour));
   surface_.SetRasterMode(RasterMode::CopyPen);

@@ -246,7 +246,6 @@ void RasterSurface::SetRasterMode(RasterMode mode) { mode_ = mode; }
 RasterMode RasterSurface::GetRasterMode() const { return mode_; }
 void RasterSurface::SetPenWidth(int width) { penWidth_ = std::clamp(width, 1, 3); }
 int RasterSurface::PenWidth() const { return penWidth_; }
-void RasterSurface::SetLineStyle(LineStyle) {}
 void RasterSurface::SetFillStyle(FillStyle style) { fillStyle_ = style; }
 FillStyle RasterSurface::GetFillStyle() const { return fillStyle_; }
 void RasterSurface::SetFillColor(Rgb colour) { fillColour_ = colour; }

@@ -84,7 +84,6 @@ class RasterSurface : public DrawingSurface {
   RasterMode GetRasterMode() const override;
   void SetPenWidth(int width) override;
   int PenWidth() const override;
-  void SetLineStyle(LineStyle style) override;
   void SetFillStyle(FillStyle style) override;
   FillStyle GetFillStyle() const override;
   void SetFillColor(Rgb colour) override;

@@ -20,7 +20,6 @@ void MainWindow::DrawColorLegend() {
   ImageSurface& legend = *legendSurface_;
   legend.Clear();
   legend.SetRasterMode(RasterMode::CopyPen);
-  legend.SetLineStyle(LineStyle::Solid);
   legend.SetPenWidth(3);
   // Each bar stands level with the middle of its row of lstShiki, whose rows are taller than
   // the 12 pixels the bars were once spaced by; both boxes share their top edge. The rows are

@@ -41,9 +41,9 @@ class PlotterTest : public ::testing::Test {
 TEST_F(PlotterTest, GridLinesInOrderWithTheirColours) {
   plotter_.DrawGrid();
   const std::vector<std::string> lines = surface_.Lines();
-  ASSERT_GE(lines.size(), 3u + 42u);
-  EXPECT_THAT(std::vector<std::string>(lines.begin(), lines.begin() + 3),
-              ElementsAre("Clear()", "SetLineStyle(Solid)", "SetRasterMode(CopyPen)"));
+  ASSERT_GE(lines.size(), 2u + 42u);
+  EXPECT_THAT(std::vector<std::string>(lines.begin(), lines.begin() + 2),
+              ElementsAre("Clear()", "SetRasterMode(CopyPen)"));
   const std::vector<SurfaceCall> gridLines = surface_.CallsNamed("DrawLine");
   ASSERT_EQ(gridLines.size(), 42u);
   for (int i = 0; i < 21; ++i) {
@@ -62,7 +62,7 @@ TEST_F(PlotterTest, GridLinesInOrderWithTheirColours) {
 TEST_F(PlotterTest, GridLabelsAtTheirPixels) {
   plotter_.DrawGrid();
   const std::vector<std::string> lines = surface_.Lines();
-  EXPECT_THAT(std::vector<std::string>(lines.begin() + 3 + 42, lines.end()),
+  EXPECT_THAT(std::vector<std::string>(lines.begin() + 2 + 42, lines.end()),
               ElementsAre("MoveTo(148.8, 160)", "SetForeColor(#000000)", "PrintText(\"O\")",
                           "MoveTo(64, 160)", "SetForeColor(#000000)", "PrintText(\"-5\")",
                           "MoveTo(235.2, 160)", "SetForeColor(#000000)", "PrintText(\"5\")",
@@ -188,8 +188,7 @@ TEST_F(PlotterTest, VertexMarkerDrawsInXorWithPenTwoAndLeavesCopyPen) {
   surface_.SetRasterMode(RasterMode::NotXorPen);
   surface_.calls.clear();
   plotter_.ToggleVertexMarker(-3, 2);
-  EXPECT_THAT(surface_.Lines(), ElementsAre("SetRasterMode(XorPen)", "SetLineStyle(Solid)",
-                                            "SetPenWidth(2)", "DrawCircle(112, 128, 4, #808000)",
+  EXPECT_THAT(surface_.Lines(), ElementsAre("SetRasterMode(XorPen)", "SetPenWidth(2)", "DrawCircle(112, 128, 4, #808000)",
                                             "SetRasterMode(CopyPen)", "SetPenWidth(1)"));
   EXPECT_EQ(surface_.GetFillStyle(), FillStyle::Transparent);
 }

@@ -53,7 +53,6 @@ void RecordingSurface::SetPenWidth(int width) {
   penWidth_ = width;
   Record("SetPenWidth", {static_cast<float>(width)});
 }
-void RecordingSurface::SetLineStyle(LineStyle) { Record("SetLineStyle", {}, {}, "Solid"); }
 void RecordingSurface::SetFillStyle(FillStyle style) {
   fillStyle_ = style;
   Record("SetFillStyle", {}, {}, style == FillStyle::Solid ? "Solid" : "Transparent");

@@ -32,7 +32,6 @@ class RecordingSurface : public DrawingSurface {
   RasterMode GetRasterMode() const override { return mode_; }
   void SetPenWidth(int width) override;
   int PenWidth() const override { return penWidth_; }
-  void SetLineStyle(LineStyle style) override;
   void SetFillStyle(FillStyle style) override;
   FillStyle GetFillStyle() const override { return fillStyle_; }
   void SetFillColor(Rgb colour) override;

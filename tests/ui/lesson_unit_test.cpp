@@ -205,24 +205,17 @@ TEST(FishTest, MovesAndTurnsAtTheLegend) {
     FishMove expected;
   };
   const Row rows[] = {
-      {"first tick from the start turns left",
-       72,
-       FishTag::None,
-       {true, false, FishTag::Left, -28}},
-      {"swims on left", 52, FishTag::Left, {false, false, FishTag::Left, -48}},
-      {"far left turns right", -949, FishTag::Left, {false, true, FishTag::Right, -849}},
-      {"exactly at the far limit swims on",
-       -948,
-       FishTag::Left,
-       {false, false, FishTag::Left, -1048}},
-      {"swims on right", 0, FishTag::Right, {false, false, FishTag::Right, 100}},
+      {"first tick from the start turns left", 72, FishTag::None, {true, false, -28}},
+      {"swims on left", 52, FishTag::Left, {false, false, -48}},
+      {"far left turns right", -949, FishTag::Left, {false, true, -849}},
+      {"exactly at the far limit swims on", -948, FishTag::Left, {false, false, -1048}},
+      {"swims on right", 0, FishTag::Right, {false, false, 100}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const FishMove move = NextFishMove(row.left, row.tag, 152);
     EXPECT_EQ(move.turnLeft, row.expected.turnLeft);
     EXPECT_EQ(move.turnRight, row.expected.turnRight);
-    EXPECT_EQ(move.tag, row.expected.tag);
     EXPECT_EQ(move.left, row.expected.left);
   }
 }

@@ -94,6 +94,19 @@ Message WriteFailed(const std::string& /*path*/, int error) {
   return {Number(error) + "書き込みエラーです", msg::kOkOnly, {}};
 }
 
+Message OfferBackup(const std::string& path, const std::string& backup) {
+  return {path + kNewLine + "このファイルの保存は途中で止まりました。" + kNewLine +
+              "保存の前の内容が " + backup + " に残っています。" + kNewLine +
+              "その内容に戻しますか",
+          msg::kYesNo + msg::kIconQuestion, kConfirm};
+}
+
+Message BackupNotRestored(const std::string& backup, int error) {
+  return {
+      backup + kNewLine + Number(error) + "書き込みエラーです。ファイルは今の内容のまま開きます。",
+      msg::kOkOnly + msg::kIconExclamation, kConfirm};
+}
+
 Message CannotDrawCurve() { return {"曲線が引けません。", msg::kOkOnly, {}}; }
 
 Message BrokenUnitIndex(const std::string& path, int line) {

@@ -47,6 +47,11 @@ Message InsertDisk();
 Message OverwriteQuestion(const std::string& path);
 // A write that failed with error number `error`.
 Message WriteFailed(const std::string& path, int error);
+// A file whose save stopped half-way: its backup `backup` holds the content from before that
+// save. Yes puts the backup back, No opens the file as it is.
+Message OfferBackup(const std::string& path, const std::string& backup);
+// The backup could not be put back (error number `error`); the file is opened as it is.
+Message BackupNotRestored(const std::string& backup, int error);
 // "曲線が引けません。": a record that is no parabola (from a file) could not be drawn.
 Message CannotDrawCurve();
 // A lesson-unit index whose record on `line` is broken.

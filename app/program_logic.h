@@ -150,6 +150,9 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // lblFileName and the graph stay as they were unless it loaded.
   void LoadPath(const std::string& path, const std::string& name,
                 std::function<void(LoadOutcome)> done);
+  // Reads `path` (probed) into the list: the second half of LoadPath.
+  void Read(const std::string& path, const std::string& name,
+            std::function<void(LoadOutcome)> done);
   void Write(const std::string& path, const std::string& name,
              std::function<void(SaveOutcome)> done);
 

@@ -4,6 +4,7 @@
 
 #include "app/messages.h"
 #include "app/program_logic.h"
+#include "files/file_replace.h"
 #include "files/formula_file.h"
 
 namespace kaznel {
@@ -128,26 +129,45 @@ void ProgramLogic::LoadFromDialog(const std::string& path, const std::string& na
 
 void ProgramLogic::LoadPath(const std::string& path, const std::string& name,
                             std::function<void(LoadOutcome)> done) {
-  Probe(path, [this, path, name, done = std::move(done)](int error) {
+  Probe(path, [this, path, name, done = std::move(done)](int error) mutable {
     if (error != file_error::kNone) {
       Show(messages::MissingFile(path));
       done(LoadOutcome::NotOpened);
       return;
     }
-    FileResult<FormulaFileContent> read = ReadFormulaFile(path);
-    if (!read.Ok()) {
-      Show(messages::ReadFailed(path, read.Error()));
-      done(LoadOutcome::Refused);
+    // A save that stopped half-way left the file's earlier content beside it: offer it first.
+    const std::optional<std::string> backup = LeftoverBackup(path);
+    if (!backup) {
+      Read(path, name, std::move(done));
       return;
     }
-    const int inFile = read.Value().formulasInFile;
-    if (inFile > kFormulaCapacity) Show(messages::TooManyFormulas(path, inFile));
-    formulas_.Replace(std::move(read.Value().formulas));
-    // The list is now what the file holds.
-    state_.Modified = false;
-    face_.lblFileName.SetText(name);
-    done(LoadOutcome::Loaded);
+    Ask(messages::OfferBackup(path, *backup),
+        [this, path, name, backup = *backup, done = std::move(done)](int answer) mutable {
+          if (answer == msg::kYes) {
+            if (const int fault = RestoreLeftoverBackup(path); fault != file_error::kNone) {
+              Show(messages::BackupNotRestored(backup, fault));
+            }
+          }
+          Read(path, name, std::move(done));
+        });
   });
+}
+
+void ProgramLogic::Read(const std::string& path, const std::string& name,
+                        std::function<void(LoadOutcome)> done) {
+  FileResult<FormulaFileContent> read = ReadFormulaFile(path);
+  if (!read.Ok()) {
+    Show(messages::ReadFailed(path, read.Error()));
+    done(LoadOutcome::Refused);
+    return;
+  }
+  const int inFile = read.Value().formulasInFile;
+  if (inFile > kFormulaCapacity) Show(messages::TooManyFormulas(path, inFile));
+  formulas_.Replace(std::move(read.Value().formulas));
+  // The list is now what the file holds.
+  state_.Modified = false;
+  face_.lblFileName.SetText(name);
+  done(LoadOutcome::Loaded);
 }
 
 void ProgramLogic::SaveAs(const std::string& path, const std::string& name,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,25 @@ TEST_F(ProgramLogicTest, MoreThanTheListHoldsLoadsTheFirstAfterABox) {
   EXPECT_EQ(lblFileName.Text(), "many.usd");
   EXPECT_EQ(boxes.shown, (std::vector{Shown(messages::TooManyFormulas(path, 47))}));
   EXPECT_FALSE(logic.State().Modified) << "the list is what the file holds";
+}
+
+// A save that stopped half-way leaves the file's earlier content as "<name>~" beside it.
+TEST_F(ProgramLogicTest, AFileWithALeftoverBackupOffersItFirst) {
+  const std::string path = WriteFile("lesson.usd", "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\ny=");
+  WriteFile("lesson.usd~", "y=2x^2\r\n 0, 0\r\n 1, 2\r\n-99, 99\r\n");
+  boxes.PlanAnswers({msg::kYes});
+  logic.OpenFile(path);
+  EXPECT_EQ(boxes.shown, (std::vector{Shown(messages::OfferBackup(path, path + "~"))}));
+  EXPECT_EQ(logic.Formulas().Entries(), (std::vector<Formula>{kSecond}));
+  EXPECT_FALSE(std::filesystem::exists(path + "~")) << "the backup has been put back";
+
+  WriteFile("other.usd", "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n");
+  WriteFile("other.usd~", "y=2x^2\r\n 0, 0\r\n 1, 2\r\n-99, 99\r\n");
+  boxes.shown.clear();
+  boxes.PlanAnswers({msg::kNo});
+  logic.OpenFile(dir.File("other.usd"));
+  EXPECT_EQ(logic.Formulas().Entries(), (std::vector<Formula>{kFirst})) << "No opens it as it is";
+  EXPECT_TRUE(std::filesystem::exists(dir.File("other.usd~")));
 }
 
 TEST_F(ProgramLogicTest, AUnitAsksBeforeItReplacesUnsavedFormulas) {

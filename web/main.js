@@ -93,6 +93,7 @@ async function fetchBytes(url) {
 }
 const indexes = { data: fetchBytes('data/index.ind'), units: fetchBytes('units/index.ind') };
 const kaznel = await createKaznel();
+performance.mark('kaznel-module');
 const places = kaznel.layout();
 let scale = 1;  // CSS pixels per design pixel
 let legendBars = [];
@@ -592,6 +593,7 @@ function followDeviceScale() {
     .addEventListener('change', followDeviceScale, { once: true });
 }
 session.start();
+performance.mark('kaznel-started');
 followDeviceScale();
 grid.focus();
 requestAnimationFrame(() => performance.mark('kaznel-first-frame'));

@@ -6,7 +6,7 @@
 //   (median of 25).
 // Usage: node web/bench/page_bench.mjs   (after ./run --web or kaznel_build_web)
 import { spawn } from 'node:child_process';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -45,10 +45,11 @@ async function firstFrame(address, bytes) {
   const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
   const page = await context.newPage();
   if (bytes) {
-    page.on('response', async (response) => {
-      try {
-        bytes.total += (await response.body()).length;
-      } catch { /* a response without a body */ }
+    // Each file the page asked for, at its size in the site (what the server sends).
+    page.on('requestfinished', (request) => {
+      const path = decodeURIComponent(new URL(request.url()).pathname);
+      const file = join(site, path.endsWith('/') ? `${path}index.html` : path);
+      if (existsSync(file) && statSync(file).isFile()) bytes.total += statSync(file).size;
     });
   }
   await page.goto(address);

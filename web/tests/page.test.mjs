@@ -4,16 +4,15 @@
 // the boxes.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { site, startSiteServer } from './site_server.mjs';
 import { chromium } from 'playwright-core';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const site = resolve(process.env.KAZNEL_WEB_SITE ?? join(here, '../../build-web/site'));
 const browserPath = process.env.KAZNEL_CHROMIUM ?? '/usr/lib/chromium/chromium';
 // The desktop build's tool that draws the desktop's grid picture (tools/grid_reference.cpp).
 const gridReference = resolve(process.env.KAZNEL_GRID_REFERENCE ?? join(here, '../../build/grid_reference'));
@@ -42,20 +41,9 @@ let server;
 let address;
 let browser;
 
-function startServer() {
-  return new Promise((resolveAddress, reject) => {
-    server = spawn(process.execPath, [join(here, '../tools/serve.mjs'), site, '0'], {
-      stdio: ['ignore', 'pipe', 'inherit'],
-    });
-    server.on('error', reject);
-    server.stdout.setEncoding('utf8');
-    server.stdout.once('data', (line) => resolveAddress(line.trim()));
-  });
-}
-
 before(async () => {
   assert.ok(existsSync(join(site, 'index.html')), `no site in ${site}: build it first`);
-  address = await startServer();
+  ({ server, address } = await startSiteServer());
   browser = await chromium.launch({
     executablePath: browserPath,
     args: [

@@ -6,9 +6,9 @@ import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { site, startSiteServer } from './site_server.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const site = resolve(process.env.KAZNEL_WEB_SITE ?? join(here, '../../build-web/site'));
 const driverPath = '/usr/bin/WebKitWebDriver';
 const browserPath = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const driverPort = 4000 + (process.pid % 1000);
@@ -17,17 +17,6 @@ const driver = `http://127.0.0.1:${driverPort}`;
 let server;
 let address;
 let webDriver;
-
-function startServer() {
-  return new Promise((resolveAddress, reject) => {
-    server = spawn(process.execPath, [join(here, '../tools/serve.mjs'), site, '0'], {
-      stdio: ['ignore', 'pipe', 'inherit'],
-    });
-    server.on('error', reject);
-    server.stdout.setEncoding('utf8');
-    server.stdout.once('data', (line) => resolveAddress(line.trim()));
-  });
-}
 
 // One WebDriver command; its value, or an exception with the driver's error.
 async function call(method, path, body) {
@@ -52,7 +41,7 @@ const usable = existsSync(driverPath) && existsSync(browserPath) && !!process.en
 
 before(async () => {
   if (!usable) return;
-  address = await startServer();
+  ({ server, address } = await startSiteServer());
   webDriver = spawn(driverPath, [`--port=${driverPort}`], { stdio: 'ignore' });
   await waitFor(async () => {
     try {

@@ -1,0 +1,19 @@
+// The built site, served on 127.0.0.1 for the page's tests (web/tools/serve.mjs on a free port).
+import { spawn } from 'node:child_process';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const site = resolve(process.env.KAZNEL_WEB_SITE ?? join(here, '../../build-web/site'));
+
+// Starts the server; resolves to {server, address} once it prints its address.
+export function startSiteServer() {
+  return new Promise((resolveServer, reject) => {
+    const server = spawn(process.execPath, [join(here, '../tools/serve.mjs'), site, '0'], {
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    server.on('error', reject);
+    server.stdout.setEncoding('utf8');
+    server.stdout.once('data', (line) => resolveServer({ server, address: line.trim() }));
+  });
+}

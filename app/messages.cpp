@@ -107,6 +107,11 @@ Message BackupNotRestored(const std::string& backup, int error) {
       msg::kOkOnly + msg::kIconExclamation, kConfirm};
 }
 
+Message RestoreQuestion() {
+  return {"前回保存されなかった式があります。復元しますか", msg::kYesNo + msg::kIconQuestion,
+          kConfirm};
+}
+
 Message CannotDrawCurve() { return {"曲線が引けません。", msg::kOkOnly, {}}; }
 
 Message BrokenUnitIndex(const std::string& path, int line) {

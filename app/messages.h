@@ -52,6 +52,8 @@ Message WriteFailed(const std::string& path, int error);
 Message OfferBackup(const std::string& path, const std::string& backup);
 // The backup could not be put back (error number `error`); the file is opened as it is.
 Message BackupNotRestored(const std::string& backup, int error);
+// An earlier run left formulas that were never saved: restore them?
+Message RestoreQuestion();
 // "曲線が引けません。": a record that is no parabola (from a file) could not be drawn.
 Message CannotDrawCurve();
 // A lesson-unit index whose record on `line` is broken.

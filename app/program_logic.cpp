@@ -30,6 +30,49 @@ void ProgramLogic::Start() {
   state_.ListClickEnabled = false;
   ShowPrompt(PromptWordFor(state_.InputMode));
   state_.Modified = false;
+  OfferLeftover();
+}
+
+void ProgramLogic::OfferLeftover() {
+  if (face_.recovery == nullptr) return;
+  const std::optional<std::string> leftover = face_.recovery->TakeLeftover();
+  if (!leftover) return;
+  keeping_ = true;
+  FileResult<FormulaFileContent> read = ReadFormulaBytes(*leftover);
+  if (!read.Ok() || read.Value().formulas.empty()) {
+    ForgetRecovery();
+    return;
+  }
+  Ask(messages::RestoreQuestion(),
+      [this, formulas = std::move(read.Value().formulas)](int answer) mutable {
+        if (answer == msg::kYes && formulas_.Count() == 0) {
+          formulas_.Replace(std::move(formulas));
+          // They were never saved, and still are not.
+          state_.Modified = true;
+          DisplayAll();
+        }
+        SyncRecovery();
+      });
+}
+
+void ProgramLogic::SyncRecovery() {
+  if (face_.recovery == nullptr) return;
+  if (!state_.Modified || formulas_.Count() == 0) {
+    ForgetRecovery();
+    return;
+  }
+  const FileResult<std::string> bytes = FormulaFileBytes(formulas_.Entries());
+  if (!bytes.Ok() || bytes.Value() == kept_) return;
+  kept_ = bytes.Value();
+  keeping_ = true;
+  face_.recovery->Keep(kept_);
+}
+
+void ProgramLogic::ForgetRecovery() {
+  if (face_.recovery == nullptr || !keeping_) return;
+  face_.recovery->Forget();
+  kept_.clear();
+  keeping_ = false;
 }
 
 // The shipped units, then those a school or the user added in their data folders; a broken
@@ -63,6 +106,7 @@ void ProgramLogic::TrackCursor(float x, float y) { sequencer_->TrackCursor(x, y)
 void ProgramLogic::GridPress() {
   if (redrawRunning_) return;
   sequencer_->HandleGridClick();
+  SyncRecovery();
 }
 
 void ProgramLogic::SelectMode(Mode mode) {
@@ -119,6 +163,7 @@ void ProgramLogic::DeleteFormula() {
   // The strip must not keep showing the formula that was just deleted as the last one.
   if (n == 1) ShowPrompt(PromptWordFor(state_.InputMode));
   DisplayAll();
+  SyncRecovery();
 }
 
 void ProgramLogic::DeleteAllFormulas() {
@@ -132,6 +177,7 @@ void ProgramLogic::DeleteAllFormulas() {
     strip_->ShowPrompt(state_.InputStep == 0 ? PromptWordFor(state_.InputMode) : lastPrompt_);
     face_.lblNline.SetText("0");
     face_.lblFileName.SetText("");
+    SyncRecovery();
   });
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/main_view.h"
+#include "app/recovery.h"
 #include "core/click_sequencer.h"
 #include "core/formula_list.h"
 #include "core/formula_strip.h"
@@ -28,6 +29,7 @@ struct FaceParts {
   TextLabel& lblFileName;  // the current file
   MainView& view;
   MessageService& messages;
+  RecoveryStore* recovery = nullptr;  // none: unsaved formulas are not kept
 };
 
 // How the load dialog's OK ended.
@@ -60,8 +62,14 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   ~ProgramLogic() override;
 
   // The start: the unit index (a broken or missing index is reported in a box), the empty
-  // grid, ModeZeniki and the first prompt.
+  // grid, ModeZeniki and the first prompt; then, when an earlier run left formulas it never
+  // saved, the question whether to restore them (they stay unsaved).
   void Start();
+  // Brings the kept copy of unsaved formulas up to date; every command that may change the
+  // list or save it ends with it.
+  void SyncRecovery();
+  // The program ends normally: nothing unsaved needs keeping any longer.
+  void ForgetRecovery();
 
   SharedState& State() { return state_; }
   FormulaList& Formulas() { return formulas_; }
@@ -141,6 +149,8 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   void FormulaListChanged(FormulaListObserver::Change change) override;
   void ShowLegend();
   void LoadUnitIndex();
+  // Asks whether to restore the formulas an earlier run kept and never saved.
+  void OfferLeftover();
   void Ask(const struct Message& message, MessageService::Answered answered);
   void Show(const struct Message& message);
   // Probes `path` for reading; repeats after "disk not ready" while the user answers OK. `done`
@@ -172,6 +182,10 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   bool inputControlsEnabled_ = true;
   bool redrawRunning_ = false;
   bool ending_ = false;
+  // The bytes last kept, so that an unchanged list is not written again; whether the store
+  // holds a copy of this run's (kept, or taken over from an earlier run).
+  std::string kept_;
+  bool keeping_ = false;
 };
 
 }  // namespace kaznel

@@ -50,6 +50,8 @@ void ProgramLogic::QuitProgram() {
 void ProgramLogic::EndNow() {
   if (ending_) return;
   ending_ = true;
+  // Ending normally: the user has had the question about unsaved formulas.
+  ForgetRecovery();
   face_.view.EndProgram();
 }
 
@@ -167,6 +169,7 @@ void ProgramLogic::Read(const std::string& path, const std::string& name,
   // The list is now what the file holds.
   state_.Modified = false;
   face_.lblFileName.SetText(name);
+  SyncRecovery();
   done(LoadOutcome::Loaded);
 }
 
@@ -205,6 +208,7 @@ void ProgramLogic::Write(const std::string& path, const std::string& name,
   }
   face_.lblFileName.SetText(name);
   state_.Modified = false;
+  SyncRecovery();
   done(SaveOutcome::Written);
 }
 

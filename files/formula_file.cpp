@@ -69,11 +69,10 @@ std::string AddBackslash(const std::string& path) {
   return path + kPathSeparator;
 }
 
-FileResult<FormulaFileContent> ReadFormulaFile(const std::string& path) {
-  TextReader reader;
-  if (const int error = reader.Open(path); error != file_error::kNone) {
-    return FileError{FileError::Kind::Open, error, 0};
-  }
+namespace {
+
+// The formulas of an opened reader, whole or not at all.
+FileResult<FormulaFileContent> ReadFormulas(TextReader& reader) {
   if (reader.AtEnd()) {
     if (reader.error() != file_error::kNone) return FileError{FileError::Kind::Broken, 0, 1};
     return FileError{FileError::Kind::Empty, 0, 0};
@@ -95,6 +94,22 @@ FileResult<FormulaFileContent> ReadFormulaFile(const std::string& path) {
     return FileError{FileError::Kind::Broken, 0, 4 * content.formulasInFile + 1};
   }
   return content;
+}
+
+}  // namespace
+
+FileResult<FormulaFileContent> ReadFormulaFile(const std::string& path) {
+  TextReader reader;
+  if (const int error = reader.Open(path); error != file_error::kNone) {
+    return FileError{FileError::Kind::Open, error, 0};
+  }
+  return ReadFormulas(reader);
+}
+
+FileResult<FormulaFileContent> ReadFormulaBytes(std::string bytes) {
+  TextReader reader;
+  reader.OpenBytes(std::move(bytes));
+  return ReadFormulas(reader);
 }
 
 FileResult<std::string> FormulaFileBytes(const std::vector<Formula>& formulas) {

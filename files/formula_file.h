@@ -28,6 +28,8 @@ struct FormulaFileContent {
 // a number field is not a number, a text is not Shift-JIS or holds a NUL byte, a line is over
 // 64 KiB (read no further). Formulas past kFormulaCapacity are counted, not kept.
 FileResult<FormulaFileContent> ReadFormulaFile(const std::string& path);
+// The same for the bytes of a formula file kept elsewhere (never an Open error).
+FileResult<FormulaFileContent> ReadFormulaBytes(std::string bytes);
 
 // The bytes of a formula file holding `formulas` (at most kFormulaCapacity are written). An
 // error (Write, 75) where a text does not survive Shift-JIS unchanged.

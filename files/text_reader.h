@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace kaznel {
 
@@ -19,6 +20,13 @@ class TextReader {
   // Opens `path` for reading. Returns kNone or the program's error number (file_errors.h).
   // A FIFO is opened without blocking, so a reader never waits for a writer.
   int Open(const std::string& path);
+  // Reads `bytes` instead of a file (text kept elsewhere, such as a recovery copy).
+  void OpenBytes(std::string bytes) {
+    buffer_ = std::move(bytes);
+    size_ = buffer_.size();
+    pos_ = 0;
+    eof_ = true;
+  }
   // Closes the file now rather than in the destructor: kNone or the error number of a failed
   // close.
   int Close();

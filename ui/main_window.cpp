@@ -28,7 +28,7 @@
 namespace kaznel {
 
 MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
-                       std::string programDirectory, QWidget* parent)
+                       std::string programDirectory, QWidget* parent, RecoveryStore* recovery)
     : QMainWindow(parent),
       messages_(messages),
       actions_(actions),
@@ -36,10 +36,10 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
       dialogMemory_(std::make_unique<DialogMemory>()) {
   setObjectName("frmKaku");
   CreateControls();
-  logic_ =
-      std::make_unique<ProgramLogic>(FaceParts{*gridSurface_, *stripSurface_, *lblNlineText_,
-                                               *lblCoodText_, *lblFileNameText_, *this, messages_},
-                                     UnitFoldersOfThisRun(programDirectory_));
+  logic_ = std::make_unique<ProgramLogic>(
+      FaceParts{*gridSurface_, *stripSurface_, *lblNlineText_, *lblCoodText_, *lblFileNameText_,
+                *this, messages_, recovery},
+      UnitFoldersOfThisRun(programDirectory_));
   logic_->SetListObserver(this);
   CreateMenus();
   CreateZoomMenu();

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/fish.h"
 #include "app/main_view.h"
 #include "app/program_logic.h"
 #include "core/formula_list.h"
 #include "core/message_service.h"
 #include "core/shared_state.h"
-#include "app/fish.h"
 
 class QAction;
 class QButtonGroup;
@@ -51,9 +51,10 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   // Builds the window and runs its start-up: centring, caption, the lesson-unit index from
   // `programDirectory` (a missing index.ind is reported in a box through `messages`), the
   // empty grid and the first prompt. Boxes go through `messages`; the load, save, help and
-  // version windows and the end of the program through `actions`.
+  // version windows and the end of the program through `actions`. Unsaved formulas are kept in
+  // `recovery` when one is given (it outlives the window).
   MainWindow(MessageService& messages, WindowActions& actions, std::string programDirectory,
-             QWidget* parent = nullptr);
+             QWidget* parent = nullptr, RecoveryStore* recovery = nullptr);
   ~MainWindow() override;
 
   // The commands, forwarded to the logic (tests drive the window through them too).

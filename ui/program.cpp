@@ -7,6 +7,7 @@
 #include "ui/dialog_window_actions.h"
 #include "ui/main_window.h"
 #include "ui/program_folders.h"
+#include "ui/recovery_file.h"
 
 namespace kaznel {
 
@@ -38,7 +39,9 @@ Program::Program()
   messages_ = std::move(messages);
   actions_ = std::make_unique<DialogWindowActions>(
       [this] { return PupilFilesDirectory(programDirectory_, materialDirectory_); });
-  window_ = std::make_unique<MainWindow>(*messages_, *actions_, materialDirectory_);
+  recovery_ = std::make_unique<RecoveryFile>(RecoveryFolder());
+  window_ = std::make_unique<MainWindow>(*messages_, *actions_, materialDirectory_, nullptr,
+                                         recovery_.get());
   boxes.parent = window_.get();
 }
 

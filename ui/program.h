@@ -8,6 +8,7 @@ namespace kaznel {
 class DialogWindowActions;
 class MainWindow;
 class MessageService;
+class RecoveryFile;
 
 // The program as it starts, with a QApplication already made: the fonts mapped, the material
 // found from the executable's folder (beside it, else ../share/kaznel), real message boxes
@@ -24,6 +25,8 @@ class Program {
   std::string materialDirectory_;
   std::unique_ptr<MessageService> messages_;
   std::unique_ptr<DialogWindowActions> actions_;
+  // Declared before the window, whose logic keeps its copies in it.
+  std::unique_ptr<RecoveryFile> recovery_;
   std::unique_ptr<MainWindow> window_;
 };
 

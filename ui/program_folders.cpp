@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdlib>
 
 #include "files/unit_catalog.h"
 
@@ -41,6 +42,13 @@ std::vector<std::string> UnitFoldersOfThisRun(const std::string& materialDirecto
                                     qEnvironmentVariable("XDG_DATA_HOME").toStdString(),
                                     qEnvironmentVariable("XDG_DATA_DIRS").toStdString()};
   return UnitFolders(materialDirectory, environment);
+}
+
+std::string RecoveryFolder() {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state != nullptr && state[0] == '/') return std::string(state) + "/kaznel";
+  const char* home = std::getenv("HOME");
+  return std::string(home != nullptr ? home : "") + "/.local/state/kaznel";
 }
 
 }  // namespace kaznel

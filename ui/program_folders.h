@@ -22,4 +22,8 @@ std::string PupilFilesDirectory(const std::string& executableDirectory,
 // folders of this process's XDG_DATA_DIRS and XDG_DATA_HOME (see UnitFolders).
 std::vector<std::string> UnitFoldersOfThisRun(const std::string& materialDirectory);
 
+// Where unsaved formulas are kept while the program runs: "kaznel" in XDG_STATE_HOME when
+// that is an absolute path, else in ~/.local/state.
+std::string RecoveryFolder();
+
 }  // namespace kaznel

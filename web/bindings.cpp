@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,6 +165,30 @@ class PageView final : public MainView {
   std::function<void()> saveClosed_;
 };
 
+// The page's copy of unsaved formulas: the browser's storage, through the page's
+// keepRecovery, forgetRecovery and takeLeftover (see main.js).
+class PageRecovery final : public RecoveryStore {
+ public:
+  explicit PageRecovery(val page) : page_(std::move(page)) {}
+
+  void Keep(const std::string& bytes) override {
+    page_.call<void>("keepRecovery",
+                     val(emscripten::typed_memory_view(
+                         bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()))));
+  }
+  void Forget() override { page_.call<void>("forgetRecovery"); }
+  std::optional<std::string> TakeLeftover() override {
+    const val leftover = page_.call<val>("takeLeftover");
+    if (leftover.isNull() || leftover.isUndefined()) return std::nullopt;
+    const std::vector<std::uint8_t> bytes =
+        emscripten::convertJSArrayToNumberVector<std::uint8_t>(leftover);
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+ private:
+  val page_;
+};
+
 // A surface's pixels, laid out as the canvas's ImageData wants them (PixelOrder::RgbaBytes),
 // as a view into the module's memory: valid until the next drawing.
 val PixelsOf(const RasterSurface& surface) {
@@ -190,11 +215,13 @@ class PageSession final {
   explicit PageSession(val page)
       : view_(page),
         messages_(page),
+        recovery_(page),
         grid_(ForCanvas(GridSurfaceSettings()),
               std::make_unique<CanvasTextPainter>(page["painter"], GridSurfaceSettings())),
         strip_(ForCanvas(StripSurfaceSettings()),
                std::make_unique<CanvasTextPainter>(page["painter"], StripSurfaceSettings())),
-        logic_(FaceParts{grid_, strip_, lblNline_, lblCood_, lblFileName_, view_, messages_},
+        logic_(FaceParts{grid_, strip_, lblNline_, lblCood_, lblFileName_, view_, messages_,
+                         &recovery_},
                {kMaterialFolder, kSchoolFolder}) {}
 
   void Start() { logic_.Start(); }
@@ -262,6 +289,7 @@ class PageSession final {
  private:
   PageView view_;
   PageMessages messages_;
+  PageRecovery recovery_;
   RasterSurface grid_;
   RasterSurface strip_;
   MemoryLabel lblNline_;

@@ -168,6 +168,40 @@ const page = {
   },
 };
 
+// Unsaved formulas are kept in the browser's storage under a key of this tab's own, so that a
+// closed tab or a crash loses nothing. The tab holds a lock of that name while it is open (where
+// the browser has locks); a kept list whose tab holds no lock is offered at the next visit.
+const kRecoveryPrefix = 'kaznel-recovery-';
+const recoveryKey = kRecoveryPrefix + (crypto.randomUUID?.() ?? `${Date.now()}-${Math.random()}`);
+navigator.locks?.request(recoveryKey, () => new Promise(() => {}));
+async function findLeftover() {
+  const held = new Set(((await navigator.locks?.query())?.held ?? []).map((lock) => lock.name));
+  for (let i = 0; i < localStorage.length; ++i) {
+    const key = localStorage.key(i);
+    if (key.startsWith(kRecoveryPrefix) && key !== recoveryKey && !held.has(key)) return key;
+  }
+  return null;
+}
+const leftoverKey = await findLeftover().catch(() => null);
+Object.assign(page, {
+  keepRecovery(bytes) {
+    try {
+      localStorage.setItem(recoveryKey, btoa(String.fromCharCode(...bytes)));
+    } catch { /* storage full or refused: the list stays unsaved, as without the copy */ }
+  },
+  forgetRecovery() {
+    localStorage.removeItem(recoveryKey);
+  },
+  takeLeftover() {
+    if (!leftoverKey) return null;
+    const kept = localStorage.getItem(leftoverKey);
+    localStorage.removeItem(leftoverKey);
+    if (!kept) return null;
+    localStorage.setItem(recoveryKey, kept);
+    return Uint8Array.from(atob(kept), (c) => c.charCodeAt(0));
+  },
+});
+
 const session = new kaznel.PageSession(page);
 
 function setEnabled(element, enabled) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/messages.h"
@@ -34,12 +36,12 @@ class FakeView final : public MainView {
   void ShowMode(int) override {}
   void OpenLoadDialog(std::function<void()> closed) override {
     calls.push_back("OpenLoadDialog");
-    closed();
+    if (closed) closed();
   }
   void OpenSaveDialog(std::function<void()> closed) override {
     calls.push_back("OpenSaveDialog");
     if (!saveTo.empty()) logic->SaveAs(saveTo, "saved.usd", [](SaveOutcome) {});
-    closed();
+    if (closed) closed();
   }
   void OpenHelp() override {}
   void OpenAbout() override {}
@@ -54,6 +56,17 @@ class FakeView final : public MainView {
 
 const Formula kFirst{"y=x^2", {0, 0, 1, 1, -99, 99}};
 const Formula kSecond{"y=2x^2", {0, 0, 1, 2, -99, 99}};
+
+// The kept copy of unsaved formulas, in memory: what was kept last, and a leftover to offer.
+class MemoryRecovery final : public RecoveryStore {
+ public:
+  void Keep(const std::string& bytes) override { kept = bytes; }
+  void Forget() override { kept.reset(); }
+  std::optional<std::string> TakeLeftover() override { return std::exchange(leftover, {}); }
+
+  std::optional<std::string> kept;
+  std::optional<std::string> leftover;
+};
 
 class ProgramLogicTest : public ::testing::Test {
  protected:
@@ -239,6 +252,61 @@ TEST_F(ProgramLogicTest, ARecordThatIsNoParabolaIsReportedForEachDrawing) {
   EXPECT_EQ(boxes.shown, (std::vector{box, box, box})) << "the bounded one twice";
   EXPECT_EQ(boxes.shown.front().text, "曲線が引けません。");
 }
+
+class RecoveryTest : public ProgramLogicTest {
+ protected:
+  MemoryRecovery recovery;
+  FaceParts Face() {
+    return FaceParts{grid, strip, lblNline, lblCood, lblFileName, view, boxes, &recovery};
+  }
+};
+
+TEST_F(RecoveryTest, EveryChangeIsKeptUntilTheListIsSaved) {
+  ProgramLogic kept{Face(), {dir.path()}};
+  view.logic = &kept;
+  kept.Start();
+  kept.TrackCursor(160 + 32, 160 - 16);
+  kept.GridPress();
+  ASSERT_TRUE(recovery.kept.has_value());
+  EXPECT_EQ(*recovery.kept, FormulaFileBytes(kept.Formulas().Entries()).Value());
+  kept.Formulas().Select(0);
+  kept.DeleteFormula();
+  EXPECT_FALSE(recovery.kept.has_value()) << "an empty list has nothing to keep";
+  kept.GridPress();
+  view.saveTo = dir.File("saved.usd");
+  kept.SaveCommand();
+  EXPECT_FALSE(recovery.kept.has_value()) << "saved";
+}
+
+struct RestoreRow {
+  const char* name;
+  int answer;
+  bool restored;
+};
+
+class RestoreQuestion : public RecoveryTest, public ::testing::WithParamInterface<RestoreRow> {};
+
+TEST_P(RestoreQuestion, OffersWhatAnEarlierRunNeverSaved) {
+  recovery.leftover = FormulaFileBytes({kFirst, kSecond}).Value();
+  // The first box says that the test's folder has no unit index.
+  boxes.PlanAnswers({msg::kOk, GetParam().answer});
+  ProgramLogic restored{Face(), {dir.path()}};
+  restored.Start();
+  EXPECT_EQ(boxes.shown.back(), Shown(messages::RestoreQuestion()));
+  if (GetParam().restored) {
+    EXPECT_EQ(restored.Formulas().Entries(), (std::vector<Formula>{kFirst, kSecond}));
+    EXPECT_TRUE(restored.State().Modified) << "still unsaved";
+    EXPECT_TRUE(recovery.kept.has_value()) << "and still kept";
+  } else {
+    EXPECT_EQ(restored.Formulas().Count(), 0);
+    EXPECT_FALSE(recovery.kept.has_value());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RestoreQuestion,
+                         ::testing::Values(RestoreRow{"Yes", msg::kYes, true},
+                                           RestoreRow{"No", msg::kNo, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramLogicTest, TheLegendFollowsTheListsTopRow) {
   for (int i = 0; i < 20; ++i) logic.Formulas().Add(kFirst);

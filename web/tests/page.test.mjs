@@ -309,6 +309,32 @@ describe('the page', () => {
     assert.deepEqual(differing.slice(0, 10), []);
   });
 
+  test('formulas of a tab that was closed unsaved are offered at the next visit', async () => {
+    const { context, page } = await openPage();
+    await press(page, 2, 1);
+    await press(page, 1, 2);
+    await page.close();
+    const next = await context.newPage();
+    await next.goto(address);
+    await next.locator('#msgBox[open]').waitFor();
+    assert.equal(await next.locator('#msgText').textContent(),
+                 '前回保存されなかった式があります。復元しますか');
+    await answer(next, 'はい');
+    await next.waitForSelector('html[data-ready="true"]');
+    assert.deepEqual(await listTexts(next), ['y=1/4x^2', 'y=2x^2']);
+    await next.close();
+    // The restored list was still unsaved when its tab closed; refused, it is gone for good.
+    const third = await context.newPage();
+    await third.goto(address);
+    await answer(third, 'いいえ');
+    const fourth = await context.newPage();
+    await fourth.goto(address);
+    await fourth.waitForSelector('html[data-ready="true"]');
+    assert.equal(await fourth.locator('#msgBox[open]').count(), 0);
+    assert.deepEqual(await listTexts(fourth), []);
+    await context.close();
+  });
+
   test('help and version windows open from the menu', async () => {
     const { context, page } = await openPage();
     await page.click('#cmdHelp');

@@ -1,0 +1,50 @@
+#include "ui/recovery_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace kaznel {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+
+TEST(RecoveryFileTest, KeepsTheNewestListAndForgetsIt) {
+  TempDir dir;
+  RecoveryFile store(dir.File("state"), "a");
+  store.Keep("first");
+  store.Keep("second");
+  store.Flush();
+  EXPECT_EQ(ReadBytes(store.CopyPath()), "second");
+  EXPECT_EQ(std::filesystem::status(dir.File("state")).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all)
+      << "nobody else reads a pupil's formulas";
+  store.Forget();
+  store.Flush();
+  EXPECT_FALSE(std::filesystem::exists(store.CopyPath()));
+}
+
+TEST(RecoveryFileTest, ACopyIsTakenOverOnlyOnceItsRunHasEnded) {
+  TempDir dir;
+  auto killed = std::make_unique<RecoveryFile>(dir.File("state"), "killed");
+  killed->Keep("formulas");
+  killed->Flush();
+  RecoveryFile next(dir.File("state"), "next");
+  EXPECT_EQ(next.TakeLeftover(), std::nullopt) << "the other copy still runs";
+  // Gone without forgetting, as a killed program goes: only its lock is released.
+  killed.reset();
+  EXPECT_EQ(next.TakeLeftover(), "formulas");
+  EXPECT_EQ(ReadBytes(next.CopyPath()), "formulas") << "the copy is the taking run's now";
+  EXPECT_EQ(next.TakeLeftover(), std::nullopt) << "offered once";
+  next.Forget();
+  next.Flush();
+  EXPECT_FALSE(std::filesystem::exists(next.CopyPath()));
+}
+
+}  // namespace
+}  // namespace kaznel

@@ -30,7 +30,6 @@ void ProgramLogic::Start() {
   state_.ListClickEnabled = false;
   ShowPrompt(PromptWordFor(state_.InputMode));
   state_.Modified = false;
-  OfferLeftover();
 }
 
 void ProgramLogic::OfferLeftover() {

@@ -62,9 +62,11 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   ~ProgramLogic() override;
 
   // The start: the unit index (a broken or missing index is reported in a box), the empty
-  // grid, ModeZeniki and the first prompt; then, when an earlier run left formulas it never
-  // saved, the question whether to restore them (they stay unsaved).
+  // grid, ModeZeniki and the first prompt.
   void Start();
+  // The start's last step, once the window shows: when an earlier run left formulas it never
+  // saved, the question whether to restore them (they stay unsaved).
+  void OfferLeftover();
   // Brings the kept copy of unsaved formulas up to date; every command that may change the
   // list or save it ends with it.
   void SyncRecovery();
@@ -149,8 +151,6 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   void FormulaListChanged(FormulaListObserver::Change change) override;
   void ShowLegend();
   void LoadUnitIndex();
-  // Asks whether to restore the formulas an earlier run kept and never saved.
-  void OfferLeftover();
   void Ask(const struct Message& message, MessageService::Answered answered);
   void Show(const struct Message& message);
   // Probes `path` for reading; repeats after "disk not ready" while the user answers OK. `done`

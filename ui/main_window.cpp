@@ -70,6 +70,8 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (!shownOnce_) {
     shownOnce_ = true;
     pctCood_->setFocus();
+    // Once the window is there to show what is restored.
+    QTimer::singleShot(0, this, [this] { logic_->OfferLeftover(); });
   }
 }
 

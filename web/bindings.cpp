@@ -225,6 +225,7 @@ class PageSession final {
                {kMaterialFolder, kSchoolFolder}) {}
 
   void Start() { logic_.Start(); }
+  void OfferLeftover() { logic_.OfferLeftover(); }
   void SetScale(double scale) {
     grid_.SetScale(scale);
     strip_.SetScale(scale);
@@ -392,6 +393,7 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::class_<PageSession>("PageSession")
       .constructor<emscripten::val>()
       .function("start", &PageSession::Start)
+      .function("offerLeftover", &PageSession::OfferLeftover)
       .function("setScale", &PageSession::SetScale)
       .function("trackCursor", &PageSession::TrackCursor)
       .function("gridPress", &PageSession::GridPress)

@@ -630,7 +630,10 @@ session.start();
 performance.mark('kaznel-started');
 followDeviceScale();
 grid.focus();
-requestAnimationFrame(() => performance.mark('kaznel-first-frame'));
+requestAnimationFrame(() => {
+  performance.mark('kaznel-first-frame');
+  act(() => session.offerLeftover());
+});
 await Promise.all([
   ...fetchUnitFiles('data', unitFolders[0]),
   ...fetchUnitFiles('units', unitFolders[1]),

@@ -292,6 +292,7 @@ TEST_P(RestoreQuestion, OffersWhatAnEarlierRunNeverSaved) {
   boxes.PlanAnswers({msg::kOk, GetParam().answer});
   ProgramLogic restored{Face(), {dir.path()}};
   restored.Start();
+  restored.OfferLeftover();
   EXPECT_EQ(boxes.shown.back(), Shown(messages::RestoreQuestion()));
   if (GetParam().restored) {
     EXPECT_EQ(restored.Formulas().Entries(), (std::vector<Formula>{kFirst, kSecond}));

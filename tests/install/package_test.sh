@@ -56,14 +56,14 @@ expected=$( {
 check_equal "files in the package" "$expected" "$packed"
 awk '$2 != "root/root" { exit 1 }' <<<"$listing" || fail "files not owned by root"
 grep -q '^-rwxr-xr-x .* \./usr/bin/kaznel$' <<<"$listing" || fail "usr/bin/kaznel mode"
-dpkg-deb -x "$deb" "$tmp/root"
-cmp -s "$src/packaging/copyright" "$tmp/root/usr/share/doc/kaznel/copyright" || fail "copyright"
-zcat "$tmp/root/usr/share/doc/kaznel/changelog.Debian.gz" >"$tmp/changelog"
+dpkg-deb -x "$deb" "$tmp/unpacked"
+cmp -s "$src/packaging/copyright" "$tmp/unpacked/usr/share/doc/kaznel/copyright" || fail "copyright"
+zcat "$tmp/unpacked/usr/share/doc/kaznel/changelog.Debian.gz" >"$tmp/changelog"
 check_equal "the change log's newest entry" "$version" \
   "$(dpkg-parsechangelog -l "$tmp/changelog" -SVersion)"
 
 echo "== the program and its debug symbols"
-program=$tmp/root/usr/bin/kaznel
+program=$tmp/unpacked/usr/bin/kaznel
 file "$program" | grep -q ', stripped' || fail "the program is not stripped"
 build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: \([0-9a-f]*\)$/\1/p')
 check_equal "debug symbols in the .ddeb" \

@@ -29,4 +29,13 @@ std::span<const NamedPlace> MainWindowPlaces() {
   return kPlaces;
 }
 
+std::span<const char* const> InputSetNames() {
+  static constexpr std::array<const char*, 22> kNames = {
+      "hsbTangen",  "hsbShiki",  "imgDispAll", "imgHelp",  "imgEnd",    "imgSenClear",
+      "cmdDispAll", "cmdHelp",   "cmdEnd",     "cmdLoad",  "cmdSave",   "cmdSenClear",
+      "lblZeniki",  "lblHanbun", "lblChouten", "lblChuou", "optZeniki", "optHanbun",
+      "optChouten", "optChuou",  "lstTangen",  "lstShiki"};
+  return kNames;
+}
+
 }  // namespace kaznel

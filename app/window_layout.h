@@ -63,4 +63,9 @@ struct NamedPlace {
 // Every control of the table, in the table's order.
 std::span<const NamedPlace> MainWindowPlaces();
 
+// The input set: the controls that an input of several presses disables and its end enables
+// again, by name, in their designed order. The delete commands, the menus, the fish and the
+// grid stay usable.
+std::span<const char* const> InputSetNames();
+
 }  // namespace kaznel

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "app/version.h"
+#include "app/window_layout.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -95,10 +96,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::vector<QWidget*> MainWindow::InputSet() const {
-  return {hsbTangen_,  hsbShiki_,  imgDispAll_, imgHelp_,  imgEnd_,    imgSenClear_,
-          cmdDispAll_, cmdHelp_,   cmdEnd_,     cmdLoad_,  cmdSave_,   cmdSenClear_,
-          lblZeniki_,  lblHanbun_, lblChouten_, lblChuou_, optZeniki_, optHanbun_,
-          optChouten_, optChuou_,  lstTangen_,  lstShiki_};
+  std::vector<QWidget*> controls;
+  for (const char* name : InputSetNames()) {
+    controls.push_back(form_->findChild<QWidget*>(QString::fromLatin1(name)));
+  }
+  return controls;
 }
 
 void MainWindow::SetInputControlsEnabled(bool enabled) {

@@ -353,6 +353,13 @@ val Layout() {
   return places;
 }
 
+// The controls that an input of several presses disables, by name.
+val InputSet() {
+  val names = val::array();
+  for (const char* name : InputSetNames()) names.call<void>("push", std::string(name));
+  return names;
+}
+
 // The fish: one tick gives {turnLeft, turnRight, tag, left}; a new kind from the sequence.
 class PageFish {
  public:
@@ -384,6 +391,7 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::function("unitFilesOf", &UnitFilesOf);
   emscripten::function("helpText", &HelpTextOf);
   emscripten::function("layout", &Layout);
+  emscripten::function("inputSet", &InputSet);
   emscripten::constant("caption", std::string(kCaption));
   emscripten::constant("versionLine", std::string(kVersionLine));
   emscripten::class_<PageFish>("PageFish")

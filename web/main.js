@@ -19,13 +19,6 @@ const kButtonSets = {
   5: [['再試行(R)', 4], ['キャンセル', 2]],
 };
 const kIcons = { 16: '⛔', 32: '❓', 48: '⚠️' };
-// The controls that an input of several presses disables, in their designed order.
-const kInputSet = [
-  'hsbTangen', 'hsbShiki', 'imgDispAll', 'imgHelp', 'imgEnd', 'imgSenClear', 'cmdDispAll',
-  'cmdHelp', 'cmdEnd', 'cmdLoad', 'cmdSave', 'cmdSenClear', 'lblZeniki', 'lblHanbun',
-  'lblChouten', 'lblChuou', 'optZeniki', 'optHanbun', 'optChouten', 'optChuou', 'lstTangen',
-  'lstShiki',
-];
 const kModeOptions = ['optZeniki', 'optChuou', 'optHanbun', 'optChouten'];
 
 const $ = (id) => document.getElementById(id);
@@ -102,7 +95,7 @@ let legendBars = [];
 const page = {
   painter: new CanvasTextPainter(),
   setInputControlsEnabled(enabled) {
-    for (const id of kInputSet) setEnabled($(id), enabled);
+    for (const id of kaznel.inputSet()) setEnabled($(id), enabled);
   },
   showLegend(bars) {
     legendBars = bars;

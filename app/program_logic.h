@@ -32,6 +32,10 @@ struct FaceParts {
   RecoveryStore* recovery = nullptr;  // none: unsaved formulas are not kept
 };
 
+// A file name as the user typed it in a load or save dialog, with ".type" added when it has no
+// type of its own ("lesson" -> "lesson.usd").
+std::string WithFileType(std::string name, const std::string& type);
+
 // How the load dialog's OK ended.
 enum class LoadOutcome {
   Loaded,     // the list holds the file's formulas

@@ -9,6 +9,11 @@
 
 namespace kaznel {
 
+std::string WithFileType(std::string name, const std::string& type) {
+  if (name.find('.') == std::string::npos) name += "." + type;
+  return name;
+}
+
 void ProgramLogic::AskBeforeLosingWork(std::function<void(bool proceed)> proceed) {
   // A list emptied since the last save is asked about too: the answer Yes then shows the
   // save command's "nothing to save" box, so the user learns that nothing was written.

@@ -461,7 +461,7 @@ void LoadDialog::ClickOK() {
   const QList<QListWidgetItem*> selected = lstPattern_->selectedItems();
   const std::string ext =
       selected.isEmpty() ? std::string("usd") : selected.front()->text().mid(2).toStdString();
-  if (name.find('.') == std::string::npos) name += "." + ext;
+  name = WithFileType(name, ext);
   // Not opened: the missing-file box has been shown; another name can be tried.
   ctx_.logic.LoadFromDialog(AddBackslash(fileDirectory_) + name, name, [this](LoadOutcome outcome) {
     if (outcome != LoadOutcome::NotOpened) CloseDialog();
@@ -482,7 +482,7 @@ void SaveDialog::ClickOK() {
     CloseDialog();
     return;
   }
-  if (name.find('.') == std::string::npos) name += ".usd";
+  name = WithFileType(name, "usd");
   ctx_.logic.SaveAs(AddBackslash(fileDirectory_) + name, name, [this](SaveOutcome outcome) {
     switch (outcome) {
       case SaveOutcome::Written:

@@ -392,6 +392,7 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::function("helpText", &HelpTextOf);
   emscripten::function("layout", &Layout);
   emscripten::function("inputSet", &InputSet);
+  emscripten::function("withFileType", &WithFileType);
   emscripten::constant("caption", std::string(kCaption));
   emscripten::constant("versionLine", std::string(kVersionLine));
   emscripten::class_<PageFish>("PageFish")

@@ -529,8 +529,8 @@ $('frmSave').addEventListener('close', () => {
     act(() => session.saveDialogClosed());
     return;
   }
-  if (!name.includes('.')) name += '.usd';
-  const path = `/save/${Date.now()}/${name}`;
+  name = kaznel.withFileType(name, 'usd');
+  const path = `/tmp/${name}`;
   act(() => session.saveAs(path, name, (outcome) => {
     if (outcome === 0) download(kaznel.takeFile(path), name);
     if (outcome === 2) {

@@ -335,6 +335,26 @@ describe('the page', () => {
     await context.close();
   });
 
+  test('保存 downloads the bytes the desktop writes, and 読込 reads them back', async () => {
+    const { context, page } = await openPage({ acceptDownloads: true });
+    await press(page, 2, 1);
+    await page.click('#cmdSave');
+    await page.fill('#txtFileName', 'lesson');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#cmdOK')]);
+    assert.equal(download.suggestedFilename(), 'lesson.usd');
+    const saved = readFileSync(await download.path());
+    assert.equal(saved.toString('latin1'), 'y=1/4x^2\r\n 0, 0\r\n 2, 1\r\n-99, 99\r\n');
+    assert.equal(await page.locator('#lblFileName').textContent(), 'lesson.usd');
+    await page.click('#cmdAllClear');
+    await answer(page, 'はい');
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#cmdLoad')]);
+    await chooser.setFiles({ name: 'back.usd', mimeType: 'application/octet-stream', buffer: saved });
+    await page.waitForFunction(() => document.querySelectorAll('#lstShiki [role="option"]').length === 1);
+    assert.deepEqual(await listTexts(page), ['y=1/4x^2']);
+    assert.equal(await page.locator('#lblFileName').textContent(), 'back.usd');
+    await context.close();
+  });
+
   test('help and version windows open from the menu', async () => {
     const { context, page } = await openPage();
     await page.click('#cmdHelp');

@@ -29,23 +29,25 @@ float SnapToCell(float pixel) {
 
 }  // namespace
 
-// The presses of each mode, in order: what each does with the grid point under the cursor. A
-// new mode is one more row. The prompt word is the strip's request for the first press.
+// The presses of each mode, in order: what each does with the grid point under the cursor,
+// and the word of the strip's prompt while the input waits for it. A new mode is one more row.
 struct ClickSequencer::ModeSteps {
-  const char* promptWord;
   std::array<ClickSequencer::Step, 3> presses;  // empty after the mode's last press
+  std::array<const char*, 3> promptWords;
 };
 
 const ClickSequencer::ModeSteps& ClickSequencer::StepsOf(Mode mode) {
-  static constexpr ModeSteps kZeniki{kWordPoint, {&ClickSequencer::WholeCurveThroughPoint}};
-  static constexpr ModeSteps kChuou{kWordPoint,
-                                    {&ClickSequencer::DottedCurveThroughPoint,
-                                     &ClickSequencer::FirstBound, &ClickSequencer::SecondBound}};
-  static constexpr ModeSteps kHanbun{kWordPoint,
-                                     {&ClickSequencer::DottedCurveThroughPoint,
-                                      &ClickSequencer::FirstBound, &ClickSequencer::OpenSide}};
+  static constexpr ModeSteps kZeniki{{&ClickSequencer::WholeCurveThroughPoint}, {kWordPoint}};
+  static constexpr ModeSteps kChuou{{&ClickSequencer::DottedCurveThroughPoint,
+                                     &ClickSequencer::FirstBound, &ClickSequencer::SecondBound},
+                                    {kWordPoint, kWordDomain, kWordDomain}};
+  // The last press of a half-line chooses the side: any point there.
+  static constexpr ModeSteps kHanbun{{&ClickSequencer::DottedCurveThroughPoint,
+                                      &ClickSequencer::FirstBound, &ClickSequencer::OpenSide},
+                                     {kWordPoint, kWordDomain, kWordPoint}};
   static constexpr ModeSteps kChouten{
-      kWordVertex, {&ClickSequencer::Vertex, &ClickSequencer::CurveFromVertexThroughPoint}};
+      {&ClickSequencer::Vertex, &ClickSequencer::CurveFromVertexThroughPoint},
+      {kWordVertex, kWordPoint}};
   switch (mode) {
     case Mode::ModeZeniki:
       return kZeniki;
@@ -59,7 +61,14 @@ const ClickSequencer::ModeSteps& ClickSequencer::StepsOf(Mode mode) {
   return kZeniki;
 }
 
-std::string PromptWordFor(Mode mode) { return ClickSequencer::StepsOf(mode).promptWord; }
+std::string PromptWordFor(Mode mode, int step) {
+  const auto& words = ClickSequencer::StepsOf(mode).promptWords;
+  const bool known = step >= 0 && step < static_cast<int>(words.size()) &&
+                     words[static_cast<std::size_t>(step)] != nullptr;
+  return known ? words[static_cast<std::size_t>(step)] : words[0];
+}
+
+std::string PromptWordFor(Mode mode) { return PromptWordFor(mode, 0); }
 
 ClickSequencer::ClickSequencer(SharedState& state, FormulaList& formulas, TextLabel& lblNline,
                                TextLabel& lblCood, InputHost& host, MessageService& messages)
@@ -134,7 +143,7 @@ bool ClickSequencer::DottedCurveThroughPoint(int n) {
   s.PendingCoefficient = a;
   if (a != 0.0f) {
     s.InputStep = 1;
-    host_.ShowPrompt(kWordDomain);
+    host_.ShowPrompt(PromptWordFor(s.InputMode, 1));
   }
   return true;
 }
@@ -145,8 +154,7 @@ bool ClickSequencer::FirstBound(int n) {
   p.DomainLow = s.CursorX;
   host_.DrawEndMarker(s.PendingCoefficient, p.DomainLow, p, n);
   s.InputStep = 2;
-  // A closed domain asks for its other end; a half-line for a point on its side.
-  host_.ShowPrompt(s.InputMode == Mode::ModeChuou ? kWordDomain : kWordPoint);
+  host_.ShowPrompt(PromptWordFor(s.InputMode, 2));
   return true;
 }
 
@@ -179,7 +187,7 @@ bool ClickSequencer::Vertex(int) {
   p.VertexY = s.CursorY;
   s.InputStep = 1;
   host_.ToggleVertexMarker(p.VertexX, p.VertexY);
-  host_.ShowPrompt(kWordPoint);
+  host_.ShowPrompt(PromptWordFor(s.InputMode, 1));
   return true;
 }
 

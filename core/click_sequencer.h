@@ -36,6 +36,9 @@ class InputHost {
 
 // The prompt word shown when `mode` is selected: "頂点" for ModeChouten, "通過点" otherwise.
 std::string PromptWordFor(Mode mode);
+// The prompt word while an input of `mode` waits for its press after `step` presses (0 when
+// none is under way); a step past the mode's last is the next input's first.
+std::string PromptWordFor(Mode mode, int step);
 
 // Turns pointer movements and presses on the grid into formulas. Works on the shared state
 // and calls the host, the list and the message service in the documented order.

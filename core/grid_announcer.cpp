@@ -14,7 +14,6 @@ constexpr const char* kPartJoint = "、";
 constexpr const char* kSentenceEnd = "。";
 
 constexpr const char* kWordPoint = "通過点";
-constexpr const char* kWordDomain = "変域";
 
 // What the press at step `stepBefore` of `mode` set, before any formula it completed.
 std::string PressedRole(Mode mode, int stepBefore, float x, float y) {
@@ -53,23 +52,7 @@ std::string Announcement::Text() const {
   return text;
 }
 
-std::string NextPromptWord(Mode mode, int step) {
-  switch (mode) {
-    case Mode::ModeZeniki:
-      break;
-    case Mode::ModeChouten:
-      if (step == 1) return kWordPoint;
-      break;
-    case Mode::ModeChuou:
-      if (step == 1 || step == 2) return kWordDomain;
-      break;
-    case Mode::ModeHanbun:
-      if (step == 1) return kWordDomain;
-      if (step == 2) return kWordPoint;
-      break;
-  }
-  return PromptWordFor(mode);
-}
+std::string NextPromptWord(Mode mode, int step) { return PromptWordFor(mode, step); }
 
 std::string PromptText(const std::string& word) { return word + kPromptTail; }
 

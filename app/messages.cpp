@@ -15,7 +15,62 @@ constexpr const char* kStop = "中止";
 
 std::string Number(int n) { return FormatNumber(static_cast<std::int32_t>(n)); }
 
+std::string UnencodableFormula(int place) {
+  return std::to_string(place) + "番目の式に、Shift-JISで書けない文字があります";
+}
+
 }  // namespace
+
+std::string FileReason(int error, FileUse use) {
+  switch (error) {
+    case file_error::kFileNotFound:
+      return "ファイルがありません";
+    case file_error::kPathNotFound:
+      return "フォルダがありません";
+    case file_error::kDiskFull:
+      return "ディスクがいっぱいです";
+    case file_error::kPermissionDenied:
+      return use == FileUse::Writing ? "書き込む権限がありません" : "読み出す権限がありません";
+    case file_error::kBadFileName:
+      return "ファイル名が正しくありません";
+    case file_error::kDeviceUnavailable:
+      return "ドライブがありません";
+    case file_error::kDiskNotReady:
+      return "ディスクが入っていません";
+    case file_error::kDeviceIo:
+      return "ディスクの読み書きに失敗しました";
+    case file_error::kPastEndOfFile:
+      return "ファイルが途中で終わっています";
+    case file_error::kTooManyFiles:
+      return "開いているファイルが多すぎます";
+    case file_error::kPathFileAccess:
+      return use == FileUse::Writing ? "ファイルに書き込めません" : "ファイルを読み出せません";
+    default:
+      return "エラーが発生しました";
+  }
+}
+
+std::string CommandLineError(const std::string& path, const FileError& fault, FileUse use) {
+  std::string reason;
+  switch (fault.kind) {
+    case FileError::Kind::Broken:
+      reason = "データ構造が異常です";
+      if (fault.line > 0) reason += "（" + std::to_string(fault.line) + "行目を読めません）";
+      break;
+    case FileError::Kind::Empty:
+      reason = "式がありません";
+      break;
+    case FileError::Kind::Unencodable:
+      reason = UnencodableFormula(fault.line);
+      break;
+    case FileError::Kind::Open:
+    case FileError::Kind::Write:
+    case FileError::Kind::None:
+      reason = FileReason(fault.number, use) + " (" + std::to_string(fault.number) + ")";
+      break;
+  }
+  return "kaznel: " + path + ": " + reason;
+}
 
 Message SaveQuestion() { return {"ファイルに保存しますか", msg::kYesNoCancel, kConfirm}; }
 
@@ -46,11 +101,15 @@ Message BrokenFile(const std::string& path, int line) {
 Message ReadFailed(const std::string& path, const FileError& fault) {
   switch (fault.kind) {
     case FileError::Kind::Open:
-      return MissingFile(path);
+      if (fault.number == file_error::kFileNotFound) return MissingFile(path);
+      return {path + kNewLine + Number(fault.number) + "読み出しエラーです。" +
+                  FileReason(fault.number, FileUse::Reading) + "。",
+              msg::kOkOnly + msg::kIconStop, kConfirm};
     case FileError::Kind::Empty:
       return EmptyFile(path);
     case FileError::Kind::Broken:
     case FileError::Kind::Write:
+    case FileError::Kind::Unencodable:
     case FileError::Kind::None:
       return BrokenFile(path, fault.line);
   }
@@ -76,7 +135,10 @@ Message ProbeFailed(const std::string& path, int error) {
     case file_error::kBadFileName:
       return {path + "　ファイル名が無効です。", msg::kOkOnly, {}};
     default:
-      return {"CODE:" + Number(error) + "　エラーが発生しました", msg::kOkOnly, {}};
+      return {path + kNewLine + FileReason(error, FileUse::Reading) + "。" + kNewLine +
+                  "CODE:" + Number(error) + "　エラーが発生しました",
+              msg::kOkOnly,
+              {}};
   }
 }
 
@@ -90,8 +152,25 @@ Message OverwriteQuestion(const std::string& path) {
           msg::kYesNoCancel, kConfirm};
 }
 
-Message WriteFailed(const std::string& /*path*/, int error) {
-  return {Number(error) + "書き込みエラーです", msg::kOkOnly, {}};
+Message WriteFailed(const std::string& path, int error) {
+  return {path + kNewLine + Number(error) + "書き込みエラーです。" +
+              FileReason(error, FileUse::Writing) + "。",
+          msg::kOkOnly,
+          {}};
+}
+
+Message WriteFailed(const std::string& path, const FileError& fault) {
+  if (fault.kind != FileError::Kind::Unencodable) return WriteFailed(path, fault.number);
+  return {path + kNewLine + Number(fault.number) + "書き込みエラーです。" +
+              UnencodableFormula(fault.line) + "。",
+          msg::kOkOnly,
+          {}};
+}
+
+Message DriveReadFailed(const std::string& drive, int error) {
+  return {drive + kNewLine + Number(error) + "読み出しエラー。" +
+              FileReason(error, FileUse::Reading) + "。",
+          msg::kOkOnly + msg::kIconStop, kConfirm};
 }
 
 Message OfferBackup(const std::string& path, const std::string& backup) {
@@ -102,9 +181,10 @@ Message OfferBackup(const std::string& path, const std::string& backup) {
 }
 
 Message BackupNotRestored(const std::string& backup, int error) {
-  return {
-      backup + kNewLine + Number(error) + "書き込みエラーです。ファイルは今の内容のまま開きます。",
-      msg::kOkOnly + msg::kIconExclamation, kConfirm};
+  return {backup + kNewLine + Number(error) + "書き込みエラーです。" +
+              FileReason(error, FileUse::Writing) + "。" + kNewLine +
+              "ファイルは今の内容のまま開きます。",
+          msg::kOkOnly + msg::kIconExclamation, kConfirm};
 }
 
 Message RestoreQuestion() {
@@ -113,6 +193,12 @@ Message RestoreQuestion() {
 }
 
 Message CannotDrawCurve() { return {"曲線が引けません。", msg::kOkOnly, {}}; }
+
+std::string CommandLineUnitIndexError(const std::string& path, int line) {
+  if (line <= 0) return "kaznel: " + path + ": ファイルがないか、読み出せません";
+  return "kaznel: " + path + ": " + std::to_string(line) +
+         "行目が正しくありません（その前の単元は一覧にあります）";
+}
 
 Message BrokenUnitIndex(const std::string& path, int line) {
   return {

@@ -20,6 +20,18 @@ struct Message {
 // shown as given.
 namespace messages {
 
+// What the program was doing with a file when it failed: a refused permission reads
+// differently for each.
+enum class FileUse { Reading, Writing };
+
+// The reason behind the program's file error number `error` in words, such as
+// "ディスクがいっぱいです". Every box and command-line error about a file names it.
+std::string FileReason(int error, FileUse use);
+
+// The command line's one-line form of a file fault: "kaznel: PATH: reason (N)"; faults of the
+// content (broken, empty, unencodable) carry their line instead of a number.
+std::string CommandLineError(const std::string& path, const FileError& fault, FileUse use);
+
 // "ファイルに保存しますか" with Yes, No and Cancel: before unsaved formulas would be lost.
 Message SaveQuestion();
 // "式とグラフをすべて消してもいいですか" with Yes and No.
@@ -47,6 +59,11 @@ Message InsertDisk();
 Message OverwriteQuestion(const std::string& path);
 // A write that failed with error number `error`.
 Message WriteFailed(const std::string& path, int error);
+// A save that failed: for a write fault as above; for a text Shift-JIS cannot hold, which
+// formula it is.
+Message WriteFailed(const std::string& path, const FileError& fault);
+// A drive or folder whose listing could not be read (error number `error`).
+Message DriveReadFailed(const std::string& drive, int error);
 // A file whose save stopped half-way: its backup `backup` holds the content from before that
 // save. Yes puts the backup back, No opens the file as it is.
 Message OfferBackup(const std::string& path, const std::string& backup);
@@ -56,6 +73,9 @@ Message BackupNotRestored(const std::string& backup, int error);
 Message RestoreQuestion();
 // "曲線が引けません。": a record that is no parabola (from a file) could not be drawn.
 Message CannotDrawCurve();
+// The command line's line for a lesson-unit index that is missing or unreadable (`line` 0)
+// or broken on `line`; the units before a broken line are still listed.
+std::string CommandLineUnitIndexError(const std::string& path, int line);
 // A lesson-unit index whose record on `line` is broken.
 Message BrokenUnitIndex(const std::string& path, int line);
 

@@ -207,7 +207,7 @@ void ProgramLogic::Write(const std::string& path, const std::string& name,
   const FileError fault = WriteFormulaFile(path, formulas_.Entries());
   if (fault.Failed()) {
     // The list still counts as changed, so that quitting asks again and cannot lose it.
-    Show(messages::WriteFailed(path, fault.number));
+    Show(messages::WriteFailed(path, fault));
     done(SaveOutcome::NotWritten);
     return;
   }

@@ -16,7 +16,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/number_format.h"
 #include "dialogs/drives.h"
 #include "files/file_details.h"
 #include "files/file_errors.h"
@@ -350,9 +349,8 @@ void FileDialogBase::EnterDrive(const std::string& drive) {
     return;
   }
   if (entry.error != 0) {
-    ctx_.messages.ShowMessage(
-        FormatNumber(static_cast<std::int32_t>(entry.error)) + "読み出しエラー",
-        msg::kOkOnly + msg::kIconStop, "確認");
+    const Message box = messages::DriveReadFailed(drive, entry.error);
+    ctx_.messages.ShowMessage(box.text, box.style, box.title);
     RestoreDrive();
     return;
   }

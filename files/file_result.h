@@ -12,10 +12,12 @@ namespace kaznel {
 struct FileError {
   enum class Kind {
     None,
-    Open,    // the file could not be opened or probed; `number` says why
-    Broken,  // the content is not a formula file; `line` is where reading stopped (1-based)
-    Empty,   // the file holds nothing
-    Write,   // writing failed; `number` says why
+    Open,         // the file could not be opened or probed; `number` says why
+    Broken,       // the content is not a formula file; `line` is where reading stopped (1-based)
+    Empty,        // the file holds nothing
+    Write,        // writing failed; `number` says why
+    Unencodable,  // a formula's text has characters Shift-JIS cannot hold; `line` is its
+                  // 1-based place in the list, `number` is 75
   };
   Kind kind = Kind::None;
   int number = file_error::kNone;

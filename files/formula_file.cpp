@@ -119,7 +119,10 @@ FileResult<std::string> FormulaFileBytes(const std::vector<Formula>& formulas) {
     const auto text = Utf8ToCp932(formulas[i].text);
     // A text that Shift-JIS cannot hold as it is is not written at all rather than written
     // altered.
-    if (!text) return FileError{FileError::Kind::Write, file_error::kPathFileAccess, 0};
+    if (!text) {
+      return FileError{FileError::Kind::Unencodable, file_error::kPathFileAccess,
+                       static_cast<int>(i) + 1};
+    }
     const FormulaRecord& r = formulas[i].record;
     content += *text + "\r\n";
     content += NumberLine(r.VertexX, r.VertexY);

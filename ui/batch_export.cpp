@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/messages.h"
+#include "files/file_errors.h"
 #include "files/formula_file.h"
 #include "render/fonts.h"
 #include "render/paper_export.h"
@@ -47,7 +48,11 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
   }
 
   const FileResult<FormulaFileContent> read = ReadFormulaFile(request.input);
-  if (!read.Ok()) return fail(messages::ReadFailed(request.input, read.Error()).text);
+  if (!read.Ok()) {
+    errors << messages::CommandLineError(request.input, read.Error(), messages::FileUse::Reading)
+           << '\n';
+    return 1;
+  }
   const std::vector<PaperFormula> formulas = PaperFormulasOf(read.Value().formulas);
 
   QByteArray bytes;
@@ -68,8 +73,12 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
     options.style.blackAndWhite = request.blackAndWhite;
     bytes = ExportGraph(formulas, options);
   }
-  const std::string error = WriteWholeFile(request.output, bytes);
-  if (!error.empty()) return fail(request.output + ": " + error);
+  if (const int error = WriteWholeFile(request.output, bytes); error != file_error::kNone) {
+    errors << messages::CommandLineError(request.output, {FileError::Kind::Write, error, 0},
+                                         messages::FileUse::Writing)
+           << '\n';
+    return 1;
+  }
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "app/messages.h"
 #include "app/version.h"
 #include "files/unit_catalog.h"
 #include "ui/main_window.h"
@@ -39,13 +40,9 @@ void ListUnits(CommandLine& result) {
   }
   for (const UnitIndexFault& fault : catalog.faults) {
     const QString path = QString::fromStdString(fault.indexPath);
-    result.err += fault.brokenLine > 0
-                      ? QStringLiteral(
-                            "kaznel: %1: line %2 is broken; the units before it are "
-                            "listed\n")
-                            .arg(path)
-                            .arg(fault.brokenLine)
-                      : QStringLiteral("kaznel: %1: missing or unreadable\n").arg(path);
+    result.err += QString::fromStdString(
+                      messages::CommandLineUnitIndexError(fault.indexPath, fault.brokenLine)) +
+                  QLatin1Char('\n');
     result.exitCode = 1;
   }
 }

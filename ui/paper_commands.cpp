@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QPrinter>
 
+#include "app/messages.h"
+#include "files/file_errors.h"
 #include "render/paper_export.h"
 #include "render/paper_pages.h"
 #include "render/plotter.h"
@@ -74,8 +76,10 @@ std::vector<PaperFormula> PaperCommands::Formulas(bool onlyShown) const {
 }
 
 void PaperCommands::Write(const std::string& path, const QByteArray& bytes) {
-  const std::string error = WriteWholeFile(path, bytes);
-  if (!error.empty()) messages_.ShowMessage(path + "に書き込めません。\r\n" + error);
+  if (const int error = WriteWholeFile(path, bytes); error != file_error::kNone) {
+    const Message box = messages::WriteFailed(path, error);
+    messages_.ShowMessage(box.text, box.style, box.title);
+  }
 }
 
 void PaperCommands::CopyGraph() {

@@ -20,11 +20,9 @@ std::vector<PaperFormula> PaperFormulasOf(const std::vector<Formula>& list,
   return formulas;
 }
 
-std::string WriteWholeFile(const std::string& path, const QByteArray& bytes) {
-  if (bytes.isEmpty()) return "nothing to write";
-  const int error = ReplaceFileContent(path, bytes.toStdString());
-  if (error == file_error::kNone) return {};
-  return "エラー " + std::to_string(error);
+int WriteWholeFile(const std::string& path, const QByteArray& bytes) {
+  if (bytes.isEmpty()) return file_error::kPathFileAccess;
+  return ReplaceFileContent(path, bytes.toStdString());
 }
 
 }  // namespace kaznel

@@ -19,7 +19,8 @@ std::vector<PaperFormula> PaperFormulasOf(const std::vector<Formula>& list,
 
 // Writes `bytes` as the whole new content of `path` through the same careful replacement as
 // formula files, so a failure leaves the old file or no file, never a part, and links, owner
-// and mode of an existing file stay. Returns an empty text, or the error number as text.
-std::string WriteWholeFile(const std::string& path, const QByteArray& bytes);
+// and mode of an existing file stay. Returns the program's file error number (kNone on
+// success); output that could not be made (no bytes) is not written and counts as 75.
+int WriteWholeFile(const std::string& path, const QByteArray& bytes);
 
 }  // namespace kaznel

@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/program_folders.h"
 #include "ui/recovery_file.h"
+#include "ui/termination_signals.h"
 
 namespace kaznel {
 
@@ -43,6 +44,12 @@ Program::Program()
   window_ = std::make_unique<MainWindow>(*messages_, *actions_, materialDirectory_, nullptr,
                                          recovery_.get());
   boxes.parent = window_.get();
+  // The copy already holds every change; it only has to reach the disk, and stay there
+  // whatever the open boxes answer as their loops end.
+  signals_ = std::make_unique<TerminationSignals>([this](int) {
+    recovery_->Seal();
+    QCoreApplication::exit(0);
+  });
 }
 
 Program::~Program() = default;

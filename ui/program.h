@@ -9,10 +9,13 @@ class DialogWindowActions;
 class MainWindow;
 class MessageService;
 class RecoveryFile;
+class TerminationSignals;
 
 // The program as it starts, with a QApplication already made: the fonts mapped, the material
 // found from the executable's folder (beside it, else ../share/kaznel), real message boxes
-// modal to the main window, and the real dialogs, which start in the pupils' folder.
+// modal to the main window, and the real dialogs, which start in the pupils' folder. SIGTERM
+// and SIGHUP end it as a log-out does, with unsaved formulas left in the recovery copy for the
+// next start.
 class Program {
  public:
   Program();
@@ -28,6 +31,7 @@ class Program {
   // Declared before the window, whose logic keeps its copies in it.
   std::unique_ptr<RecoveryFile> recovery_;
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<TerminationSignals> signals_;
 };
 
 }  // namespace kaznel

@@ -56,6 +56,7 @@ RecoveryFile::~RecoveryFile() {
 void RecoveryFile::Keep(const std::string& bytes) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (sealed_) return;
     pending_ = bytes;
   }
   wake_.notify_all();
@@ -64,6 +65,7 @@ void RecoveryFile::Keep(const std::string& bytes) {
 void RecoveryFile::Forget() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (sealed_) return;
     pending_ = std::string();
   }
   wake_.notify_all();
@@ -71,6 +73,12 @@ void RecoveryFile::Forget() {
 
 void RecoveryFile::Flush() {
   std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [this] { return !pending_ && !busy_; });
+}
+
+void RecoveryFile::Seal() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  sealed_ = true;
   idle_.wait(lock, [this] { return !pending_ && !busy_; });
 }
 

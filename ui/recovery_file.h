@@ -30,6 +30,9 @@ class RecoveryFile final : public RecoveryStore {
 
   // Waits until everything kept so far is on the disk (tests, and the end of the program).
   void Flush();
+  // Flushes, and from then on keeps the copy as it is: for an end that was not the user's
+  // choice (SIGTERM, SIGHUP), whatever the program does on its way out.
+  void Seal();
   const std::string& CopyPath() const { return copy_; }
 
  private:
@@ -45,6 +48,7 @@ class RecoveryFile final : public RecoveryStore {
   std::optional<std::string> pending_;  // bytes to write; empty string: remove the copy
   bool busy_ = false;
   bool stopping_ = false;
+  bool sealed_ = false;
   std::thread writer_;
 };
 

@@ -42,13 +42,37 @@ INSTANTIATE_TEST_SUITE_P(
             "BadDrive", messages::ProbeFailed(p, 68), {"/k/a.usd　ドライブ名が不正です", 0, ""}},
         MessageRow{
             "BadName", messages::ProbeFailed(p, 64), {"/k/a.usd　ファイル名が無効です。", 0, ""}},
-        MessageRow{"OtherProbeFault",
-                   messages::ProbeFailed(p, 70),
-                   {"CODE: 70　エラーが発生しました", 0, ""}},
+        MessageRow{
+            "OtherProbeFault",
+            messages::ProbeFailed(p, 70),
+            {"/k/a.usd\r\n読み出す権限がありません。\r\nCODE: 70　エラーが発生しました", 0, ""}},
         MessageRow{"InsertDisk",
                    messages::InsertDisk(),
                    {"ディスクを入れてから［ＯＫ］ボタンを押してください", 49, "指示"}},
-        MessageRow{"WriteFailed", messages::WriteFailed(p, 61), {" 61書き込みエラーです", 0, ""}},
+        // A write fault names the file and the reason, and keeps its number.
+        MessageRow{"DiskFull",
+                   messages::WriteFailed(p, 61),
+                   {"/k/a.usd\r\n 61書き込みエラーです。ディスクがいっぱいです。", 0, ""}},
+        MessageRow{"WriteRefused",
+                   messages::WriteFailed(p, {FileError::Kind::Write, 70, 0}),
+                   {"/k/a.usd\r\n 70書き込みエラーです。書き込む権限がありません。", 0, ""}},
+        MessageRow{
+            "Unencodable",
+            messages::WriteFailed(p, {FileError::Kind::Unencodable, 75, 3}),
+            {"/k/a.usd\r\n 75書き込みエラーです。3番目の式に、Shift-JISで書けない文字があります。",
+             0, ""}},
+        MessageRow{"BackupNotRestored",
+                   messages::BackupNotRestored("/k/a.usd~", 76),
+                   {"/k/a.usd~\r\n 76書き込みエラーです。フォルダがありません。\r\n"
+                    "ファイルは今の内容のまま開きます。",
+                    48, "確認"}},
+        MessageRow{
+            "DriveUnreadable",
+            messages::DriveReadFailed("/media/usb", 57),
+            {"/media/usb\r\n 57読み出しエラー。ディスクの読み書きに失敗しました。", 16, "確認"}},
+        MessageRow{"ReadRefused",
+                   messages::ReadFailed(p, {FileError::Kind::Open, 70, 0}),
+                   {"/k/a.usd\r\n 70読み出しエラーです。読み出す権限がありません。", 16, "確認"}},
         MessageRow{"Overwrite",
                    messages::OverwriteQuestion(p),
                    {"/k/a.usd\r\n同名のファイルがあります。\r\n上書きしてもいいですか", 3, "確認"}},
@@ -61,6 +85,58 @@ INSTANTIATE_TEST_SUITE_P(
         MessageRow{"TooMany",
                    messages::TooManyFormulas(p, 47),
                    {"/k/a.usdには47個の式があります。\r\n最初の45個を読み込みます。", 48, "確認"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CommandLineRow {
+  const char* name;
+  FileError fault;
+  messages::FileUse use;
+  std::string line;
+};
+
+class CommandLineErrors : public ::testing::TestWithParam<CommandLineRow> {};
+
+TEST_P(CommandLineErrors, NameThePathAndTheReasonOnOneLine) {
+  EXPECT_EQ(messages::CommandLineError(p, GetParam().fault, GetParam().use), GetParam().line);
+}
+
+using Use = messages::FileUse;
+using Kind = FileError::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CommandLineErrors,
+    ::testing::Values(CommandLineRow{"Missing",
+                                     {Kind::Open, 53, 0},
+                                     Use::Reading,
+                                     "kaznel: /k/a.usd: ファイルがありません (53)"},
+                      CommandLineRow{"NoFolder",
+                                     {Kind::Open, 76, 0},
+                                     Use::Reading,
+                                     "kaznel: /k/a.usd: フォルダがありません (76)"},
+                      CommandLineRow{"Unreadable",
+                                     {Kind::Open, 70, 0},
+                                     Use::Reading,
+                                     "kaznel: /k/a.usd: 読み出す権限がありません (70)"},
+                      CommandLineRow{"Unwritable",
+                                     {Kind::Write, 70, 0},
+                                     Use::Writing,
+                                     "kaznel: /k/a.usd: 書き込む権限がありません (70)"},
+                      CommandLineRow{"DiskFull",
+                                     {Kind::Write, 61, 0},
+                                     Use::Writing,
+                                     "kaznel: /k/a.usd: ディスクがいっぱいです (61)"},
+                      CommandLineRow{"Broken",
+                                     {Kind::Broken, 0, 9},
+                                     Use::Reading,
+                                     "kaznel: /k/a.usd: データ構造が異常です（9行目を読めません）"},
+                      CommandLineRow{"Empty",
+                                     {Kind::Empty, 0, 0},
+                                     Use::Reading,
+                                     "kaznel: /k/a.usd: 式がありません"},
+                      CommandLineRow{"UnknownNumber",
+                                     {Kind::Write, 99, 0},
+                                     Use::Writing,
+                                     "kaznel: /k/a.usd: エラーが発生しました (99)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

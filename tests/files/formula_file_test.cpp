@@ -37,6 +37,9 @@ namespace kaznel {
     case FileError::Kind::Write:
       kind = "Write";
       break;
+    case FileError::Kind::Unencodable:
+      kind = "Unencodable";
+      break;
   }
   *os << "{" << kind << ", number " << error.number << ", line " << error.line << "}";
 }
@@ -143,12 +146,14 @@ TEST(FormulaFileBytes, WritesAtMostFortyFiveFormulasAndNothingForNone) {
 TEST_F(FormulaFileTest, TextThatShiftJisCannotHoldIsRefusedNotWrittenAltered) {
   const std::vector<Formula> formulas = {kExample[0],
                                          {"y=x^2 \xF0\x9F\x98\x80", {0, 0, 1, 1, -99, 99}}};
-  EXPECT_EQ(FormulaFileBytes(formulas).Error(), WriteFailed(file_error::kPathFileAccess));
+  // The fault names the formula, so that the pupil can find the character.
+  const FileError unencodable{Kind::Unencodable, file_error::kPathFileAccess, 2};
+  EXPECT_EQ(FormulaFileBytes(formulas).Error(), unencodable);
   EXPECT_FALSE(FormulaFileBytes(formulas).Ok());
 
   const std::string path = dir_.File("keep.usd");
   WriteBytes(path, kExampleBytes);
-  EXPECT_EQ(WriteFormulaFile(path, formulas), WriteFailed(file_error::kPathFileAccess));
+  EXPECT_EQ(WriteFormulaFile(path, formulas), unencodable);
   EXPECT_EQ(ReadBytes(path), kExampleBytes);
 }
 

@@ -200,7 +200,7 @@ code=$?
 set -e
 check_equal "--list-units" "$expected_units" "$(cat "$tmp/list-units.out")"
 check_equal "--list-units on a broken index" \
-  "kaznel: $broken/index.ind: line 1 is broken; the units before it are listed" \
+  "kaznel: $broken/index.ind: 1行目が正しくありません（その前の単元は一覧にあります）" \
   "$(cat "$tmp/list-units.err")"
 check_equal "exit code of --list-units on a broken index" 1 "$code"
 session units

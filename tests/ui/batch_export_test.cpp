@@ -82,8 +82,14 @@ TEST_F(BatchExportTest, ErrorsSayOneLineAndLeaveNothingAtOut) {
     const char* out;     // must be absent afterwards (or keep its old content)
     const char* errHas;  // part of the one error line
   } rows[] = {
-      {"missing file", {"--export", "a.png", "absent.usd"}, "a.png", "absent.usd"},
-      {"broken file", {"--export", "a.png", "broken.usd"}, "a.png", "broken.usd"},
+      {"missing file",
+       {"--export", "a.png", "absent.usd"},
+       "a.png",
+       "kaznel: absent.usd: ファイルがありません (53)"},
+      {"broken file",
+       {"--export", "a.png", "broken.usd"},
+       "a.png",
+       "kaznel: broken.usd: データ構造が異常です"},
       // A failed export keeps what was there before.
       {"broken file, existing out",
        {"--export", "kept.png", "broken.usd"},
@@ -92,7 +98,7 @@ TEST_F(BatchExportTest, ErrorsSayOneLineAndLeaveNothingAtOut) {
       {"unwritable folder",
        {"--export", "no/such/a.png", "list.usd"},
        "no/such/a.png",
-       "no/such/a.png"},
+       "kaznel: no/such/a.png: フォルダがありません (76)"},
       {"unknown type", {"--export", "a.bmp", "list.usd"}, "a.bmp", "unknown output type"},
       {"no type", {"--export", "a", "list.usd"}, "a", "unknown output type"},
       {"worksheet not pdf", {"--worksheet", "a.png", "list.usd"}, "a.png", ".pdf"},

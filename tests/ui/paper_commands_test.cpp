@@ -13,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/messages.h"
 #include "support/pdf_tools.h"
 #include "ui/window_fixture.h"
 
@@ -102,9 +103,8 @@ TEST_F(PaperCommandsTest, AFailedExportSaysSoAndWritesNothing) {
   dialogs_.file = dir_.File("missing-folder/graph.svg");
   Trigger("mnuExportImage");
   ASSERT_EQ(messages_.shown.size(), 1u);
-  EXPECT_EQ(messages_.shown[0].text.rfind(
-                dir_.File("missing-folder/graph.svg") + "に書き込めません。", 0),
-            0u);
+  EXPECT_EQ(messages_.shown[0].text,
+            messages::WriteFailed(dir_.File("missing-folder/graph.svg"), 76).text);
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir_.path() + "/missing-folder")));
 }
 

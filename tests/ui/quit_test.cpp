@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/messages.h"
 #include "dialogs/file_dialogs.h"
 #include "ui/quit_question.h"
 #include "ui/window_fixture.h"
@@ -62,7 +63,9 @@ class QuitTest : public WindowFixture {
 };
 
 TEST_F(QuitTest, EveryWayOutKeepsUnsavedFormulas) {
-  std::filesystem::create_directory(dir_.File("folder.usd"));
+  const std::string folder = dir_.File("folder.usd");
+  std::filesystem::create_directory(folder);
+  const auto shown = [](const Message& m) { return ShownMessage{m.text, m.style, m.title}; };
   const struct {
     const char* name;
     const char* way;
@@ -103,7 +106,8 @@ TEST_F(QuitTest, EveryWayOutKeepsUnsavedFormulas) {
        {msg::kYes},
        InDialog::WriteFails,
        false,
-       {kQuestion, {"CODE: 75　エラーが発生しました", 0, ""}, {" 75書き込みエラーです", 0, ""}}},
+       {kQuestion, shown(messages::ProbeFailed(folder, 75)),
+        shown(messages::WriteFailed(folder, 75))}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

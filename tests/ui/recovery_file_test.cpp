@@ -46,5 +46,18 @@ TEST(RecoveryFileTest, ACopyIsTakenOverOnlyOnceItsRunHasEnded) {
   EXPECT_FALSE(std::filesystem::exists(next.CopyPath()));
 }
 
+TEST(RecoveryFileTest, ASealedCopyStaysWhateverFollows) {
+  TempDir dir;
+  RecoveryFile store(dir.File("state"), "a");
+  store.Keep("unsaved");
+  store.Seal();
+  EXPECT_EQ(ReadBytes(store.CopyPath()), "unsaved") << "on the disk when Seal returns";
+  // What an ending program may still do as its open boxes close.
+  store.Forget();
+  store.Keep("other");
+  store.Flush();
+  EXPECT_EQ(ReadBytes(store.CopyPath()), "unsaved");
+}
+
 }  // namespace
 }  // namespace kaznel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/formula_file.h"
+#include "ui/recovery_file.h"
 
 namespace kaznel {
 namespace {
@@ -45,6 +46,25 @@ void BM_FullListBytes(benchmark::State& s) {
   for (auto _ : s) benchmark::DoNotOptimize(FormulaFileBytes(formulas));
 }
 BENCHMARK(BM_FullListBytes)->Unit(benchmark::kMicrosecond);
+
+// What a click on the grid costs the program for its recovery copy of a full list: the bytes,
+// and handing them to the copy's own thread, which writes them while the next click is
+// already answered. The last iteration's write is waited for outside the timing.
+void BM_RecoveryKeepAfterClick(benchmark::State& s) {
+  const ScratchDir dir;
+  if (!dir.ok()) {
+    s.SkipWithError("no scratch folder");
+    return;
+  }
+  RecoveryFile store(dir.File("state"), "bench");
+  const std::vector<Formula> formulas = FullList();
+  for (auto _ : s) {
+    const FileResult<std::string> bytes = FormulaFileBytes(formulas);
+    store.Keep(bytes.Value());
+  }
+  store.Flush();
+}
+BENCHMARK(BM_RecoveryKeepAfterClick)->Unit(benchmark::kMicrosecond);
 
 // A write ends with two flushes to the disk (the file before its rename, the folder after
 // it), so on a disk this measures mostly the disk.

@@ -63,8 +63,13 @@ build_package "$first"
 if [ -n "$check" ]; then
   build_package "$work/second"
   for f in "$first"/package/*.deb "$first"/package/*.ddeb; do
-    cmp "$f" "$work/second/package/$(basename "$f")" ||
-      { echo "$(basename "$f") differs between two builds" >&2; exit 1; }
+    if ! cmp -s "$f" "$work/second/package/$(basename "$f")"; then
+      # Both are kept for a closer look (diffoscope, or readelf on what they hold).
+      cp "$f" "$out/$(basename "$f").first"
+      cp "$work/second/package/$(basename "$f")" "$out/$(basename "$f").second"
+      echo "$(basename "$f") differs between two builds; both are in $out" >&2
+      exit 1
+    fi
   done
   echo "two builds gave byte-identical packages"
 fi

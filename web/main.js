@@ -633,3 +633,19 @@ await Promise.all([
   ...['usage.txt', 'learn.txt', 'edit.txt'].map((name) => fetchInto(`data/${name}`, `/data/${name}`)),
 ]);
 document.documentElement.dataset.ready = 'true';
+
+// Offline use: the service worker keeps the whole site. Browsers allow one only on HTTPS or on
+// this machine; elsewhere the page works online as it is.
+// A school's units are not part of the build: the worker is told which files they are, since
+// the first visit fetched them before it was there.
+if ('serviceWorker' in navigator && window.isSecureContext) {
+  navigator.serviceWorker.register('sw.js')
+    .then(() => navigator.serviceWorker.ready)
+    .then((registration) => {
+      if (!unitFolders[1]) return;
+      const files = kaznel.unitFilesOf(unitFolders[1])
+        .map((path) => `units/${path.slice(unitFolders[1].length + 1)}`);
+      registration.active?.postMessage({ keep: ['units/index.ind', ...files] });
+    })
+    .catch(() => {});
+}

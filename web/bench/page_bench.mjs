@@ -1,12 +1,13 @@
 // The page's figures, measured in headless Chromium in one run:
-// - everything the first visit downloads (bytes, uncompressed);
+// - everything the first visit downloads (bytes, uncompressed), the service worker's copy of
+//   the site included, as counted by the server;
 // - the time from navigation to the first frame that shows the grid, beside a blank page that
 //   draws a 323 x 323 canvas (medians of 7 visits each);
 // - a redraw of 45 formulas at device pixel ratio 2, from the command to the canvas updated
 //   (median of 25).
 // Usage: node web/bench/page_bench.mjs   (after ./run --web or kaznel_build_web)
 import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, statSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -19,6 +20,7 @@ function serve(folder) {
   return new Promise((done) => {
     const server = spawn(process.execPath, [join(here, '../tools/serve.mjs'), folder, '0'], {
       stdio: ['ignore', 'pipe', 'inherit'],
+      env: { ...process.env, KAZNEL_SERVE_LOG: '1' },
     });
     server.stdout.setEncoding('utf8');
     server.stdout.once('data', (line) => done({ server, address: line.trim() }));
@@ -41,17 +43,24 @@ const browser = await chromium.launch({
     '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 
-async function firstFrame(address, bytes) {
+// Bytes the server has sent, from its log lines ("sent BYTES PATH").
+const sent = { total: 0 };
+function countSent(server) {
+  let rest = '';
+  server.stdout.on('data', (chunk) => {
+    const lines = (rest + chunk).split('\n');
+    rest = lines.pop();
+    for (const line of lines) {
+      const match = /^sent (\d+) /.exec(line);
+      if (match) sent.total += Number(match[1]);
+    }
+  });
+}
+countSent(kaznel.server);
+
+async function firstFrame(address) {
   const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
   const page = await context.newPage();
-  if (bytes) {
-    // Each file the page asked for, at its size in the site (what the server sends).
-    page.on('requestfinished', (request) => {
-      const path = decodeURIComponent(new URL(request.url()).pathname);
-      const file = join(site, path.endsWith('/') ? `${path}index.html` : path);
-      if (existsSync(file) && statSync(file).isFile()) bytes.total += statSync(file).size;
-    });
-  }
   await page.goto(address);
   await page.waitForFunction(() => performance.getEntriesByName('kaznel-first-frame').length > 0);
   const time = await page.evaluate(() => performance.getEntriesByName('kaznel-first-frame')[0].startTime);
@@ -59,8 +68,21 @@ async function firstFrame(address, bytes) {
   return time;
 }
 
-const bytes = { total: 0 };
-await firstFrame(kaznel.address, bytes);
+// The first visit, until the service worker has kept the site.
+async function firstVisitBytes(address) {
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+  const page = await context.newPage();
+  const before = sent.total;
+  await page.goto(address);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+  await page.waitForSelector('html[data-ready="true"]');
+  await new Promise((done) => setTimeout(done, 500));
+  const bytes = sent.total - before;
+  await context.close();
+  return bytes;
+}
+
+const bytes = { total: await firstVisitBytes(kaznel.address) };
 const pageTimes = [];
 const blankTimes = [];
 for (let i = 0; i < 7; ++i) {

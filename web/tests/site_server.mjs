@@ -6,10 +6,11 @@ import { fileURLToPath } from 'node:url';
 const here = dirname(fileURLToPath(import.meta.url));
 export const site = resolve(process.env.KAZNEL_WEB_SITE ?? join(here, '../../build-web/site'));
 
-// Starts the server; resolves to {server, address} once it prints its address.
-export function startSiteServer() {
+// Starts the server on `folder` (the built site unless told); resolves to {server, address}
+// once it prints its address.
+export function startSiteServer(folder = site) {
   return new Promise((resolveServer, reject) => {
-    const server = spawn(process.execPath, [join(here, '../tools/serve.mjs'), site, '0'], {
+    const server = spawn(process.execPath, [join(here, '../tools/serve.mjs'), folder, '0'], {
       stdio: ['ignore', 'pipe', 'inherit'],
     });
     server.on('error', reject);

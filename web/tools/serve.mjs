@@ -11,6 +11,7 @@ const kTypes = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
   '.ico': 'image/x-icon',
@@ -19,6 +20,8 @@ const kTypes = {
 
 const root = resolve(process.argv[2] ?? '.');
 const port = Number(process.argv[3] ?? 8080);
+// With KAZNEL_SERVE_LOG=1, a line for each file sent (the page's benchmark counts them).
+const logSent = process.env.KAZNEL_SERVE_LOG === '1';
 
 // The file a request path names inside the root, or null when it leads outside.
 function fileFor(urlPath) {
@@ -44,14 +47,27 @@ const server = createServer(async (request, response) => {
     return;
   }
   try {
-    if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
-    const body = await readFile(file);
-    response.writeHead(200, {
+    let info = await stat(file);
+    if (info.isDirectory()) {
+      file = join(file, 'index.html');
+      info = await stat(file);
+    }
+    // Every answer is checked again (no-cache), and a file the browser holds costs a 304: the
+    // service worker's first copies of the files the page has just loaded are not sent twice.
+    const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+    const headers = {
       'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
-      'Content-Length': body.length,
       'Cache-Control': 'no-cache',
-    });
+      ETag: tag,
+    };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    const body = await readFile(file);
+    response.writeHead(200, { ...headers, 'Content-Length': body.length });
     response.end(request.method === 'HEAD' ? undefined : body);
+    if (logSent) console.log(`sent ${request.method === 'HEAD' ? 0 : body.length} ${request.url}`);
   } catch {
     response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
   }

@@ -4,7 +4,9 @@
 // - the time from navigation to the first frame that shows the grid, beside a blank page that
 //   draws a 323 x 323 canvas (medians of 7 visits each);
 // - a redraw of 45 formulas at device pixel ratio 2, from the command to the canvas updated
-//   (median of 25).
+//   (median of 25);
+// - saving those 45 formulas (the shared save flow, the bytes handed to the browser as a
+//   download) and loading them back (read, checked, listed and drawn), medians of 9.
 // Usage: node web/bench/page_bench.mjs   (after ./run --web or kaznel_build_web)
 import { spawn } from 'node:child_process';
 import { mkdtempSync, writeFileSync } from 'node:fs';
@@ -90,7 +92,9 @@ for (let i = 0; i < 7; ++i) {
   pageTimes.push(await firstFrame(kaznel.address));
 }
 
-const context = await browser.newContext({ viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2 });
+const context = await browser.newContext({
+  viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2, acceptDownloads: true,
+});
 const page = await context.newPage();
 await page.goto(kaznel.address);
 await page.waitForSelector('html[data-ready="true"]');
@@ -105,6 +109,21 @@ const count = await page.locator('#lstShiki [role="option"]').count();
 await page.evaluate(() => performance.clearMeasures('kaznel-command'));
 for (let i = 0; i < 25; ++i) await page.click('#cmdDispAll');
 const redraws = await page.evaluate(() => performance.getEntriesByName('kaznel-command').map((e) => e.duration));
+const lastCommand = () => page.evaluate(() => performance.getEntriesByName('kaznel-command').at(-1).duration);
+const saves = [];
+const loads = [];
+for (let i = 0; i < 9; ++i) {
+  await page.click('#cmdSave');
+  await page.fill('#txtFileName', `list${i}`);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#cmdOK')]);
+  saves.push(await lastCommand());
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#cmdLoad')]);
+  await page.evaluate(() => performance.clearMeasures('kaznel-command'));
+  await chooser.setFiles(await download.path());
+  await page.waitForFunction(() => performance.getEntriesByName('kaznel-command').length > 0);
+  loads.push(await lastCommand());
+}
+const loaded = await page.locator('#lstShiki [role="option"]').count();
 await browser.close();
 kaznel.server.kill();
 blank.server.kill();
@@ -114,3 +133,4 @@ const blankFrame = median(blankTimes);
 console.log(`first visit: ${bytes.total} bytes (${(bytes.total / 1048576).toFixed(2)} MB; budget 1.5 MB)`);
 console.log(`first frame: page ${pageFrame.toFixed(1)} ms, blank canvas page ${blankFrame.toFixed(1)} ms, ratio ${(pageFrame / blankFrame).toFixed(2)} (budget 1.5)`);
 console.log(`redraw of ${count} formulas at ratio 2: median ${median(redraws).toFixed(2)} ms (budget 2 ms)`);
+console.log(`save of ${count} formulas: median ${median(saves).toFixed(2)} ms; load of ${loaded}: median ${median(loads).toFixed(2)} ms (budget 5 ms each)`);

@@ -114,6 +114,15 @@ Message RestoreQuestion() {
 
 Message CannotDrawCurve() { return {"曲線が引けません。", msg::kOkOnly, {}}; }
 
+std::string ZoomLevelTooLarge() { return "画面に入りません"; }
+
+Message ZoomDoesNotFit(int percent, int taken) {
+  return {std::to_string(percent) + " % では、ウィンドウがこの画面に入りません。" +
+              std::to_string(taken) + " % で表示します。",
+          msg::kOkOnly + msg::kIconExclamation,
+          {}};
+}
+
 Message BrokenUnitIndex(const std::string& path, int line) {
   return {
       "ファイル" + path + "の" + std::to_string(line) + "行目が正しくありません", msg::kOkOnly, {}};

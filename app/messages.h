@@ -56,6 +56,10 @@ Message BackupNotRestored(const std::string& backup, int error);
 Message RestoreQuestion();
 // "曲線が引けません。": a record that is no parabola (from a file) could not be drawn.
 Message CannotDrawCurve();
+// Why a zoom level of the 拡大表示 menu cannot be chosen: "画面に入りません", shown beside it.
+std::string ZoomLevelTooLarge();
+// A zoom of `percent` % that would not fit on the screen: the window takes `taken` % instead.
+Message ZoomDoesNotFit(int percent, int taken);
 // A lesson-unit index whose record on `line` is broken.
 Message BrokenUnitIndex(const std::string& path, int line);
 

@@ -3,10 +3,12 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
-#include "widgets/window_placement.h"
 #include "files/formula_file.h"
 #include "files/help_text.h"
+#include "widgets/window_placement.h"
+#include "widgets/window_zoom.h"
 
 namespace kaznel {
 
@@ -45,7 +47,9 @@ HelpWindow::HelpWindow(QWidget* mainWindow, std::string programDirectory)
   setObjectName(QStringLiteral("frmHelp"));
   setWindowTitle(QStringLiteral("使　い　方"));
   setWindowIcon(QIcon(QStringLiteral(":/images/help_window.png")));
-  setModal(true);
+  setModal(false);
+  // ShowBeside places it: over the main window's centre it would hide the grid.
+  setProperty(kPlacesItself, true);
   setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
   // The designed outer size becomes the client area (see the load dialog).
   setFixedSize(TwipsToPixels(9480), TwipsToPixels(6285));
@@ -86,7 +90,6 @@ HelpWindow::HelpWindow(QWidget* mainWindow, std::string programDirectory)
   setTabOrder(cmdLearn, cmdEditCW);
 
   // Start-up.
-  if (mainWindow != nullptr) move(mainWindow->window()->pos());
   ShowHelpText("usage.txt");
   cmdReturn_->setFocus();
 }
@@ -113,11 +116,38 @@ void HelpWindow::ShowHelpText(const std::string& file) {
   txtHelp_->setPlainText(shown);
 }
 
+void HelpWindow::ShowBeside(QWidget* mainWindow, QWidget* grid) {
+  // Once shown, the window stays where the user left it.
+  if (!isVisible() && mainWindow != nullptr) {
+    const QRect owner = mainWindow->window()->frameGeometry();
+    const QRect keepClear =
+        grid != nullptr ? QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size()) : owner;
+    const QScreen* screen = mainWindow->window()->screen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : owner;
+    // Before the first show the frame is not known: the main window's is assumed.
+    QSize outer = frameGeometry().size();
+    if (outer == size()) outer += owner.size() - mainWindow->window()->size();
+    move(PlaceBeside(owner, keepClear, outer, area));
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc puts the help away, as 戻る does; the main window has the focus again.
+  if (event->key() == Qt::Key_Escape) {
+    hide();
+    return;
+  }
+  KeptWindow::keyPressEvent(event);
+}
+
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtHelp_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape) {
-      cmdReturn_->setFocus();
+      hide();
       return true;
     }
     if (TypesCharacter(key)) return true;

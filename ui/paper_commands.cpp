@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -14,6 +15,7 @@
 #include "render/paper_pages.h"
 #include "render/plotter.h"
 #include "ui/paper_output.h"
+#include "ui/program_folders.h"
 
 namespace kaznel {
 
@@ -78,6 +80,14 @@ void PaperCommands::Write(const std::string& path, const QByteArray& bytes) {
   if (!error.empty()) messages_.ShowMessage(path + "に書き込めません。\r\n" + error);
 }
 
+std::optional<std::string> PaperCommands::AskSaveFile(const std::string& caption,
+                                                      const std::string& filter) {
+  if (saveFolder.empty()) saveFolder = KaznelDocumentsFolder();
+  auto path = dialogs_->AskSaveFile(caption, filter, saveFolder);
+  if (path) saveFolder = QFileInfo(QString::fromStdString(*path)).absolutePath().toStdString();
+  return path;
+}
+
 void PaperCommands::CopyGraph() {
   const std::vector<PaperFormula> formulas = Formulas(true);
   QString text;
@@ -94,7 +104,7 @@ void PaperCommands::ExportImage() {
   const auto choice = dialogs_->AskOptions(PaperQuestion::Export, exportChoice_);
   if (!choice) return;
   exportChoice_ = *choice;
-  auto path = dialogs_->AskSaveFile("画像として保存", kExportFilter);
+  auto path = AskSaveFile("画像として保存", kExportFilter);
   if (!path) return;
   // A name typed without a known type is saved as PNG.
   if (!PaperFormatForPath(*path)) *path += ".png";
@@ -127,7 +137,7 @@ void PaperCommands::MakeWorksheet() {
   const auto choice = dialogs_->AskOptions(PaperQuestion::Worksheet, worksheetChoice_);
   if (!choice) return;
   worksheetChoice_ = *choice;
-  auto path = dialogs_->AskSaveFile("ワークシート", kPdfFilter);
+  auto path = AskSaveFile("ワークシート", kPdfFilter);
   if (!path) return;
   if (PaperFormatForPath(*path) != PaperFormat::Pdf) *path += ".pdf";
   WorksheetOptions options;

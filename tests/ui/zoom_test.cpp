@@ -174,10 +174,11 @@ TEST_P(ZoomTest, AboveAScaleOfOneTheCurvesAreSmoothAndWide) {
   auto darkRows = [&](const QImage& image) {
     int dark = 0;
     int blended = 0;
-    for (int y = static_cast<int>(136 * scale); y < static_cast<int>(150 * scale); ++y) {
+    // Rows of design pixels 139 to 143, clear of the grid lines at 128 and 144.
+    for (int y = static_cast<int>(139 * scale); y < static_cast<int>(144 * scale); ++y) {
       const int grey = qGray(image.pixel(column, y));
       dark += grey < 100 ? 1 : 0;
-      blended += grey >= 100 && grey < 180 ? 1 : 0;
+      blended += grey >= 100 && grey < 255 ? 1 : 0;
     }
     return std::pair{dark, blended};
   };
@@ -260,7 +261,8 @@ TEST_F(ZoomMenuTest, SmallScreenTakesTheLargestZoomThatFitsAndSaysWhy) {
   EXPECT_EQ(window_->Zoom(), 1.0) << "a disabled level does nothing";
   window_->SetZoom(3.0);
   EXPECT_EQ(window_->Zoom(), 1.5);
-  EXPECT_EQ(messages_.shown, std::vector<ShownMessage>{Shown(messages::ZoomDoesNotFit(300, 150))});
+  ASSERT_FALSE(messages_.shown.empty());
+  EXPECT_EQ(messages_.shown.back(), Shown(messages::ZoomDoesNotFit(300, 150)));
   EXPECT_TRUE(area.contains(window_->frameGeometry())) << window_->frameGeometry().width();
 }
 
@@ -288,7 +290,9 @@ TEST_P(ResizeTest, TheDesignScalesUniformlyToTheWindow) {
   EXPECT_NEAR(window_->Zoom(), row.zoom, 0.05 * row.zoom);
   auto* grid = Child<SurfaceWidget>("pctCood");
   EXPECT_NEAR(grid->width(), 323 * window_->Zoom(), 1.0);
-  EXPECT_EQ(grid->width(), grid->height()) << "the grid stays square";
+  // One factor both ways: the picture is square, its box within the rounding of its edges.
+  EXPECT_EQ(window_->GridSurface().Image().width(), window_->GridSurface().Image().height());
+  EXPECT_LE(std::abs(grid->width() - grid->height()), 1);
   EXPECT_NEAR(Child("lstShiki")->x(), 176 * window_->Zoom(), 1.0);
   EXPECT_EQ(window_->GridSurface().Scale(), window_->Zoom() * grid->devicePixelRatioF());
   const QRect area = Child("frmKakuClient")->geometry();

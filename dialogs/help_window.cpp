@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "files/formula_file.h"
 #include "files/help_text.h"
@@ -125,9 +126,19 @@ void HelpWindow::ShowBeside(QWidget* mainWindow, QWidget* grid) {
     const QScreen* screen = mainWindow->window()->screen();
     const QRect area = screen != nullptr ? screen->availableGeometry() : owner;
     // Before the first show the frame is not known: the main window's is assumed.
-    QSize outer = frameGeometry().size();
-    if (outer == size()) outer += owner.size() - mainWindow->window()->size();
-    move(PlaceBeside(owner, keepClear, outer, area));
+    const QSize frame = frameGeometry().size() == size()
+                            ? owner.size() - mainWindow->window()->size()
+                            : frameGeometry().size() - size();
+    // The window zooms with the main window, but no larger than the widest room off the grid
+    // and the screen's height allow.
+    const double zoom = ZoomOf(this);
+    const QSizeF design = QSizeF(size()) / zoom;
+    const int room = std::max({owner.left() - area.left(), area.right() - owner.right(),
+                               keepClear.left() - area.left(), area.right() - keepClear.right()});
+    const double fits = std::min((room - frame.width()) / design.width(),
+                                 (area.height() - frame.height()) / design.height());
+    if (fits < zoom) ZoomWindow(this, std::max(1.0, fits));
+    move(PlaceBeside(owner, keepClear, size() + frame, area));
   }
   show();
   raise();

@@ -117,6 +117,15 @@ void ZoomWindow(QWidget* window, double zoom) {
   window->setProperty(kZoomProperty, zoom);
 }
 
+double ZoomOf(const QWidget* window) {
+  for (const QWidget* w = window; w != nullptr; w = w->parentWidget()) {
+    const QVariant zoom = w->window()->property(kZoomProperty);
+    if (zoom.isValid()) return zoom.toDouble();
+    w = w->window();
+  }
+  return 1.0;
+}
+
 void KeepOnScreen(QWidget* window) {
   const QScreen* screen = window->screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();

@@ -22,6 +22,10 @@ QRect ZoomRect(const QRect& design, double zoom);
 // when the window already has this zoom.
 void ZoomWindow(QWidget* window, double zoom);
 
+// The zoom that ZoomWindow last gave `window`, or else its parent window (which zooms the
+// windows inside it); 1 when neither was ever zoomed.
+double ZoomOf(const QWidget* window);
+
 // Moves a top-level window so that its frame lies on its screen's available area, as far as
 // it fits, its top-left corner first.
 void KeepOnScreen(QWidget* window);

@@ -120,7 +120,10 @@ TEST_F(PlacementTest, HelpOpensBesideTheWindowAndNeverOverTheGrid) {
   auto* help = window_->findChild<QDialog*>(QStringLiteral("frmHelp"));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
   Settle();
-  EXPECT_FALSE(help->frameGeometry().intersects(Grid())) << "over the list's side";
+  EXPECT_FALSE(help->frameGeometry().intersects(Grid()))
+      << "over the list's side: " << help->frameGeometry().x() << "," << help->frameGeometry().y()
+      << " " << help->frameGeometry().width() << "x" << help->frameGeometry().height() << " grid "
+      << Grid().x() << "," << Grid().y() << " " << Grid().width();
   EXPECT_TRUE(Screen().contains(help->frameGeometry()));
   // The window goes on working while the help is open.
   window_->Logic().Formulas().Add({"y=x^2", {0, 0, 1, 1, -99, 99}});

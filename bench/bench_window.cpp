@@ -7,6 +7,7 @@
 #include <string>
 
 #include "render/fonts.h"
+#include "render/image_surface.h"
 #include "ui/main_window.h"
 #include "ui/window_actions.h"
 

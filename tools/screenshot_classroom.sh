@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot_classroom.png: the window maximised on a projector's screen of
-# 1920 x 1080 (under openbox), with a lesson's formulas loaded, one curve hidden and a domain
-# input under way.
+# 1920 x 1080 (under openbox), with a lesson's formulas loaded and one curve hidden.
 # Usage: tools/screenshot_classroom.sh [build-dir]
 set -euo pipefail
 build="${1:-build}"
@@ -13,6 +12,8 @@ fi
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 # A settings folder of its own, so that the zoom of the user's last run plays no part.
 export XDG_CONFIG_HOME="$(mktemp -d)"
+# No unsaved formulas of an earlier run to offer.
+export XDG_STATE_HOME="$(mktemp -d)"
 
 "$build/kaznel" --scale 100 "$build/domain.dat" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
@@ -23,16 +24,10 @@ X=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {print $NF}')
 Y=$(xwininfo -id "$wid" | awk '/Absolute upper-left Y/ {print $NF}')
 H=$(xwininfo -id "$wid" | awk '/Height:/ {print $NF}')
 top=$((Y + H - 400))
-# Grid point (x, y) on pctCood, which lies at 304, 64 with its one-pixel frame.
-press() {
-  xdotool mousemove $((X + 305 + 160 + 16 * $1)) $((top + 65 + 160 - 16 * $2))
-  sleep 0.2; xdotool click 1; sleep 0.4
-}
 # lstShiki lies at 176, 64: a click on its second row hides that curve.
 xdotool mousemove $((X + 200)) $((top + 64 + 20)) click 1; sleep 0.4
-xdotool mousemove $((X + 14)) $((top + 249)) click 1; sleep 0.4  # 変域(x≧a x≦a)
-press 4 4
-press 2 0
+# The arrow keys move to the fourth row and typeset its formula, hiding nothing.
+xdotool key Down Down; sleep 0.4
 # openbox maximises a window on a double click on its title bar.
 xdotool mousemove $((X + 300)) $((Y - 10)) click --repeat 2 --delay 80 1
 sleep 2

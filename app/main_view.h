@@ -19,6 +19,9 @@ class MainView {
   virtual void SetInputControlsEnabled(bool enabled) = 0;
   // Redraws the colour legend beside the formula list with these bars.
   virtual void ShowLegend(const std::vector<LegendBar>& bars) = 0;
+  // Which formulas' curves the grid does not show, by list index: their rows are greyed. Told
+  // whenever that changes; a face that shows no difference may ignore it.
+  virtual void ShowHiddenFormulas(const std::vector<bool>& hidden) { (void)hidden; }
   // Fills the lesson-unit list with these titles, in order (once, at start).
   virtual void ShowUnits(const std::vector<std::string>& titles) = 0;
   // Marks the option of the mode that is now selected.

@@ -200,6 +200,15 @@ std::string CommandLineUnitIndexError(const std::string& path, int line) {
          "行目が正しくありません（その前の単元は一覧にあります）";
 }
 
+std::string ZoomLevelTooLarge() { return "画面に入りません"; }
+
+Message ZoomDoesNotFit(int percent, int taken) {
+  return {std::to_string(percent) + " % では、ウィンドウがこの画面に入りません。" +
+              std::to_string(taken) + " % で表示します。",
+          msg::kOkOnly + msg::kIconExclamation,
+          {}};
+}
+
 Message BrokenUnitIndex(const std::string& path, int line) {
   return {
       "ファイル" + path + "の" + std::to_string(line) + "行目が正しくありません", msg::kOkOnly, {}};

@@ -76,6 +76,10 @@ Message CannotDrawCurve();
 // The command line's line for a lesson-unit index that is missing or unreadable (`line` 0)
 // or broken on `line`; the units before a broken line are still listed.
 std::string CommandLineUnitIndexError(const std::string& path, int line);
+// Why a zoom level of the 拡大表示 menu cannot be chosen: "画面に入りません", shown beside it.
+std::string ZoomLevelTooLarge();
+// A zoom of `percent` % that would not fit on the screen: the window takes `taken` % instead.
+Message ZoomDoesNotFit(int percent, int taken);
 // A lesson-unit index whose record on `line` is broken.
 Message BrokenUnitIndex(const std::string& path, int line);
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "app/messages.h"
+#include "core/geometry.h"
 #include "core/number_format.h"
+#include "core/palette.h"
 #include "files/formula_file.h"
 #include "files/unit_catalog.h"
 
@@ -25,7 +27,7 @@ ProgramLogic::~ProgramLogic() { formulas_.SetObserver(nullptr); }
 void ProgramLogic::Start() {
   state_.NewLine = "\r\n";
   LoadUnitIndex();
-  plotter_->DrawGrid();
+  DrawGrid();
   state_.InputMode = Mode::ModeZeniki;
   state_.ListClickEnabled = false;
   ShowPrompt(PromptWordFor(state_.InputMode));
@@ -120,13 +122,13 @@ void ProgramLogic::SelectMode(Mode mode) {
 void ProgramLogic::DisplayAll() {
   if (redrawRunning_) return;
   if (formulas_.Count() == 0) {
-    plotter_->DrawGrid();
+    DrawGrid();
     face_.lblNline.SetText("0");
     return;
   }
   redrawRunning_ = true;
   strip_->ShowPleaseWait();
-  plotter_->DrawGrid();
+  DrawGrid();
   const int count = formulas_.Count();
   for (int i = 0; i < count; ++i) {
     face_.lblNline.SetText(FormatTrimmed(static_cast<float>(i * 100 / count)) + "%");
@@ -135,14 +137,14 @@ void ProgramLogic::DisplayAll() {
     if (HasLowerBound(record) || HasUpperBound(record)) DrawDottedParabola(record, i);
   }
   face_.lblNline.SetText(FormatNumber(static_cast<std::int16_t>(count)));
-  ShowLegend();
+  if (!ReportHiddenFormulas()) ShowLegend();
   strip_->TypesetFormula(formulas_.Text(count - 1));
   formulas_.Select(count - 1);
   state_.ListClickEnabled = true;
   redrawRunning_ = false;
 }
 
-void ProgramLogic::EraseGraph() { plotter_->DrawGrid(); }
+void ProgramLogic::EraseGraph() { DrawGrid(); }
 
 void ProgramLogic::DeleteFormula() {
   if (redrawRunning_) return;
@@ -169,7 +171,7 @@ void ProgramLogic::DeleteAllFormulas() {
   if (redrawRunning_ || formulas_.Count() == 0) return;
   Ask(messages::DeleteAllQuestion(), [this](int answer) {
     if (answer != msg::kYes || formulas_.Count() == 0) return;
-    plotter_->DrawGrid();
+    DrawGrid();
     formulas_.Clear();
     state_.Modified = true;
     // Tell the pupil what to click next: the current step's prompt while an input goes on.
@@ -181,11 +183,80 @@ void ProgramLogic::DeleteAllFormulas() {
 }
 
 void ProgramLogic::ClickFormula(int index) {
+  SelectFormula(index);
+  ToggleFormula(index);
+}
+
+void ProgramLogic::SelectFormula(int index) {
   if (index < 0 || index >= formulas_.Count()) return;
   formulas_.Select(index);
   if (!state_.ListClickEnabled || redrawRunning_) return;
   strip_->TypesetFormula(formulas_.Text(index));
+}
+
+void ProgramLogic::ToggleFormula(int index) {
+  if (index < 0 || index >= formulas_.Count()) return;
+  if (!state_.ListClickEnabled || redrawRunning_) return;
   DrawParabola(formulas_.MutableRecord(index), index);
+}
+
+bool ProgramLogic::FormulaHidden(int index) const { return !plotter_->CurveShown(index); }
+
+GridPicture ProgramLogic::Picture() const {
+  GridPicture picture;
+  for (int i = 0; i < formulas_.Count(); ++i) {
+    if (FormulaHidden(i)) continue;
+    const FormulaRecord& record = formulas_.Record(i);
+    picture.curves.push_back({BuildCurveShape(record), ColorForIndex(i), false});
+    if (HasLowerBound(record) || HasUpperBound(record)) {
+      picture.curves.push_back({BuildWholeCurveShape(record), ColorForIndex(i), true});
+    }
+  }
+  if (state_.InputStep == 0) return picture;
+  // The input's drawings are in the colour of the index the formula will get.
+  const FormulaRecord& pending = state_.Pending;
+  const Rgb colour = ColorForIndex(formulas_.Count());
+  switch (state_.InputMode) {
+    case Mode::ModeChuou:
+    case Mode::ModeHanbun: {
+      picture.curves.push_back({BuildWholeCurveShape(pending), colour, true});
+      const float a = state_.PendingCoefficient;
+      if (state_.InputStep == 2 && EndMarkerShown(a, pending.DomainLow)) {
+        const double y = CurveY(a, pending.DomainLow, pending);
+        CurveShape marker;
+        marker.markers.push_back({GridToPixelX(pending.DomainLow), GridToPixelY(y)});
+        picture.curves.push_back({std::move(marker), colour, false});
+      }
+      break;
+    }
+    case Mode::ModeChouten:
+      picture.vertexMarker =
+          PlotPoint{GridToPixelX(pending.VertexX), GridToPixelY(pending.VertexY)};
+      break;
+    case Mode::ModeZeniki:
+      break;
+  }
+  return picture;
+}
+
+std::vector<bool> ProgramLogic::HiddenFormulas() const {
+  std::vector<bool> hidden;
+  for (int i = 0; i < formulas_.Count(); ++i) hidden.push_back(FormulaHidden(i));
+  return hidden;
+}
+
+void ProgramLogic::DrawGrid() {
+  plotter_->DrawGrid();
+  if (!redrawRunning_) ReportHiddenFormulas();
+}
+
+bool ProgramLogic::ReportHiddenFormulas() {
+  std::vector<bool> hidden = HiddenFormulas();
+  if (hidden == reportedHidden_) return false;
+  reportedHidden_ = std::move(hidden);
+  face_.view.ShowHiddenFormulas(reportedHidden_);
+  ShowLegend();
+  return true;
 }
 
 void ProgramLogic::ListScrolled(int top) {
@@ -203,11 +274,16 @@ void ProgramLogic::ScrollListToEnd() {
 
 void ProgramLogic::ShowLegend() {
   state_.LastTopIndex = static_cast<std::int16_t>(formulas_.TopIndex());
-  face_.view.ShowLegend(LegendBars(formulas_));
+  face_.view.ShowLegend(LegendBars(formulas_, HiddenFormulas()));
 }
 
 void ProgramLogic::FormulaListChanged(FormulaListObserver::Change change) {
   if (listObserver_ != nullptr) listObserver_->FormulaListChanged(change);
+  // The face's rows are new: it learns their states again.
+  if (change == FormulaListObserver::Change::Entries && !redrawRunning_) {
+    reportedHidden_.clear();
+    ReportHiddenFormulas();
+  }
   // A selection below the last visible row scrolls the list too, and the legend follows.
   if (change != FormulaListObserver::Change::Selection ||
       formulas_.TopIndex() != state_.LastTopIndex) {
@@ -217,7 +293,9 @@ void ProgramLogic::FormulaListChanged(FormulaListObserver::Change change) {
 
 float ProgramLogic::DrawParabola(FormulaRecord& record, int index) {
   if (!IsValid(record)) Show(messages::CannotDrawCurve());
-  return plotter_->DrawParabola(record, index);
+  const float a = plotter_->DrawParabola(record, index);
+  if (!redrawRunning_) ReportHiddenFormulas();
+  return a;
 }
 
 float ProgramLogic::DrawDottedParabola(const FormulaRecord& record, int index) {

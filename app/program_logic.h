@@ -15,6 +15,7 @@
 #include "core/shared_state.h"
 #include "files/file_result.h"
 #include "render/drawing_surface.h"
+#include "render/plot_geometry.h"
 #include "render/plotter.h"
 
 namespace kaznel {
@@ -100,6 +101,19 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   void DeleteAllFormulas();
   // A click on entry `index` of lstShiki: selects it, shows its formula and toggles its curve.
   void ClickFormula(int index);
+  // The selection moved to entry `index` by the keyboard: selects it and shows its formula, and
+  // leaves its curve as it is.
+  void SelectFormula(int index);
+  // Shows or hides the curve of entry `index` (the space key on the selected entry).
+  void ToggleFormula(int index);
+  // Whether the grid does not show the curve of entry `index` (never drawn, erased, or hidden by
+  // a click on its entry). Copies and exports leave such a formula out.
+  bool FormulaHidden(int index) const;
+  // What the grid shows over its lines, for a face that draws it smooth above a scale of 1:
+  // every shown curve with its end markers and, for a curve with a bound, its dotted
+  // continuation; the dotted parabola, end marker or vertex marker of an input under way.
+  // Hidden curves are left out.
+  GridPicture Picture() const;
   // The list box scrolled so that `top` is its first visible row.
   void ListScrolled(int top);
 
@@ -154,6 +168,12 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
  private:
   void FormulaListChanged(FormulaListObserver::Change change) override;
   void ShowLegend();
+  // Clears the grid; every curve is hidden then.
+  void DrawGrid();
+  // Tells the face which formulas are hidden when that changed since it was last told, and
+  // redraws the legend with it; false when nothing changed. A redraw tells once, at its end.
+  bool ReportHiddenFormulas();
+  std::vector<bool> HiddenFormulas() const;
   void LoadUnitIndex();
   void Ask(const struct Message& message, MessageService::Answered answered);
   void Show(const struct Message& message);
@@ -184,6 +204,7 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   std::string lastPrompt_;
   FormulaListObserver* listObserver_ = nullptr;
   bool inputControlsEnabled_ = true;
+  std::vector<bool> reportedHidden_;
   bool redrawRunning_ = false;
   bool ending_ = false;
   // The bytes last kept, so that an unchanged list is not written again; whether the store

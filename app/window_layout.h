@@ -42,7 +42,9 @@ inline constexpr DesignRect klblZahyoN{2280, 240, 615, 255};
 inline constexpr DesignRect klblCood{2880, 240, 1335, 255};
 inline constexpr DesignRect kLabel3{2280, 600, 375, 255};
 inline constexpr DesignRect klblFileName{2640, 600, 1575, 285};
-inline constexpr DesignRect klblNline{4200, 600, 375, 255};
+// Ends where the strip pctShiki begins (designed one pixel into it): at a zoom the count's box
+// would cover the strip's frame.
+inline constexpr DesignRect klblNline{4200, 600, 360, 255};
 inline constexpr DesignRect kpctColor{2280, 960, 375, 4335};
 inline constexpr DesignRect klstShiki{2640, 960, 1935, 3990};
 inline constexpr DesignRect khsbShiki{2640, 5040, 1935, 270};

@@ -12,12 +12,18 @@ namespace kaznel {
 namespace {
 
 constexpr const char* kListFull = "いっぱいです。クリアしてください";
-constexpr const char* kNoLine = "線が引けません";
+// The vertex of these inputs is the origin: a point on an axis shares its row or column, so
+// no parabola passes through it. The box says so, not only that it failed.
+constexpr const char* kNoLine =
+    "線が引けません。x 軸や y 軸の上の点は、通過点にできません。軸の上にない点を指定してください。";
 constexpr const char* kNoDomain = "変域が設定できません";
 
 constexpr const char* kWordPoint = "通過点";
 constexpr const char* kWordDomain = "変域";
 constexpr const char* kWordVertex = "頂点";
+// The last press of a half-line: in the help's words, the point on the side where the graph goes
+// on.
+constexpr const char* kWordSide = "グラフをのばす側の点";
 
 // Pixel to grid point: R(p + 8) div 16, R rounding ties to even and div truncating toward
 // zero. Kept in floating point so that no pointer position, however far off the grid, can
@@ -44,7 +50,7 @@ const ClickSequencer::ModeSteps& ClickSequencer::StepsOf(Mode mode) {
   // The last press of a half-line chooses the side: any point there.
   static constexpr ModeSteps kHanbun{{&ClickSequencer::DottedCurveThroughPoint,
                                       &ClickSequencer::FirstBound, &ClickSequencer::OpenSide},
-                                     {kWordPoint, kWordDomain, kWordPoint}};
+                                     {kWordPoint, kWordDomain, kWordSide}};
   static constexpr ModeSteps kChouten{
       {&ClickSequencer::Vertex, &ClickSequencer::CurveFromVertexThroughPoint},
       {kWordVertex, kWordPoint}};

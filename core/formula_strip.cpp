@@ -67,7 +67,20 @@ void FormulaStrip::PrintAtPixel(std::int16_t x, std::int16_t y, const std::strin
 
 void FormulaStrip::ShowPrompt(const std::string& word) {
   canvas_.Clear();
-  canvas_.PrintText(kLineBreak + word + kPromptTail);
+  const std::string prompt = word + kPromptTail;
+  // A line holds 18 characters of the strip's font: a longer prompt takes both lines, its word
+  // and particle on the first, so that nothing is cut off at the strip's edge.
+  constexpr std::size_t kCharactersPerLine = 18;
+  const auto characters =
+      static_cast<std::size_t>(std::count_if(prompt.begin(), prompt.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      }));
+  if (characters <= kCharactersPerLine) {
+    canvas_.PrintText(kLineBreak + prompt);
+    return;
+  }
+  const std::string particle = "を";
+  canvas_.PrintText(word + particle + kLineBreak + prompt.substr(word.size() + particle.size()));
 }
 
 void FormulaStrip::ShowPleaseWait() {

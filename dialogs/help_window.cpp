@@ -3,10 +3,13 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
-#include "widgets/window_placement.h"
 #include "files/formula_file.h"
 #include "files/help_text.h"
+#include "widgets/window_placement.h"
+#include "widgets/window_zoom.h"
 
 namespace kaznel {
 
@@ -45,7 +48,9 @@ HelpWindow::HelpWindow(QWidget* mainWindow, std::string programDirectory)
   setObjectName(QStringLiteral("frmHelp"));
   setWindowTitle(QStringLiteral("使　い　方"));
   setWindowIcon(QIcon(QStringLiteral(":/images/help_window.png")));
-  setModal(true);
+  setModal(false);
+  // ShowBeside places it: over the main window's centre it would hide the grid.
+  setProperty(kPlacesItself, true);
   setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
   // The designed outer size becomes the client area (see the load dialog).
   setFixedSize(TwipsToPixels(9480), TwipsToPixels(6285));
@@ -86,7 +91,6 @@ HelpWindow::HelpWindow(QWidget* mainWindow, std::string programDirectory)
   setTabOrder(cmdLearn, cmdEditCW);
 
   // Start-up.
-  if (mainWindow != nullptr) move(mainWindow->window()->pos());
   ShowHelpText("usage.txt");
   cmdReturn_->setFocus();
 }
@@ -113,11 +117,48 @@ void HelpWindow::ShowHelpText(const std::string& file) {
   txtHelp_->setPlainText(shown);
 }
 
+void HelpWindow::ShowBeside(QWidget* mainWindow, QWidget* grid) {
+  // Once shown, the window stays where the user left it.
+  if (!isVisible() && mainWindow != nullptr) {
+    const QRect owner = mainWindow->window()->frameGeometry();
+    const QRect keepClear =
+        grid != nullptr ? QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size()) : owner;
+    const QScreen* screen = mainWindow->window()->screen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : owner;
+    // Before the first show the frame is not known: the main window's is assumed.
+    const QSize frame = frameGeometry().size() == size()
+                            ? owner.size() - mainWindow->window()->size()
+                            : frameGeometry().size() - size();
+    // The window zooms with the main window, but no larger than the widest room off the grid
+    // and the screen's height allow.
+    const double zoom = ZoomOf(this);
+    const QSizeF design = QSizeF(size()) / zoom;
+    const int room = std::max({owner.left() - area.left(), area.right() - owner.right(),
+                               keepClear.left() - area.left(), area.right() - keepClear.right()});
+    const double fits = std::min((room - frame.width()) / design.width(),
+                                 (area.height() - frame.height()) / design.height());
+    if (fits < zoom) ZoomWindow(this, std::max(1.0, fits));
+    move(PlaceBeside(owner, keepClear, size() + frame, area));
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc puts the help away, as 戻る does; the main window has the focus again.
+  if (event->key() == Qt::Key_Escape) {
+    hide();
+    return;
+  }
+  KeptWindow::keyPressEvent(event);
+}
+
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtHelp_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape) {
-      cmdReturn_->setFocus();
+      hide();
       return true;
     }
     if (TypesCharacter(key)) return true;

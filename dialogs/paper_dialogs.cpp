@@ -7,14 +7,18 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
+#include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kaznel {
 
@@ -90,9 +94,11 @@ std::optional<PaperChoice> QtPaperDialogs::AskOptions(PaperQuestion question,
 }
 
 std::optional<std::string> QtPaperDialogs::AskSaveFile(const std::string& caption,
-                                                       const std::string& filter) {
+                                                       const std::string& filter,
+                                                       const std::string& folder) {
   QString chosenType;
-  QString path = QFileDialog::getSaveFileName(parent_, QString::fromStdString(caption), QString(),
+  QString path = QFileDialog::getSaveFileName(parent_, QString::fromStdString(caption),
+                                              QString::fromStdString(folder),
                                               QString::fromStdString(filter), &chosenType);
   if (path.isEmpty()) return std::nullopt;
   // A name typed without its type gets the one chosen in the type list, "(*.svg)".
@@ -104,9 +110,26 @@ std::optional<std::string> QtPaperDialogs::AskSaveFile(const std::string& captio
   return path.toStdString();
 }
 
+void FitPrintPreview(QDialog& preview) {
+  preview.ensurePolished();
+  const QScreen* screen =
+      preview.parentWidget() != nullptr ? preview.parentWidget()->screen() : preview.screen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  int width = area.width() * 2 / 3;
+  if (const auto* bar = preview.findChild<QToolBar*>()) {
+    const QMargins margins =
+        preview.layout() != nullptr ? preview.layout()->contentsMargins() : QMargins();
+    width = std::max(width, bar->sizeHint().width() + margins.left() + margins.right());
+  }
+  // The client area: the window manager's frame comes around it, and must fit too.
+  preview.resize(std::min(width, area.width() - 16), area.height() * 4 / 5);
+}
+
 void QtPaperDialogs::PrintWithPreview(const std::function<void(QPrinter&)>& paint) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog preview(&printer, parent_);
+  FitPrintPreview(preview);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&paint](QPrinter* target) { paint(*target); });
   preview.exec();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "core/formula_record.h"
 #include "core/palette.h"
@@ -56,5 +58,59 @@ bool EndMarkerShown(float a, float xb);
 // The curve's height at x in grid units: a * d * d + VertexY with d = x - VertexX rounded to
 // single precision, the rest in double precision.
 double CurveY(float a, float x, const FormulaRecord& record);
+
+// A point in the grid surface's pixels (16 a grid unit, origin at 160, 160, y downwards), at
+// full precision: smooth drawings scale it to their device.
+struct PlotPoint {
+  double x;
+  double y;
+  friend bool operator==(const PlotPoint&, const PlotPoint&) = default;
+};
+
+// One quadratic Bezier segment, starting where the one before it ended.
+struct QuadSegment {
+  PlotPoint control;
+  PlotPoint end;
+};
+
+// One connected part of a curve inside the grid square.
+struct CurvePiece {
+  PlotPoint start;
+  std::vector<QuadSegment> segments;
+};
+
+// The curve of one record as exact quadratic Bezier pieces rather than samples, so that it stays
+// smooth at any size: the parts of its span (SamplingRange) that lie inside the grid square
+// -10..10, and the round markers at the domain ends that carry one and lie inside it. The
+// screen above a scale of 1 and paper draw from it.
+struct CurveShape {
+  std::vector<CurvePiece> pieces;  // in drawing order; none for an invalid record
+  std::vector<PlotPoint> markers;
+  // Where the last piece leaves the grid or ends: the place of a number label.
+  std::optional<PlotPoint> labelAnchor;
+};
+
+// The curve as DrawParabola draws it, bounds in any order. Never fails; records from files
+// with infinite or NaN fields give what is finite of them.
+CurveShape BuildCurveShape(FormulaRecord record);
+// The whole parabola through the record's vertex and point, bounds left out and no markers: the
+// dotted continuation of a curve with a bound.
+CurveShape BuildWholeCurveShape(FormulaRecord record);
+
+// One curve of the grid's picture in its colour; a dotted one is the continuation of a curve
+// with a bound, or the parabola of an input under way.
+struct PictureCurve {
+  CurveShape shape;
+  Rgb colour;
+  bool dotted = false;
+};
+
+// What the grid shows over its lines, for drawing it smooth: the curves in drawing order, and
+// the vertex marker of an input under way (palette entry kVertexMarkerColour).
+struct GridPicture {
+  std::vector<PictureCurve> curves;
+  std::optional<PlotPoint> vertexMarker;
+};
+inline constexpr int kVertexMarkerColour = 6;
 
 }  // namespace kaznel

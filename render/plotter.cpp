@@ -17,7 +17,6 @@ constexpr float kSampleStep = 0.1f;
 constexpr float kEndMarkerRadius = 2.0f;
 constexpr float kVertexMarkerRadius = 4.0f;
 constexpr int kVertexMarkerPenWidth = 2;
-constexpr int kVertexMarkerColour = 6;
 
 // Any record that clicks can make needs at most about 1,330 curve samples (|a| >= 1/400 gives
 // r <= 63.3) and 153 dots (|a| <= 20). Records from files may hold any number, so beyond

@@ -27,6 +27,11 @@ void SurfaceWidget::SetZoom(double zoom) {
   update();
 }
 
+void SurfaceWidget::SetSmoothPainter(SmoothPainter paint) {
+  smooth_ = std::move(paint);
+  update();
+}
+
 void SurfaceWidget::FollowDeviceScale() { surface_.SetScale(zoom_ * devicePixelRatioF()); }
 
 QSize SurfaceWidget::sizeHint() const {
@@ -52,7 +57,12 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     const double ratio = devicePixelRatioF();
     const QRectF target(QPointF(inside.topLeft()), QSizeF(image.size()) / ratio);
     const QRectF dirty = QRectF(event->rect()).intersected(target);
-    if (!dirty.isEmpty()) {
+    if (smooth_ && surface_.Scale() > 1.0) {
+      painter.setClipRect(target);
+      painter.translate(target.topLeft());
+      painter.scale(zoom_, zoom_);
+      smooth_(painter, surface_.Scale());
+    } else if (!dirty.isEmpty()) {
       const QRectF source((dirty.topLeft() - target.topLeft()) * ratio, dirty.size() * ratio);
       painter.drawImage(dirty, image, source);
     }

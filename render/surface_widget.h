@@ -2,6 +2,9 @@
 
 #include <QFrame>
 #include <QPointF>
+#include <functional>
+
+class QPainter;
 
 #include "render/image_surface.h"
 
@@ -25,6 +28,13 @@ class SurfaceWidget : public QFrame {
   ImageSurface& Surface() { return surface_; }
   // 1 for the designed size; 1.5 for 150 %. Redraws the surface at the new resolution.
   void SetZoom(double zoom);
+  // Where the surface's scale (zoom times the screen's ratio) is above 1, the picture is
+  // painted by `paint` in place of the surface's pixels: it gets a painter in the surface's
+  // design pixels (design pixel p's block spans p to p + 1), clipped to the drawing area, and
+  // the surface's scale. At a scale of 1 the surface's pixels show as they are. An empty
+  // function turns it off.
+  using SmoothPainter = std::function<void(QPainter& painter, double scale)>;
+  void SetSmoothPainter(SmoothPainter paint);
   double Zoom() const { return zoom_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -54,6 +64,7 @@ class SurfaceWidget : public QFrame {
 
   ImageSurface& surface_;
   double zoom_ = 1.0;
+  SmoothPainter smooth_;
 };
 
 }  // namespace kaznel

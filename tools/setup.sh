@@ -13,7 +13,7 @@ KAZNEL_PACKAGES=(
   "${KAZNEL_BUILD_PACKAGES[@]}"
   poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho
+  fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
   xvfb xauth imagemagick xdotool openbox
   desktop-file-utils appstream shared-mime-info
   lintian devscripts

@@ -23,7 +23,7 @@ void DialogWindowActions::RunSaveDialog(DialogContext& context, QWidget* mainWin
 
 void DialogWindowActions::ShowHelp(QWidget* mainWindow, const std::string& programDirectory) {
   if (help_.isNull()) help_ = new HelpWindow(mainWindow, programDirectory);
-  help_->exec();
+  help_->ShowBeside(mainWindow, mainWindow->findChild<QWidget*>(QStringLiteral("pctCood")));
 }
 
 void DialogWindowActions::ShowAbout(QWidget* mainWindow) {

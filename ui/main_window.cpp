@@ -56,7 +56,7 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
 MainWindow::~MainWindow() {
   logic_->SetListObserver(nullptr);
   // The picture boxes show surfaces that this window owns, so the controls go first.
-  delete form_;
+  delete stage_;
 }
 
 void MainWindow::FormLoad() {
@@ -83,6 +83,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       watched == lstShiki_->viewport()) {
     DrawColorLegend();
   }
+  if (event->type() == QEvent::Resize && watched == stage_ && !sizingWindow_) FitToWindow();
   if (event->type() == QEvent::MouseMove) {
     if (watched == lstShiki_->viewport()) {
       SyncLegendWithList();

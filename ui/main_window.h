@@ -15,6 +15,7 @@
 
 class QAction;
 class QButtonGroup;
+class QPainter;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -40,10 +41,11 @@ struct DialogMemory;
 // fish. It shows what the logic tells it and forwards the user's events; the decisions are the
 // logic's.
 //
-// The area below the menu bar is 632 x 400 pixels (the designed 9480 x 6000 twips): the
-// controls reach 628 x 387 pixels, so an area that also had to hold the title bar and the
-// menu would cut off the bottom row of buttons and the grid. The frame, the title bar and the
-// menu bar are added around it.
+// The designed area below the menu bar is 632 x 400 pixels (9480 x 6000 twips): the controls
+// reach 628 x 387 pixels, so an area that also had to hold the title bar and the menu would
+// cut off the bottom row of buttons and the grid. The frame, the title bar and the menu bar are
+// added around it. The window can be resized and maximised: the designed area then scales by
+// one factor in both directions to the largest size that the window holds, centred in it.
 class MainWindow final : public QMainWindow, public MainView, private FormulaListObserver {
   Q_OBJECT
 
@@ -81,6 +83,7 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   // MainView.
   void SetInputControlsEnabled(bool enabled) override;
   void ShowLegend(const std::vector<LegendBar>& bars) override;
+  void ShowHiddenFormulas(const std::vector<bool>& hidden) override;
   void ShowUnits(const std::vector<std::string>& titles) override;
   void ShowMode(int mode) override;
   void OpenLoadDialog(std::function<void()> closed) override;
@@ -89,14 +92,18 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   void OpenAbout() override;
   void EndProgram() override;
 
-  // Zooms every window of the program (1 = 100 %): controls, fonts, the picture boxes drawn
-  // at the new resolution, the dialogs opened from now on. The formula list, an input under
-  // way, the selection and what the grid shows stay. A zoom at which the window would not fit
-  // on its screen gives way to the largest level that fits; the window stays on the screen.
+  // Zooms every window of the program by any factor of 1 (100 %) or more, and sizes the window
+  // to it (out of the maximised state): controls, fonts, the picture boxes drawn at the new
+  // resolution, the dialogs opened from now on. The formula list, an input under way, the
+  // selection and what the grid shows stay. A zoom at which the window would not fit on its
+  // screen gives way to the largest level of the 拡大表示 menu that fits, with a box saying so;
+  // the window stays on the screen.
   void SetZoom(double zoom);
   double Zoom() const { return zoom_; }
-  // The 拡大表示 menu's choice: SetZoom, and the level is kept for the next start.
+  // The 拡大表示 menu's choice: SetZoom, and the zoom taken is kept for the next start.
   void ChooseZoom(double zoom);
+  // Whether the window at `zoom` fits on its screen; the menu disables the levels that do not.
+  bool ZoomFits(double zoom) const;
 
   // True while DisplayAll runs; commands that change the formula list wait for its end.
   bool RedrawRunning() const { return logic_->RedrawRunning(); }
@@ -124,11 +131,21 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   void FormulaListChanged(FormulaListObserver::Change change) override;
   // Draws the legend's bars again (after a zoom the rows have moved).
   void DrawColorLegend();
+  // pctCood above a scale of 1: the grid's lines, and the logic's picture stroked smooth.
+  void PaintSmoothGrid(QPainter& painter, double scale);
 
   void CreateControls();
   void CreateMenus();
   void CreateZoomMenu();
+  // Zooms the window's content, leaving the window's size as it is.
   void ApplyZoom(double zoom);
+  // The window's size for the current zoom, its centre kept.
+  void ResizeToZoom();
+  // After a resize: the largest zoom whose designed area the window holds, centred.
+  void FitToWindow();
+  void CentreDesignArea();
+  // Enables the menu's levels that fit, each of the others with the reason beside it.
+  void UpdateZoomLevels();
   // Widens lstShiki and lstTangen as far as their scroll bars say, at the current zoom.
   void ApplyListWidths();
   // Logical pixels of the window for design pixels, and back.
@@ -148,6 +165,8 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   std::string programDirectory_;
   std::unique_ptr<DialogMemory> dialogMemory_;
 
+  // The central widget: holds the designed area form_, centred, at any window size.
+  QWidget* stage_ = nullptr;
   QWidget* form_ = nullptr;
   QListWidget* lstTangen_ = nullptr;
   QScrollBar* hsbTangen_ = nullptr;
@@ -189,6 +208,8 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   QButtonGroup* modeOptions_ = nullptr;
 
   std::unique_ptr<ImageSurface> gridSurface_;
+  // The grid's lines alone, at the grid's scale: what the smooth picture draws its curves on.
+  std::unique_ptr<ImageSurface> gridLines_;
   std::unique_ptr<ImageSurface> stripSurface_;
   std::unique_ptr<ImageSurface> legendSurface_;
   std::unique_ptr<QtListBox> lstShikiBox_;
@@ -199,6 +220,8 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   std::unique_ptr<ProgramLogic> logic_;
   WindowZoom* windowZoom_ = nullptr;
   double zoom_ = 1.0;
+  // Set while the program itself sizes the window, so the resize is not taken as the user's.
+  bool sizingWindow_ = false;
 
   std::vector<LegendBar> legendBars_;
   FishRandom fishRandom_;

@@ -105,7 +105,11 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const DesignRect& re
 }  // namespace
 
 void MainWindow::CreateControls() {
-  form_ = new QWidget(this);
+  stage_ = new QWidget(this);
+  stage_->setObjectName("stage");
+  Colour(stage_, kWhite);
+  stage_->installEventFilter(this);
+  form_ = new QWidget(stage_);
   form_->setObjectName("frmKakuClient");
   form_->setFixedSize(TwipsToPixels(kForm.width), TwipsToPixels(kForm.height));
   Colour(form_, kWhite);
@@ -114,7 +118,7 @@ void MainWindow::CreateControls() {
   setFont(QFont(kControlFont, kControlFontPoints));
   form_->setMouseTracking(true);
   form_->installEventFilter(this);
-  setCentralWidget(form_);
+  setCentralWidget(stage_);
   setWindowIcon(QIcon(":/images/app.png"));
 
   lstTangen_ = new QListWidget(form_);
@@ -200,6 +204,10 @@ void MainWindow::CreateControls() {
   pctCood_->setObjectName("pctCood");
   pctCood_->setGeometry(ToPixels(kpctCood));
   pctCood_->setMouseTracking(true);
+  gridLines_ = std::make_unique<ImageSurface>(GridSurfaceSettings());
+  Plotter(*gridLines_).DrawGrid();
+  pctCood_->SetSmoothPainter(
+      [this](QPainter& painter, double scale) { PaintSmoothGrid(painter, scale); });
 
   for (SurfaceWidget* surface : {pctColor_, pctShiki_, pctCood_}) {
     surface->setFocusPolicy(Qt::StrongFocus);

@@ -1,7 +1,9 @@
 // The formula list on the window: following its scrolling, and the colour legend beside it.
 #include <QListWidget>
+#include <QPainter>
 
 #include "render/image_surface.h"
+#include "render/smooth_grid.h"
 #include "render/surface_widget.h"
 #include "ui/main_window.h"
 #include "ui/qt_list_box.h"
@@ -13,6 +15,21 @@ void MainWindow::SyncLegendWithList() { logic_->ListScrolled(lstShikiBox_->TopIn
 void MainWindow::ShowLegend(const std::vector<LegendBar>& bars) {
   legendBars_ = bars;
   DrawColorLegend();
+}
+
+void MainWindow::PaintSmoothGrid(QPainter& painter, double scale) {
+  if (gridLines_->Scale() != scale) gridLines_->SetScale(scale);
+  painter.drawImage(QRectF(0, 0, gridLines_->Width(), gridLines_->Height()), gridLines_->Image());
+  // The curves pass through the middle of the blocks that the raster's lines fill.
+  painter.translate(0.5, 0.5);
+  PaintGridPicture(painter, logic_->Picture());
+}
+
+void MainWindow::ShowHiddenFormulas(const std::vector<bool>& hidden) {
+  const QBrush greyed = palette().brush(QPalette::Disabled, QPalette::Text);
+  for (int i = 0; i < lstShiki_->count() && i < static_cast<int>(hidden.size()); ++i) {
+    lstShiki_->item(i)->setForeground(hidden[static_cast<std::size_t>(i)] ? greyed : QBrush());
+  }
 }
 
 void MainWindow::DrawColorLegend() {
@@ -29,7 +46,17 @@ void MainWindow::DrawColorLegend() {
   for (const LegendBar& bar : legendBars_) {
     const auto y =
         static_cast<float>((firstRowTop + listRowHeight_ / 2 + bar.row * listRowHeight_) / zoom_);
-    legend.DrawLine(0.0f, y, width, y, bar.colour);
+    if (!bar.hidden) {
+      legend.DrawLine(0.0f, y, width, y, bar.colour);
+      continue;
+    }
+    // Hollow: the outline of the bar that a shown curve has.
+    legend.SetPenWidth(1);
+    legend.DrawLine(0.0f, y - 1.0f, width - 1.0f, y - 1.0f, bar.colour);
+    legend.DrawLine(0.0f, y + 1.0f, width - 1.0f, y + 1.0f, bar.colour);
+    legend.DrawLine(0.0f, y - 1.0f, 0.0f, y + 1.0f, bar.colour);
+    legend.DrawLine(width - 1.0f, y - 1.0f, width - 1.0f, y + 1.0f, bar.colour);
+    legend.SetPenWidth(3);
   }
 }
 

@@ -1,5 +1,6 @@
 // The menus, and what each click on the window's controls runs.
 #include <QButtonGroup>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,6 +22,9 @@ void MainWindow::CreateMenus() {
     const char* name;
     const char* caption;
     void (MainWindow::*command)();
+    // The command's key, the same on every desktop (a classroom's written instructions name it),
+    // or none.
+    const char* key = nullptr;
   };
   auto addMenu = [this](const char* name, const char* caption, std::initializer_list<Item> items) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
@@ -33,16 +37,21 @@ void MainWindow::CreateMenus() {
       }
       QAction* action = menu->addAction(QString::fromUtf8(item.caption));
       action->setObjectName(item.name);
+      if (item.key != nullptr) {
+        action->setShortcut(QKeySequence(QString::fromLatin1(item.key)));
+        // The menu bar lives on the window, so its keys work wherever the focus is in it.
+        action->setShortcutContext(Qt::WindowShortcut);
+      }
       // A menu item runs its command directly, whether or not the button is enabled.
       connect(action, &QAction::triggered, this,
               [this, command = item.command] { (this->*command)(); });
     }
   };
   addMenu("mnuFile", "ﾌｧｲﾙ(&F)",
-          {{"mnuRead", "読み込み(&R)", &MainWindow::LoadCommand},
-           {"mnuSave", "保存(&S)", &MainWindow::SaveCommand},
+          {{"mnuRead", "読み込み(&R)", &MainWindow::LoadCommand, "Ctrl+O"},
+           {"mnuSave", "保存(&S)", &MainWindow::SaveCommand, "Ctrl+S"},
            {"mnuSpace", "-", nullptr},
-           {"mnuEnd", "終了(&X)", &MainWindow::QuitProgram}});
+           {"mnuEnd", "終了(&X)", &MainWindow::QuitProgram, "Ctrl+Q"}});
   addMenu("mnuEdit", "編集(&E)",
           {{"mnuDelete", "削除(&D)", &MainWindow::DeleteFormula},
            {"mnuAllDelete", "全削除(&A)", &MainWindow::DeleteAllFormulas}});
@@ -50,13 +59,12 @@ void MainWindow::CreateMenus() {
           {{"mnuGraphDisplay", "グラフ表示(&D)", &MainWindow::DisplayAll},
            {"mnuErace", "消去(&E)", &MainWindow::EraseGraph}});
   addMenu("mnuHelp", "ヘルプ(&H)",
-          {{"mnuUsage", "使い方(&U)", &MainWindow::HelpCommand},
+          {{"mnuUsage", "使い方(&U)", &MainWindow::HelpCommand, "F1"},
            {"mnuAbout", "バージョン情報(&A)", &MainWindow::AboutCommand}});
 
-  // The outer size follows the client area and the menu bar; the controls are placed by
-  // design, so the window is not resizable.
-  adjustSize();
-  setFixedSize(size());
+  // The designed area and the menu bar at 100 %: the window is never smaller.
+  setMinimumSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
+  resize(minimumSize());
 }
 
 void MainWindow::ConnectEvents() {
@@ -102,6 +110,8 @@ void MainWindow::ConnectEvents() {
   connect(pctCood_, &SurfaceWidget::mousePressed, this, [this] { logic_->GridPress(); });
 
   lstShikiBox_->onClick = [this] { logic_->ClickFormula(lstShikiBox_->SelectedIndex()); };
+  lstShikiBox_->onKeySelect = [this] { logic_->SelectFormula(lstShikiBox_->SelectedIndex()); };
+  lstShikiBox_->onToggle = [this] { logic_->ToggleFormula(lstShikiBox_->SelectedIndex()); };
   // The list shows no selection now, so the delete command must not find one either.
   lstShikiBox_->onSelectionCleared = [this] { logic_->Formulas().Select(-1); };
   // Wheel, keys, the list's own scroll bar and the program's scrolling all move this bar.

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/messages.h"
+#include "app/window_layout.h"
 #include "render/surface_widget.h"
 #include "ui/fixed_row_delegate.h"
 #include "ui/main_window.h"
@@ -20,20 +22,31 @@ namespace kaznel {
 
 namespace {
 
+// The designed area below the menu bar, in pixels at 100 %.
+constexpr double kDesignWidth = TwipsToPixels(layout::kForm.width);
+constexpr double kDesignHeight = TwipsToPixels(layout::kForm.height);
+
 QString PercentText(double zoom) {
   return QStringLiteral("%1 %").arg(static_cast<int>(std::lround(zoom * 100.0)));
 }
 
-// The next level above (step +1) or below (step -1) `zoom`; the same at either end.
+// The next level of the menu above (step +1) or below (step -1) `zoom`, which may lie between
+// levels; `zoom` itself when there is none.
 double NextLevel(double zoom, int step) {
-  const auto levels = std::size(kZoomLevels);
-  for (std::size_t i = 0; i < levels; ++i) {
-    if (kZoomLevels[i] != zoom) continue;
-    if (step > 0 && i + 1 < levels) return kZoomLevels[i + 1];
-    if (step < 0 && i > 0) return kZoomLevels[i - 1];
+  constexpr double kSame = 1e-9;
+  if (step > 0) {
+    for (const double level : kZoomLevels) {
+      if (level > zoom + kSame) return level;
+    }
+  } else {
+    for (auto level = std::rbegin(kZoomLevels); level != std::rend(kZoomLevels); ++level) {
+      if (*level < zoom - kSame) return *level;
+    }
   }
   return zoom;
 }
+
+int Percent(double zoom) { return static_cast<int>(std::lround(zoom * 100.0)); }
 
 }  // namespace
 
@@ -65,57 +78,104 @@ void MainWindow::CreateZoomMenu() {
   smaller->setObjectName("mnuZoomOut");
   smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
   connect(smaller, &QAction::triggered, this, [this] { ChooseZoom(NextLevel(zoom_, -1)); });
+  // The screen may have changed since the levels were last looked at.
+  connect(menu, &QMenu::aboutToShow, this, [this] { UpdateZoomLevels(); });
 }
 
 void MainWindow::ChooseZoom(double zoom) {
   SetZoom(zoom);
-  StoreZoom(zoom);
+  StoreZoom(zoom_);
+}
+
+bool MainWindow::ZoomFits(double zoom) const {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return true;
+  const QSize area = screen->availableGeometry().size();
+  // The frame is known once the window is shown; the menu bar's height follows the zoom.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const double menu = menuBar()->sizeHint().height() * zoom / zoom_;
+  const double width = kDesignWidth * zoom + frame.width();
+  const double height = kDesignHeight * zoom + menu + frame.height();
+  return width <= area.width() + 0.5 && height <= area.height() + 0.5;
 }
 
 void MainWindow::SetZoom(double zoom) {
-  if (std::find(std::begin(kZoomLevels), std::end(kZoomLevels), zoom) == std::end(kZoomLevels)) {
-    return;
-  }
-  if (zoom != zoom_) ApplyZoom(zoom);
-  // Too large for the screen: the largest level that fits. The frame of a shown window counts.
-  const QScreen* screen = this->screen();
-  if (screen != nullptr) {
-    const QSize area = screen->availableGeometry().size();
-    while (zoom_ > kZoomLevels[0] &&
-           (frameGeometry().width() > area.width() || frameGeometry().height() > area.height())) {
-      ApplyZoom(NextLevel(zoom_, -1));
+  if (!(zoom >= kZoomLevels[0]) || !std::isfinite(zoom)) return;
+  if (!ZoomFits(zoom)) {
+    double taken = kZoomLevels[0];
+    for (const double level : kZoomLevels) {
+      if (level < zoom && ZoomFits(level)) taken = level;
     }
+    const Message box = messages::ZoomDoesNotFit(Percent(zoom), Percent(taken));
+    messages_.ShowMessage(box.text, box.style, box.title);
+    zoom = taken;
   }
-  if (isVisible()) KeepOnScreen(this);
+  if (isMaximized() || isFullScreen()) showNormal();
+  if (zoom != zoom_) ApplyZoom(zoom);
+  ResizeToZoom();
+}
+
+void MainWindow::ResizeToZoom() {
+  const QPoint centre = frameGeometry().center();
+  sizingWindow_ = true;
+  resize(form_->width(), form_->height() + menuBar()->sizeHint().height());
+  sizingWindow_ = false;
+  if (isVisible()) {
+    QRect placed = frameGeometry();
+    placed.moveCenter(centre);
+    move(placed.topLeft());
+    KeepOnScreen(this);
+  } else {
+    CenterForm(this);
+  }
+  CentreDesignArea();
+}
+
+void MainWindow::FitToWindow() {
+  const double factor = std::max(
+      kZoomLevels[0], std::min(stage_->width() / kDesignWidth, stage_->height() / kDesignHeight));
+  // A zoom changes the menu bar's height and so the room below it by a few pixels: a larger
+  // zoom must gain more than that, or the two would chase each other.
+  if (factor < zoom_ - 1e-9 || factor > zoom_ * 1.01) ApplyZoom(factor);
+  CentreDesignArea();
+}
+
+void MainWindow::CentreDesignArea() {
+  form_->move(std::max(0, (stage_->width() - form_->width()) / 2),
+              std::max(0, (stage_->height() - form_->height()) / 2));
 }
 
 void MainWindow::ApplyZoom(double zoom) {
   const double fishLeft = ToDesign(imgFish_->x());
   zoom_ = zoom;
   windowZoom_->SetZoom(zoom);
-  const QPoint centre = frameGeometry().center();
+  // The window's layout, not the design, places the central widget.
+  const QRect stage = stage_->geometry();
+  sizingWindow_ = true;
   ZoomWindow(this, zoom);
+  stage_->setGeometry(stage);
+  sizingWindow_ = false;
   for (SurfaceWidget* box : {pctColor_, pctShiki_, pctCood_}) box->SetZoom(zoom);
-  // The menu bar's height follows its font, not the zoom: the window is as large as the
-  // designed area at this zoom plus the menu bar.
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setFixedSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
-  if (isVisible()) {
-    QRect placed = frameGeometry();
-    placed.moveCenter(centre);
-    move(placed.topLeft());
-  } else {
-    CenterForm(this);
-  }
 
   listRowHeight_ = (lstShiki_->height() - 2 * lstShiki_->frameWidth()) / kLegendRows;
   static_cast<FixedRowDelegate*>(lstShiki_->itemDelegate())->SetRowHeight(listRowHeight_);
   ApplyListWidths();
   imgFish_->move(ToWindow(fishLeft), imgFish_->y());
   DrawColorLegend();
+  UpdateZoomLevels();
+}
+
+void MainWindow::UpdateZoomLevels() {
   for (QAction* level : menuBar()->findChild<QMenu*>(QStringLiteral("mnuZoom"))->actions()) {
-    if (level->isCheckable()) level->setChecked(level->data().toDouble() == zoom);
+    if (!level->isCheckable()) continue;
+    const double value = level->data().toDouble();
+    const bool fits = ZoomFits(value);
+    level->setEnabled(fits);
+    QString text = PercentText(value);
+    if (!fits)
+      text += QStringLiteral("（%1）").arg(QString::fromStdString(messages::ZoomLevelTooLarge()));
+    level->setText(text);
+    level->setChecked(std::fabs(value - zoom_) < 1e-9);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 #include "render/paper_pages.h"
 #include "render/plotter.h"
 #include "ui/paper_output.h"
+#include "ui/program_folders.h"
 
 namespace kaznel {
 
@@ -82,6 +84,14 @@ void PaperCommands::Write(const std::string& path, const QByteArray& bytes) {
   }
 }
 
+std::optional<std::string> PaperCommands::AskSaveFile(const std::string& caption,
+                                                      const std::string& filter) {
+  if (saveFolder.empty()) saveFolder = KaznelDocumentsFolder();
+  auto path = dialogs_->AskSaveFile(caption, filter, saveFolder);
+  if (path) saveFolder = QFileInfo(QString::fromStdString(*path)).absolutePath().toStdString();
+  return path;
+}
+
 void PaperCommands::CopyGraph() {
   const std::vector<PaperFormula> formulas = Formulas(true);
   QString text;
@@ -98,7 +108,7 @@ void PaperCommands::ExportImage() {
   const auto choice = dialogs_->AskOptions(PaperQuestion::Export, exportChoice_);
   if (!choice) return;
   exportChoice_ = *choice;
-  auto path = dialogs_->AskSaveFile("画像として保存", kExportFilter);
+  auto path = AskSaveFile("画像として保存", kExportFilter);
   if (!path) return;
   // A name typed without a known type is saved as PNG.
   if (!PaperFormatForPath(*path)) *path += ".png";
@@ -131,7 +141,7 @@ void PaperCommands::MakeWorksheet() {
   const auto choice = dialogs_->AskOptions(PaperQuestion::Worksheet, worksheetChoice_);
   if (!choice) return;
   worksheetChoice_ = *choice;
-  auto path = dialogs_->AskSaveFile("ワークシート", kPdfFilter);
+  auto path = AskSaveFile("ワークシート", kPdfFilter);
   if (!path) return;
   if (PaperFormatForPath(*path) != PaperFormat::Pdf) *path += ".pdf";
   WorksheetOptions options;

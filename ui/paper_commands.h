@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/formula_list.h"
 #include "core/list_box.h"
 #include "core/message_service.h"
-#include "core/formula_list.h"
 #include "dialogs/paper_dialogs.h"
 #include "render/paper_renderer.h"
 
@@ -49,8 +49,13 @@ class PaperCommands final : public QObject {
 
   // Today's date as the worksheet prints it; tests set a fixed one.
   std::string worksheetDate;
+  // Where the next export or worksheet dialog opens: the folder of the last file chosen in
+  // either; at first (empty) the Kaznel folder of the user's documents.
+  std::string saveFolder;
 
  private:
+  // Asks for a file to write in saveFolder, and remembers the chosen file's folder.
+  std::optional<std::string> AskSaveFile(const std::string& caption, const std::string& filter);
   std::vector<PaperFormula> Formulas(bool onlyShown) const;
   void Write(const std::string& path, const QByteArray& bytes);
 

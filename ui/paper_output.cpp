@@ -13,9 +13,9 @@ std::vector<PaperFormula> PaperFormulasOf(const std::vector<Formula>& list,
   std::vector<PaperFormula> formulas;
   const int count = std::min(static_cast<int>(list.size()), kFormulaCapacity);
   for (int i = 0; i < count; ++i) {
+    if (plotter != nullptr && !plotter->CurveShown(i)) continue;
     const Formula& formula = list[static_cast<std::size_t>(i)];
-    formulas.push_back(
-        {formula.text, formula.record, i, plotter == nullptr || plotter->CurveShown(i)});
+    formulas.push_back({formula.text, formula.record, i, true});
   }
   return formulas;
 }

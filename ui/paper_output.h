@@ -4,16 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "core/list_box.h"
 #include "core/formula_list.h"
+#include "core/list_box.h"
 #include "render/paper_renderer.h"
 
 namespace kaznel {
 
 class Plotter;
 
-// The formulas of the list with their records, for paper. With a plotter, a curve is shown
-// where the plotter shows it on the screen; without, every curve is shown.
+// The formulas of the list with their records and list indices, for paper. With a plotter, only
+// those whose curves the plotter shows on the screen: a hidden curve's formula is left out of
+// the graph and of the list beside it. Without, every formula.
 std::vector<PaperFormula> PaperFormulasOf(const std::vector<Formula>& list,
                                           const Plotter* plotter = nullptr);
 

@@ -1,6 +1,10 @@
 #include "ui/program.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "dialogs/message_boxes.h"
 #include "render/fonts.h"
@@ -13,6 +17,9 @@
 namespace kaznel {
 
 namespace {
+
+// The font of the main window's controls, which the fonts module maps to IPA P Gothic.
+constexpr const char* kProgramFontFamily = "ＭＳ Ｐゴシック";
 
 // Real message boxes, modal to the main window once it exists (the start-up of the window
 // may already need one, before it can be named as the parent).
@@ -28,10 +35,38 @@ class MainWindowMessages final : public MessageService {
 
 }  // namespace
 
+QTranslator* InstallQtJapanese(QCoreApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (!translator->load(QStringLiteral("qtbase_ja"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return nullptr;
+  }
+  return translator;
+}
+
+void UseOneFontFamily() {
+  const QString family = QFontInfo(QFont(QString::fromUtf8(kProgramFontFamily))).family();
+  QFont font = QApplication::font();
+  // A platform theme may give these classes fonts of their own; the others follow the default.
+  for (const char* name : {"QMenu", "QMenuBar", "QAbstractSpinBox", "QComboBox", "QLineEdit",
+                           "QMessageBox", "QToolButton", "QTipLabel", "QHeaderView"}) {
+    QFont own = QApplication::font(name);
+    if (own == font) continue;
+    own.setFamily(family);
+    QApplication::setFont(own, name);
+  }
+  font.setFamily(family);
+  QApplication::setFont(font);
+}
+
 Program::Program()
     : programDirectory_(QCoreApplication::applicationDirPath().toStdString()),
       materialDirectory_(FindMaterialDirectory(programDirectory_)) {
+  InstallQtJapanese(*QCoreApplication::instance());
   InstallFontSubstitutions();
+  UseOneFontFamily();
   // The desktop entry that the windows belong to (Wayland's app id, the taskbar's icon); on
   // X11 the entry's StartupWMClass matches the window class, the executable's name.
   QGuiApplication::setDesktopFileName(QStringLiteral(KAZNEL_APP_ID));

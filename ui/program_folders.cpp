@@ -31,6 +31,10 @@ std::string PupilFilesDirectory(const std::string& executableDirectory,
   if (material == Clean(executableDirectory) && QFileInfo(material).isWritable()) {
     return material.toStdString();
   }
+  return KaznelDocumentsFolder();
+}
+
+std::string KaznelDocumentsFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString folder = QDir(documents).filePath(QStringLiteral("Kaznel"));
   if (!documents.isEmpty() && QDir().mkpath(folder)) return folder.toStdString();

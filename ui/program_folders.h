@@ -18,6 +18,10 @@ std::string FindMaterialDirectory(const std::string& executableDirectory);
 std::string PupilFilesDirectory(const std::string& executableDirectory,
                                 const std::string& materialDirectory);
 
+// The folder "Kaznel" in the user's documents folder, created here if missing; the home folder
+// when it cannot be created. No trailing slash.
+std::string KaznelDocumentsFolder();
+
 // The folders whose index.ind lists lesson units: the material folder, then the kaznel
 // folders of this process's XDG_DATA_DIRS and XDG_DATA_HOME (see UnitFolders).
 std::vector<std::string> UnitFoldersOfThisRun(const std::string& materialDirectory);

@@ -1,6 +1,7 @@
 #include "ui/qt_list_box.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -11,6 +12,7 @@ QtListBox::QtListBox(QListWidget& widget) : widget_(widget) {
   // Rows scroll one at a time, so the scroll bar's value is the top index.
   widget_.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   widget_.viewport()->installEventFilter(this);
+  widget_.installEventFilter(this);
   // A press that selects another row is reported once the selection has changed (so the
   // handler reads the new selection); a click that changes nothing, as on the selected row,
   // is reported by itemClicked instead.
@@ -18,7 +20,11 @@ QtListBox::QtListBox(QListWidget& widget) : widget_(widget) {
     if (selectingByProgram_) return;
     selectionChangedByPress_ = true;
     if (SelectedIndex() >= 0) {
-      Notify();
+      if (lastInputByKey_ && onKeySelect) {
+        onKeySelect();
+      } else {
+        Notify();
+      }
     } else if (onSelectionCleared) {
       onSelectionCleared();
     }
@@ -31,6 +37,15 @@ QtListBox::QtListBox(QListWidget& widget) : widget_(widget) {
 bool QtListBox::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     selectionChangedByPress_ = false;
+    lastInputByKey_ = false;
+  }
+  if (event->type() == QEvent::KeyPress && watched == &widget_) {
+    lastInputByKey_ = true;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && onToggle) {
+      onToggle();
+      return true;
+    }
   }
   return QObject::eventFilter(watched, event);
 }
@@ -43,7 +58,11 @@ int QtListBox::Count() const { return widget_.count(); }
 
 std::string QtListBox::Text(int index) const { return widget_.item(index)->text().toStdString(); }
 
-void QtListBox::Append(const std::string& text) { widget_.addItem(QString::fromStdString(text)); }
+void QtListBox::Append(const std::string& text) {
+  widget_.addItem(QString::fromStdString(text));
+  // The list may be narrower than a long unit title or formula: the whole text on hovering.
+  widget_.item(widget_.count() - 1)->setToolTip(QString::fromStdString(text));
+}
 
 void QtListBox::Remove(int index) {
   selectingByProgram_ = true;

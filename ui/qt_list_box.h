@@ -11,7 +11,8 @@ namespace kaznel {
 
 // ListBox over a QListWidget that the window owns. The click notification `onClick` runs for
 // a mouse click on an entry (also on the entry already selected), for a selection moved by
-// the keyboard, and inside Select() before it returns; it never runs twice for one click.
+// the keyboard unless `onKeySelect` is set, and inside Select() before it returns; it never runs
+// twice for one click.
 class QtListBox final : public QObject, public ListBox {
   Q_OBJECT
 
@@ -20,6 +21,7 @@ class QtListBox final : public QObject, public ListBox {
 
   int Count() const override;
   std::string Text(int index) const override;
+  // Appends an entry; its tooltip is its whole text.
   void Append(const std::string& text) override;
   void Remove(int index) override;
   void Clear() override;
@@ -37,6 +39,10 @@ class QtListBox final : public QObject, public ListBox {
   void SetTopIndex(int index) override;
 
   std::function<void()> onClick;
+  // When set: runs in place of onClick for a selection that the keyboard moved.
+  std::function<void()> onKeySelect;
+  // When set: the space key on the list runs it (and selects nothing itself).
+  std::function<void()> onToggle;
   // Runs when the user leaves no entry selected (a Ctrl+click on the selected entry); never
   // for the program's own changes.
   std::function<void()> onSelectionCleared;
@@ -52,6 +58,8 @@ class QtListBox final : public QObject, public ListBox {
   bool selectingByProgram_ = false;
   // Whether the selection changed since the mouse button last went down on the list.
   bool selectionChangedByPress_ = false;
+  // Whether the user's last input to the list was a key rather than a mouse button.
+  bool lastInputByKey_ = false;
 };
 
 // TextLabel over a QLabel. `onSetText` (optional) sees every text written through it.

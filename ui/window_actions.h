@@ -20,7 +20,8 @@ class WindowActions {
   virtual void RunLoadDialog(DialogContext& context, QWidget* mainWindow) = 0;
   // The save dialog, modal.
   virtual void RunSaveDialog(DialogContext& context, QWidget* mainWindow) = 0;
-  // The help window, modal; shown again as it was left when it was only hidden.
+  // The help window, not modal: returns at once, the window staying open beside the main
+  // window while the program is used; shown again as it was left when it was only hidden.
   virtual void ShowHelp(QWidget* mainWindow, const std::string& programDirectory) = 0;
   // The version window, modal, with the same lifecycle.
   virtual void ShowAbout(QWidget* mainWindow) = 0;

@@ -130,6 +130,7 @@ class PageView final : public MainView {
       val entry = val::object();
       entry.set("row", bar.row);
       entry.set("colour", (bar.colour.r << 16) | (bar.colour.g << 8) | bar.colour.b);
+      entry.set("hidden", bar.hidden);
       list.call<void>("push", entry);
     }
     page_.call<void>("showLegend", list);

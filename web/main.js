@@ -329,6 +329,14 @@ function drawLegend() {
   for (const bar of legendBars) {
     const y = (offset + (bar.row + 0.5) * rowHeight(list)) * ratio;
     context.strokeStyle = `#${bar.colour.toString(16).padStart(6, '0')}`;
+    if (bar.hidden) {
+      // A hidden curve's bar is hollow: its outline only.
+      const thin = scale * ratio;
+      context.lineWidth = thin;
+      context.strokeRect(thin / 2, y - context.lineWidth, canvas.width - thin, 2 * thin);
+      context.lineWidth = 3 * scale * ratio;
+      continue;
+    }
     context.beginPath();
     context.moveTo(0, y);
     context.lineTo(canvas.width, y);

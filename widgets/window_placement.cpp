@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace kaznel {
 
@@ -24,6 +25,25 @@ void PlaceOnScreen(QWidget* window, int lift) {
 }  // namespace
 
 void CenterForm(QWidget* window) { PlaceOnScreen(window, kLiftPixels); }
+
+QPoint PlaceBeside(const QRect& owner, const QRect& keepClear, const QSize& size,
+                   const QRect& screenArea) {
+  int x = 0;
+  if (owner.right() + size.width() <= screenArea.right()) {
+    x = owner.right() + 1;
+  } else if (owner.left() - size.width() >= screenArea.left()) {
+    x = owner.left() - size.width();
+  } else if (keepClear.left() - screenArea.left() >= screenArea.right() - keepClear.right()) {
+    x = keepClear.left() - size.width();
+  } else {
+    x = keepClear.right() + 1;
+  }
+  x = std::clamp(x, screenArea.left(),
+                 std::max(screenArea.left(), screenArea.right() + 1 - size.width()));
+  const int y = std::clamp(owner.top(), screenArea.top(),
+                           std::max(screenArea.top(), screenArea.bottom() + 1 - size.height()));
+  return {x, y};
+}
 
 void CenterOnScreen(QWidget* window) { PlaceOnScreen(window, 0); }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+class QPoint;
+class QRect;
+class QSize;
 class QWidget;
 
 namespace kaznel {
@@ -15,5 +18,13 @@ void CenterForm(QWidget* window);
 
 // As CenterForm, but at the exact vertical centre (no lift).
 void CenterOnScreen(QWidget* window);
+
+// Where a window of outer size `size` goes beside the window whose frame is `owner`, on
+// `screenArea`: right of it where the screen has room, else left of it; where neither side has
+// room, over the owner on the side of `keepClear` (in screen coordinates, the grid) that has the
+// more room, so as not to cover it, and inside the screen. Level with the owner's top, moved up
+// as far as the screen's bottom needs. The frame's top-left corner, for move().
+QPoint PlaceBeside(const QRect& owner, const QRect& keepClear, const QSize& size,
+                   const QRect& screenArea);
 
 }  // namespace kaznel

@@ -84,6 +84,10 @@ class ZoomStyle final : public QProxyStyle {
       case PM_ScrollBarSliderMin:
       case PM_RadioButtonLabelSpacing:
       case PM_CheckBoxLabelSpacing:
+      // The print preview's tool bar and the icons of Qt's own dialogs.
+      case PM_ToolBarIconSize:
+      case PM_SmallIconSize:
+      case PM_ButtonIconSize:
         return Scaled(size, zoom);
       default:
         return size;
@@ -113,6 +117,15 @@ void ZoomWindow(QWidget* window, double zoom) {
   window->setProperty(kZoomProperty, zoom);
 }
 
+double ZoomOf(const QWidget* window) {
+  for (const QWidget* w = window; w != nullptr; w = w->parentWidget()) {
+    const QVariant zoom = w->window()->property(kZoomProperty);
+    if (zoom.isValid()) return zoom.toDouble();
+    w = w->window();
+  }
+  return 1.0;
+}
+
 void KeepOnScreen(QWidget* window) {
   const QScreen* screen = window->screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
@@ -122,6 +135,14 @@ void KeepOnScreen(QWidget* window) {
   const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
   const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
   if (left != frame.left() || top != frame.top()) window->move(left, top);
+}
+
+void CenterOver(QWidget* window, const QWidget* owner) {
+  if (window == nullptr || owner == nullptr) return;
+  QRect placed = window->geometry();
+  placed.moveCenter(owner->window()->geometry().center());
+  window->move(placed.topLeft() - (window->geometry().topLeft() - window->pos()));
+  KeepOnScreen(window);
 }
 
 WindowZoom::WindowZoom(QObject* parent) : QObject(parent) {
@@ -157,6 +178,15 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
       placed.moveCenter(centre);
       widget->move(placed.topLeft());
       KeepOnScreen(widget);
+    }
+  }
+  // A dialog comes up where the class looks, over the window it belongs to, whatever the zoom.
+  // Only once shown is its size final (a message box sizes itself to its text as it shows).
+  if (event->type() == QEvent::ShowToParent && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->isWindow() && widget->windowType() == Qt::Dialog &&
+        widget->parentWidget() != nullptr && !widget->property(kPlacesItself).toBool()) {
+      CenterOver(widget, widget->parentWidget());
     }
   }
   return QObject::eventFilter(watched, event);

@@ -22,13 +22,25 @@ QRect ZoomRect(const QRect& design, double zoom);
 // when the window already has this zoom.
 void ZoomWindow(QWidget* window, double zoom);
 
+// The zoom that ZoomWindow last gave `window`, or else its parent window (which zooms the
+// windows inside it); 1 when neither was ever zoomed.
+double ZoomOf(const QWidget* window);
+
 // Moves a top-level window so that its frame lies on its screen's available area, as far as
 // it fits, its top-left corner first.
 void KeepOnScreen(QWidget* window);
 
+// A window with this property set true places itself (the help beside the main window):
+// WindowZoom leaves its place alone.
+inline constexpr const char* kPlacesItself = "kaznelPlacesItself";
+
+// Centres the dialog `window` over the window of `owner` (their client areas), kept on the
+// screen.
+void CenterOver(QWidget* window, const QWidget* owner);
+
 // Zooms every top-level window of the program as it is about to be shown for the first time
-// (the load and save dialogs, message boxes), around its centre, so that a window placed at
-// the centre of the screen stays there. Windows that already exist are zoomed by their owner.
+// (the load and save dialogs, message boxes, Qt's own dialogs) and centres each dialog over the
+// window it belongs to, at every zoom. Windows that already exist are zoomed by their owner.
 class WindowZoom final : public QObject {
  public:
   // Watches the application's events for as long as it lives.

@@ -32,6 +32,7 @@ class FakeView final : public MainView {
     calls.push_back(enabled ? "Enable" : "Disable");
   }
   void ShowLegend(const std::vector<LegendBar>& bars) override { legend = bars; }
+  void ShowHiddenFormulas(const std::vector<bool>& rows) override { hidden = rows; }
   void ShowUnits(const std::vector<std::string>& titles) override { units = titles; }
   void ShowMode(int) override {}
   void OpenLoadDialog(std::function<void()> closed) override {
@@ -52,6 +53,7 @@ class FakeView final : public MainView {
   std::vector<std::string> calls;
   std::vector<std::string> units;
   std::vector<LegendBar> legend;
+  std::vector<bool> hidden;
 };
 
 const Formula kFirst{"y=x^2", {0, 0, 1, 1, -99, 99}};
@@ -313,10 +315,36 @@ TEST_F(ProgramLogicTest, TheLegendFollowsTheListsTopRow) {
   for (int i = 0; i < 20; ++i) logic.Formulas().Add(kFirst);
   logic.ScrollListToEnd();
   ASSERT_EQ(view.legend.size(), 15u);
-  EXPECT_EQ(view.legend.front(), (LegendBar{0, ColorForIndex(5)}));
+  // Never drawn, so hidden.
+  EXPECT_EQ(view.legend.front(), (LegendBar{0, ColorForIndex(5), true}));
   logic.ListScrolled(0);
-  EXPECT_EQ(view.legend.front(), (LegendBar{0, ColorForIndex(0)}));
+  EXPECT_EQ(view.legend.front(), (LegendBar{0, ColorForIndex(0), true}));
   EXPECT_EQ(logic.State().LastTopIndex, 0);
+}
+
+// The face greys the rows and hollows the legend bars of the curves that the grid does not show:
+// a click toggles, the keyboard's selection only shows the formula, the space key toggles.
+TEST_F(ProgramLogicTest, HiddenFormulasFollowClicksKeysAndTheGraphCommands) {
+  EnterTwo();
+  logic.DisplayAll();
+  EXPECT_EQ(view.hidden, (std::vector<bool>{false, false}));
+  logic.ClickFormula(0);
+  EXPECT_EQ(view.hidden, (std::vector<bool>{true, false}));
+  EXPECT_EQ(view.legend,
+            (std::vector<LegendBar>{{0, ColorForIndex(0), true}, {1, ColorForIndex(1), false}}));
+  logic.SelectFormula(1);
+  EXPECT_EQ(logic.Formulas().Selected(), 1);
+  EXPECT_EQ(view.hidden, (std::vector<bool>{true, false})) << "moving the selection hides nothing";
+  logic.ToggleFormula(1);
+  EXPECT_EQ(view.hidden, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(logic.FormulaHidden(1));
+  logic.ClickFormula(0);
+  EXPECT_EQ(view.hidden, (std::vector<bool>{false, true}));
+  logic.EraseGraph();
+  EXPECT_EQ(view.hidden, (std::vector<bool>{true, true}));
+  logic.DisplayAll();
+  EXPECT_EQ(view.hidden, (std::vector<bool>{false, false}));
+  EXPECT_EQ(view.legend[0], (LegendBar{0, ColorForIndex(0), false}));
 }
 
 }  // namespace

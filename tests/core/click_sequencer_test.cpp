@@ -141,13 +141,19 @@ TEST_F(SequencerTest, Transitions) {
       {"Zeniki: press on the y axis",
        Mode::ModeZeniki,
        {{0, 3}},
-       {"DisableControls", "ShowMessage(線が引けません)", "EnableControls"},
+       {"DisableControls",
+        "ShowMessage(線が引けません。x 軸や y "
+        "軸の上の点は、通過点にできません。軸の上にない点を指定してください。)",
+        "EnableControls"},
        0,
        {}},
       {"Zeniki: press on the x axis",
        Mode::ModeZeniki,
        {{-4, 0}},
-       {"DisableControls", "ShowMessage(線が引けません)", "EnableControls"},
+       {"DisableControls",
+        "ShowMessage(線が引けません。x 軸や y "
+        "軸の上の点は、通過点にできません。軸の上にない点を指定してください。)",
+        "EnableControls"},
        0,
        {}},
       {"Chuou: first press waits with the controls disabled",
@@ -182,7 +188,10 @@ TEST_F(SequencerTest, Transitions) {
       {"Chuou: first press on an axis",
        Mode::ModeChuou,
        {{0, 5}},
-       {"DisableControls", "ShowMessage(線が引けません)", "EnableControls"},
+       {"DisableControls",
+        "ShowMessage(線が引けません。x 軸や y "
+        "軸の上の点は、通過点にできません。軸の上にない点を指定してください。)",
+        "EnableControls"},
        0,
        {}},
       {"Chuou: third press at the first bound's x",
@@ -207,24 +216,26 @@ TEST_F(SequencerTest, Transitions) {
        Mode::ModeHanbun,
        {{2, 2}, {2, 9}, {-5, 0}},
        {"DisableControls", "DrawDottedParabola(idx=0 0,0,2,2,0,0)", "ShowPrompt(変域)",
-        "DrawEndMarker(a=.5 x=2 idx=0)", "ShowPrompt(通過点)", "DrawParabola(idx=0 0,0,2,2,-99,2)",
-        "TypesetFormula(y=1/2x^2 (x≦2))", "ScrollListToEnd", "EnableControls"},
+        "DrawEndMarker(a=.5 x=2 idx=0)", "ShowPrompt(グラフをのばす側の点)",
+        "DrawParabola(idx=0 0,0,2,2,-99,2)", "TypesetFormula(y=1/2x^2 (x≦2))", "ScrollListToEnd",
+        "EnableControls"},
        0,
        {"y=1/2x^2 (x≦2)"}},
       {"Hanbun: third press right of the bound gives x≧a",
        Mode::ModeHanbun,
        {{2, 2}, {2, 9}, {7, 0}},
        {"DisableControls", "DrawDottedParabola(idx=0 0,0,2,2,0,0)", "ShowPrompt(変域)",
-        "DrawEndMarker(a=.5 x=2 idx=0)", "ShowPrompt(通過点)", "DrawParabola(idx=0 0,0,2,2,2,99)",
-        "TypesetFormula(y=1/2x^2 (x≧2))", "ScrollListToEnd", "EnableControls"},
+        "DrawEndMarker(a=.5 x=2 idx=0)", "ShowPrompt(グラフをのばす側の点)",
+        "DrawParabola(idx=0 0,0,2,2,2,99)", "TypesetFormula(y=1/2x^2 (x≧2))", "ScrollListToEnd",
+        "EnableControls"},
        0,
        {"y=1/2x^2 (x≧2)"}},
       {"Hanbun: third press at the bound's x",
        Mode::ModeHanbun,
        {{2, 2}, {2, 9}, {2, -3}},
        {"DisableControls", "DrawDottedParabola(idx=0 0,0,2,2,0,0)", "ShowPrompt(変域)",
-        "DrawEndMarker(a=.5 x=2 idx=0)", "ShowPrompt(通過点)", "ShowMessage(変域が設定できません)",
-        "EnableControls"},
+        "DrawEndMarker(a=.5 x=2 idx=0)", "ShowPrompt(グラフをのばす側の点)",
+        "ShowMessage(変域が設定できません)", "EnableControls"},
        2,
        {}},
       {"Chouten: vertex then passing point",
@@ -287,7 +298,10 @@ TEST_F(SequencerTest, Transitions) {
 
 TEST_F(SequencerTest, PressBeforeAnyPointerMovementUsesTheOrigin) {
   sequencer.HandleGridClick();
-  EXPECT_EQ(TakeLog(), (Log{"DisableControls", "ShowMessage(線が引けません)", "EnableControls"}));
+  EXPECT_EQ(TakeLog(), (Log{"DisableControls",
+                            "ShowMessage(線が引けません。x 軸や y "
+                            "軸の上の点は、通過点にできません。軸の上にない点を指定してください。)",
+                            "EnableControls"}));
   EXPECT_EQ(lblCood.Text(), "(0,0)");
 }
 
@@ -302,7 +316,10 @@ TEST_F(SequencerTest, PressUsesTheLastSnappedPointNotThePressPosition) {
 TEST_F(SequencerTest, BoxesAreOkOnlyWithTheProgramTitle) {
   PressAt({0, 1});
   ASSERT_EQ(messages.boxes.shown.size(), 1u);
-  EXPECT_EQ(messages.boxes.shown[0], (testing::ShownMessage{"線が引けません", msg::kOkOnly, ""}));
+  EXPECT_EQ(messages.boxes.shown[0],
+            (testing::ShownMessage{"線が引けません。x 軸や y 軸の上の点は、通過点にできません。"
+                                   "軸の上にない点を指定してください。",
+                                   msg::kOkOnly, ""}));
 }
 
 TEST_F(SequencerTest, ChuouStoresTheBoundsAsPressedAndPendingOrdered) {

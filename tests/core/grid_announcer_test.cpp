@@ -56,8 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  0,
                  3,
-                 {"", "線が引けません"},
-                 {"(0, 3)", "線が引けません", kPointPrompt}},
+                 {"",
+                  "線が引けません。x 軸や y "
+                  "軸の上の点は、通過点にできません。軸の上にない点を指定してください。"},
+                 {"(0, 3)",
+                  "線が引けません。x 軸や y "
+                  "軸の上の点は、通過点にできません。軸の上にない点を指定してください。",
+                  kPointPrompt}},
         PressRow{"Vertex",
                  Mode::ModeChouten,
                  0,
@@ -120,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {"", "変域が設定できません"},
                  {"(マイナス3, 1)", "変域が設定できません", kDomainPrompt}},
-        // The strip asks for the passing point while it waits for the side of the bound.
+        // The strip asks for the side where the graph goes on once the bound is set.
         PressRow{"HalfDomainBound",
                  Mode::ModeHanbun,
                  1,
@@ -128,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  9,
                  {},
-                 {"(2, 9)", "変域の端 x イコール 2", kPointPrompt}},
+                 {"(2, 9)", "変域の端 x イコール 2", "グラフをのばす側の点を指定してください。"}},
         PressRow{"HalfDomainSide",
                  Mode::ModeHanbun,
                  2,
@@ -164,7 +169,7 @@ TEST(NextPromptWordTest, EveryModeAndStep) {
   EXPECT_EQ(NextPromptWord(Mode::ModeChuou, 2), "変域");
   EXPECT_EQ(NextPromptWord(Mode::ModeHanbun, 0), "通過点");
   EXPECT_EQ(NextPromptWord(Mode::ModeHanbun, 1), "変域");
-  EXPECT_EQ(NextPromptWord(Mode::ModeHanbun, 2), "通過点");
+  EXPECT_EQ(NextPromptWord(Mode::ModeHanbun, 2), "グラフをのばす側の点");
   EXPECT_EQ(NextPromptWord(Mode::ModeChouten, 0), "頂点");
   EXPECT_EQ(NextPromptWord(Mode::ModeChouten, 1), "通過点");
   // Steps a mode never reaches fall back to the mode's own prompt.

@@ -107,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Mode::ModeZeniki,
                     0,
                     {Enter()},
-                    {"(0, 0)、線が引けません、通過点を指定してください。"}},
+                    {"(0, 0)、線が引けません。x 軸や y "
+                     "軸の上の点は、通過点にできません。軸の上にない点を指定してください。通過点を"
+                     "指定してください。"}},
         KeyboardRow{
             "VertexThenPointByKeys",
             Mode::ModeChouten,
@@ -146,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {Click(2, 2), Enter(), Key(kLeft), Enter()},
                     {"(2, 2)、通過点 (2, 2)、変域を指定してください。",
-                     "(2, 2)、変域の端 x イコール 2、通過点を指定してください。",
-                     "(1, 2)、通過点を指定してください。",
+                     "(2, 2)、変域の端 x イコール 2、グラフをのばす側の点を指定してください。",
+                     "(1, 2)、グラフをのばす側の点を指定してください。",
                      "(1, 2)、y イコール 2分の1 x の2乗、x は 2 以下、通過点を指定してください。"}},
         KeyboardRow{"FullList",
                     Mode::ModeZeniki,

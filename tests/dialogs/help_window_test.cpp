@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "support/temp_dir.h"
+#include "widgets/window_placement.h"
 
 namespace kaznel {
 namespace {
@@ -32,14 +33,13 @@ class HelpWindowTest : public ::testing::Test {
   testing::TempDir temp_;
 };
 
-TEST_F(HelpWindowTest, OpensWithUsageAtTheMainWindowsCorner) {
+TEST_F(HelpWindowTest, OpensWithUsageAndIsNotModal) {
   WriteHelp("usage.txt", "line 1\r\nline 2\r\nline 3\r\n");
   QWidget main;
-  main.move(120, 70);
   HelpWindow help(&main, Directory());
   EXPECT_EQ(help.objectName(), "frmHelp");
   EXPECT_EQ(help.windowTitle(), "使　い　方");
-  EXPECT_EQ(help.pos(), main.pos());
+  EXPECT_FALSE(help.isModal());
   EXPECT_EQ(Text(help), "line 1\nline 2\nline 3\n");
   EXPECT_EQ(help.focusWidget()->objectName(), "cmdReturn");
   EXPECT_FALSE(help.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -94,7 +94,7 @@ TEST_F(HelpWindowTest, ReturnHidesAndTheNextOpeningShowsTheWindowAsLeft) {
   EXPECT_TRUE(help.isNull()) << "the close box destroys the window";
 }
 
-TEST_F(HelpWindowTest, TypingChangesNothingAndEscFocusesReturn) {
+TEST_F(HelpWindowTest, TypingChangesNothingAndEscHidesTheWindow) {
   WriteHelp("usage.txt", "first\r\nsecond\r\nthird\r\n");
   HelpWindow help(nullptr, Directory());
   help.show();
@@ -111,10 +111,55 @@ TEST_F(HelpWindowTest, TypingChangesNothingAndEscFocusesReturn) {
   EXPECT_EQ(text->textCursor().blockNumber(), 1) << "arrow keys still move";
 
   QTest::keyClick(text, Qt::Key_Escape);
-  EXPECT_EQ(help.focusWidget()->objectName(), "cmdReturn");
-  EXPECT_TRUE(help.isVisible());
-  QTest::keyClick(help.focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(help.isVisible()) << "Esc in the text";
+  help.show();
+  QWidget* back = help.findChild<QWidget*>("cmdLearn");
+  back->setFocus();
+  QTest::keyClick(back, Qt::Key_Escape);
+  EXPECT_FALSE(help.isVisible()) << "Esc on a button";
+  help.show();
+  QTest::keyClick(help.findChild<QWidget*>("cmdReturn"), Qt::Key_Space);
   EXPECT_FALSE(help.isVisible()) << "space on the focused 戻る hides the window";
+}
+
+// Where the help (640 x 440) goes beside a main window with the grid in its right half, on a
+// screen of 1920 x 1080.
+struct PlaceRow {
+  const char* name;
+  QRect owner;
+  QPoint expected;
+};
+
+class PlaceBesideTest : public ::testing::TestWithParam<PlaceRow> {};
+
+TEST_P(PlaceBesideTest, BesideWhereThereIsRoomElseOffTheGrid) {
+  const PlaceRow& row = GetParam();
+  const QRect screen(0, 0, 1920, 1080);
+  const QRect& owner = row.owner;
+  const QRect grid(owner.left() + owner.width() / 2, owner.top() + 60, owner.width() / 2 - 10, 330);
+  const QSize size(640, 440);
+  const QPoint at = PlaceBeside(owner, grid, size, screen);
+  EXPECT_EQ(at, row.expected);
+  const QRect help(at, size);
+  EXPECT_TRUE(screen.contains(help));
+  EXPECT_FALSE(help.intersects(grid));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PlaceBesideTest,
+    ::testing::Values(PlaceRow{"RoomOnTheRight", {100, 50, 640, 480}, {740, 50}},
+                      PlaceRow{"RoomOnTheLeftOnly", {1280, 50, 640, 480}, {640, 50}},
+                      PlaceRow{"LowWindowMovesUp", {100, 900, 640, 480}, {740, 640}},
+                      // Too wide for the help beside it: over its list side.
+                      PlaceRow{"NoRoomBeside", {500, 50, 1000, 480}, {360, 50}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlaceBesideMaximisedTest, AMaximisedWindowKeepsItsGridClear) {
+  const QRect screen(0, 0, 1920, 1080);
+  const QRect grid(900, 150, 900, 900);
+  const QPoint at = PlaceBeside(screen, grid, QSize(640, 440), screen);
+  EXPECT_EQ(at, QPoint(260, 0));
+  EXPECT_FALSE(QRect(at, QSize(640, 440)).intersects(grid));
 }
 
 TEST_F(HelpWindowTest, EnterPressesTheFocusedButton) {

@@ -35,7 +35,7 @@ check_equal "section" education "$(dpkg-deb -f "$deb" Section)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-ipafont-gothic \
-  fonts-ipafont-mincho; do
+  fonts-ipafont-mincho qt6-translations-l10n; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package"
 done
 check_equal "description lines over 80 characters" "" \

@@ -134,6 +134,12 @@ TEST_F(FormulaStripTest, PromptAndWaitNotice) {
   EXPECT_THAT(canvas_.Lines(),
               ElementsAre("Clear()", "PrintText(\"\r\n通過点を指定してください。\")"));
   canvas_.calls.clear();
+  // Too long for one line of the strip: broken after its particle.
+  strip_.ShowPrompt("グラフをのばす側の点");
+  EXPECT_THAT(
+      canvas_.Lines(),
+      ElementsAre("Clear()", "PrintText(\"グラフをのばす側の点を\r\n指定してください。\")"));
+  canvas_.calls.clear();
   strip_.ShowPleaseWait();
   EXPECT_THAT(canvas_.Lines(),
               ElementsAre("Clear()", "MoveTo(0, 16)", "PrintText(\"しばらくお待ちください。\")"));

@@ -396,6 +396,38 @@ TEST_F(MainWindowTest, ClickOnAListEntryTogglesItsCurve) {
   EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), both));
 }
 
+TEST_F(MainWindowTest, ArrowKeysShowAFormulaAndSpaceTogglesItsCurveAndGreyedRow) {
+  PressGrid(2, 2);
+  PressGrid(3, 1);
+  const QImage both = window_->GridSurface().Image();
+  const QColor normal = Formulas()->item(0)->foreground().color();
+  const QColor greyed = Formulas()->palette().color(QPalette::Disabled, QPalette::Text);
+  ASSERT_NE(normal, greyed);
+  Formulas()->setFocus();
+
+  QTest::keyClick(Formulas(), Qt::Key_Up);
+  EXPECT_EQ(Formulas()->currentRow(), 0);
+  EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), both)) << "no curve toggled";
+  ReferencePictures reference;
+  reference.Strip().TypesetFormula("y=1/2x^2");
+  EXPECT_TRUE(SamePicture(window_->StripSurface().Image(), reference.strip.Image()));
+
+  QTest::keyClick(Formulas(), Qt::Key_Space);
+  FormulaRecord second{0, 0, 3, 1, -99, 99};
+  reference.plotter.DrawParabola(second, 1);
+  EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), reference.grid.Image()));
+  EXPECT_EQ(Formulas()->currentRow(), 0);
+  EXPECT_EQ(Formulas()->item(0)->foreground().color(), greyed);
+  EXPECT_NE(Formulas()->item(1)->foreground().color(), greyed);
+
+  QTest::keyClick(Formulas(), Qt::Key_Down);
+  QTest::keyClick(Formulas(), Qt::Key_Up);
+  EXPECT_EQ(Formulas()->item(0)->foreground().color(), greyed) << "moving over it shows nothing";
+  QTest::keyClick(Formulas(), Qt::Key_Space);
+  EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), both));
+  EXPECT_NE(Formulas()->item(0)->foreground().color(), greyed);
+}
+
 TEST_F(MainWindowTest, LegendFollowsTheLastFifteenOfTwentyFormulas) {
   for (int i = 0; i < 20; ++i) PressGrid(1 + i % 10, i < 10 ? 3 : -3);
   ASSERT_EQ(Formulas()->count(), 20);
@@ -560,6 +592,39 @@ TEST_F(MainWindowTest, StartUpState) {
   reference.Strip().ShowPrompt("通過点");
   EXPECT_TRUE(SamePicture(window_->StripSurface().Image(), reference.strip.Image()));
 }
+
+struct KeyCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* focus;   // where the focus is when the key goes down
+  std::string opened;  // the window or end that the key reaches
+};
+
+class MenuKeyTest : public MainWindowTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// The keys work with the focus anywhere in the window, and also while an input waits for its
+// next press (the menus stay usable then).
+TEST_P(MenuKeyTest, KeyRunsItsMenuCommandDuringAnInput) {
+  const KeyCase& key = GetParam();
+  PressGrid(2, 2);
+  window_->State().Modified = false;
+  Click("optChuou");
+  PressGrid(3, 1);
+  ASSERT_EQ(window_->State().InputStep, 1);
+  actions_.calls.clear();
+  Child(key.focus)->setFocus();
+  QTest::keyClick(Child(key.focus), key.key, key.modifiers);
+  EXPECT_EQ(actions_.calls, std::vector<std::string>{key.opened});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuKeyTest,
+    ::testing::Values(KeyCase{"CtrlS", Qt::Key_S, Qt::ControlModifier, "lstShiki", "RunSaveDialog"},
+                      KeyCase{"CtrlO", Qt::Key_O, Qt::ControlModifier, "pctCood", "RunLoadDialog"},
+                      KeyCase{"CtrlQ", Qt::Key_Q, Qt::ControlModifier, "lstShiki", "EndProgram"},
+                      KeyCase{"F1", Qt::Key_F1, Qt::NoModifier, "pctCood", "ShowHelp"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kaznel::testing

@@ -27,7 +27,9 @@ class FakePaperDialogs final : public PaperDialogs {
     asked.push_back(question);
     return choice;
   }
-  std::optional<std::string> AskSaveFile(const std::string&, const std::string&) override {
+  std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
+                                         const std::string& folder) override {
+    folders.push_back(folder);
     return file;
   }
   void PrintWithPreview(const std::function<void(QPrinter&)>& paint) override {
@@ -42,6 +44,7 @@ class FakePaperDialogs final : public PaperDialogs {
   std::optional<std::string> file;
   std::string printTo;
   std::vector<PaperQuestion> asked;
+  std::vector<std::string> folders;  // where each file dialog opened
 };
 
 class PaperCommandsTest : public WindowFixture {
@@ -79,6 +82,15 @@ TEST_F(PaperCommandsTest, CopyPutsTheGraphAtFourTimesAndTheFormulasOnTheClipboar
   const QClipboard* clipboard = QGuiApplication::clipboard();
   EXPECT_EQ(clipboard->image().size(), QSize(4 * 337, 4 * 337));
   EXPECT_EQ(clipboard->text(), QString::fromUtf8("y=x^2\ny=-1/2x^2\n"));
+}
+
+TEST_F(PaperCommandsTest, CopyLeavesAHiddenCurvesFormulaOutOfTheList) {
+  PressGrid(1, 1);
+  PressGrid(2, -2);
+  const QRect firstRow = Formulas()->visualItemRect(Formulas()->item(0));
+  QTest::mouseClick(Formulas()->viewport(), Qt::LeftButton, {}, firstRow.center());
+  Trigger("mnuCopyGraph");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("y=-1/2x^2\n"));
 }
 
 TEST_F(PaperCommandsTest, ExportWritesTheChosenTypeAndLeavesOutAHiddenCurve) {
@@ -119,6 +131,28 @@ TEST_F(PaperCommandsTest, CancelledDialogsWriteNothing) {
   EXPECT_TRUE(
       QDir(QString::fromStdString(dir_.path())).entryList(QDir::Files).filter(".png").isEmpty());
   EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(PaperCommandsTest, FileDialogsStartInTheDocumentsFolderThenWhereTheLastFileWent) {
+  const QByteArray savedHome = qgetenv("HOME");
+  const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QByteArray::fromStdString(dir_.File("home")));
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir_.File("home/.config")));
+  PressGrid(1, 1);
+  QDir().mkpath(QString::fromStdString(dir_.File("class 2")));
+  dialogs_.file = dir_.File("class 2/graph.png");
+  Trigger("mnuExportImage");
+  dialogs_.file.reset();
+  Trigger("mnuWorksheet");  // cancelled: the folder stays
+  dialogs_.file = dir_.File("sheet.pdf");
+  Trigger("mnuWorksheet");
+  Trigger("mnuExportImage");
+  qputenv("HOME", savedHome);
+  qputenv("XDG_CONFIG_HOME", savedConfig);
+  EXPECT_EQ(dialogs_.folders,
+            (std::vector<std::string>{dir_.File("home/Documents/Kaznel"), dir_.File("class 2"),
+                                      dir_.File("class 2"), dir_.path()}));
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(dir_.File("home/Documents/Kaznel"))).isDir());
 }
 
 // Where the two blue lines at x = -5 and x = 5 cross the row at grid y = -7.5, in pixels.

@@ -59,6 +59,32 @@ TEST_F(QtListBoxTest, UserClicksAndKeysRaiseOneClickEachWithTheNewSelection) {
   EXPECT_EQ(clicks_, 4) << "selecting the current but unselected row";
 }
 
+// With the key callbacks set: a key's selection is no click, space toggles and selects nothing,
+// and the mouse still clicks.
+TEST_F(QtListBoxTest, KeysSelectAndToggleApartFromClicks) {
+  Fill(3);
+  int keySelections = 0;
+  int toggles = 0;
+  box_.onClick = [this] { ++clicks_; };
+  box_.onKeySelect = [&] { ++keySelections; };
+  box_.onToggle = [&] { ++toggles; };
+  ClickRow(0);
+  widget_.setFocus();
+  QTest::keyClick(&widget_, Qt::Key_Down);
+  QTest::keyClick(&widget_, Qt::Key_Space);
+  EXPECT_EQ(box_.SelectedIndex(), 1);
+  EXPECT_EQ((std::vector<int>{clicks_, keySelections, toggles}), (std::vector<int>{1, 1, 1}));
+  ClickRow(2);
+  EXPECT_EQ(clicks_, 2) << "a click after a key is a click again";
+  EXPECT_EQ(keySelections, 1);
+}
+
+TEST_F(QtListBoxTest, EveryEntryShowsItsWholeTextAsTooltip) {
+  box_.Append("変域が x≧a, x≦a のときの、とても長い単元の題名");
+  EXPECT_EQ(widget_.item(0)->toolTip().toStdString(),
+            "変域が x≧a, x≦a のときの、とても長い単元の題名");
+}
+
 TEST_F(QtListBoxTest, RemoveAndClearDropTheSelectionSilently) {
   Fill(3);
   box_.onClick = [this] { ++clicks_; };

@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStandardPaths>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "app/messages.h"
 #include "core/palette.h"
 #include "files/formula_file.h"
 #include "render/surface_widget.h"
@@ -153,6 +155,42 @@ TEST_P(ZoomTest, HiddenCurveStaysHidden) {
             ColorForIndex(1));
 }
 
+// What pctCood shows: at a scale of 1 the surface's own pixels; above, y = 1/2 x^2 as a wide,
+// blended stroke, and nothing of it once its entry hides it.
+TEST_P(ZoomTest, AboveAScaleOfOneTheCurvesAreSmoothAndWide) {
+  window_->SetZoom(GetParam().zoom);
+  PressAt(2, 2);
+  auto* grid = Child<SurfaceWidget>("pctCood");
+  const double scale = window_->GridSurface().Scale();
+  auto shown = [grid] {
+    return grid->grab(grid->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  if (scale == 1.0) {
+    EXPECT_TRUE(SamePicture(shown(), window_->GridSurface().Image())) << "as it always was";
+    return;
+  }
+  // The column at x = 1.5, where the curve passes y = 1.125 between grid lines.
+  const int column = static_cast<int>((16 * 1.5 + 160 + 0.5) * scale);
+  auto darkRows = [&](const QImage& image) {
+    int dark = 0;
+    int blended = 0;
+    // Rows of design pixels 139 to 143, clear of the grid lines at 128 and 144.
+    for (int y = static_cast<int>(139 * scale); y < static_cast<int>(144 * scale); ++y) {
+      const int grey = qGray(image.pixel(column, y));
+      dark += grey < 100 ? 1 : 0;
+      blended += grey >= 100 && grey < 255 ? 1 : 0;
+    }
+    return std::pair{dark, blended};
+  };
+  const auto [dark, blended] = darkRows(shown());
+  EXPECT_GE(dark + blended, static_cast<int>(1.5 * scale)) << "at least 1.5 design pixels wide";
+  EXPECT_GE(blended, 1) << "anti-aliased";
+  QListWidget* list = Formulas();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(0)).center());
+  EXPECT_EQ(darkRows(shown()), (std::pair{0, 0})) << "hidden";
+}
+
 // Formulas entered at a zoom are saved with the same bytes as at 100 %.
 TEST_P(ZoomTest, SavedFileIsTheSameAsAt100Percent) {
   auto enterAndSave = [this](const std::string& name) {
@@ -205,14 +243,89 @@ TEST_F(ZoomMenuTest, MenuChoosesAndKeepsTheZoom) {
   EXPECT_EQ(window_->size(), window_->minimumSize());
 }
 
-// On a screen of 1024 x 768 (its own run) 200 % and 300 % do not fit: the window takes 150 %,
+// On a screen of 1024 x 768 (its own run) 200 % and 300 % do not fit: their menu items are
+// disabled with the reason beside them; asked for anyway, the window says so and takes 150 %,
 // the largest level that fits, and lies on the screen.
-TEST_F(ZoomMenuTest, SmallScreenTakesTheLargestZoomThatFits) {
+TEST_F(ZoomMenuTest, SmallScreenTakesTheLargestZoomThatFitsAndSaysWhy) {
   const QRect area = window_->screen()->availableGeometry();
   if (area.size() != QSize(1024, 768)) GTEST_SKIP() << "needs a screen of 1024 x 768";
+  Child<QMenu>("mnuZoom")->popup(QPoint(0, 0));  // looks at the screen again
+  Child<QMenu>("mnuZoom")->hide();
+  for (const char* name : {"mnuZoom100", "mnuZoom150"})
+    EXPECT_TRUE(Child<QAction>(name)->isEnabled());
+  for (const char* name : {"mnuZoom200", "mnuZoom300"}) {
+    EXPECT_FALSE(Child<QAction>(name)->isEnabled()) << name;
+  }
+  EXPECT_EQ(Child<QAction>("mnuZoom300")->text(), QString::fromUtf8("300 %（画面に入りません）"));
+  Trigger("mnuZoom300");
+  EXPECT_EQ(window_->Zoom(), 1.0) << "a disabled level does nothing";
   window_->SetZoom(3.0);
   EXPECT_EQ(window_->Zoom(), 1.5);
+  ASSERT_FALSE(messages_.shown.empty());
+  EXPECT_EQ(messages_.shown.back(), Shown(messages::ZoomDoesNotFit(300, 150)));
   EXPECT_TRUE(area.contains(window_->frameGeometry())) << window_->frameGeometry().width();
+}
+
+// The window at sizes the user gives it: the designed area takes the largest zoom that fits,
+// the same in both directions, and lies in the middle.
+struct ResizeRow {
+  const char* name;
+  QSize stage;  // the room below the menu bar
+  double zoom;
+};
+
+class ResizeTest : public ZoomFixture, public ::testing::WithParamInterface<ResizeRow> {
+ protected:
+  void SetUp() override { OpenWindow(); }
+};
+
+TEST_P(ResizeTest, TheDesignScalesUniformlyToTheWindow) {
+  const ResizeRow& row = GetParam();
+  QWidget* stage = window_->centralWidget();
+  window_->resize(row.stage + QSize(0, window_->height() - stage->height()));
+  // The menu bar grows with the zoom and takes a few pixels of the room asked for.
+  const double fits = std::min(stage->width() / 632.0, stage->height() / 400.0);
+  EXPECT_LE(window_->Zoom(), fits + 1e-9);
+  EXPECT_GE(window_->Zoom(), fits / 1.011) << "within the margin that settles the menu bar";
+  EXPECT_NEAR(window_->Zoom(), row.zoom, 0.05 * row.zoom);
+  auto* grid = Child<SurfaceWidget>("pctCood");
+  EXPECT_NEAR(grid->width(), 323 * window_->Zoom(), 1.0);
+  // One factor both ways: the picture is square, its box within the rounding of its edges.
+  EXPECT_EQ(window_->GridSurface().Image().width(), window_->GridSurface().Image().height());
+  EXPECT_LE(std::abs(grid->width() - grid->height()), 1);
+  EXPECT_NEAR(Child("lstShiki")->x(), 176 * window_->Zoom(), 1.0);
+  EXPECT_EQ(window_->GridSurface().Scale(), window_->Zoom() * grid->devicePixelRatioF());
+  const QRect area = Child("frmKakuClient")->geometry();
+  EXPECT_TRUE(stage->rect().contains(area));
+  EXPECT_LE(std::abs(area.left() - (stage->width() - area.right() - 1)), 1) << "centred across";
+  EXPECT_LE(std::abs(area.top() - (stage->height() - area.bottom() - 1)), 1) << "centred down";
+  for (const char* level : {"mnuZoom100", "mnuZoom150", "mnuZoom200", "mnuZoom300"}) {
+    EXPECT_EQ(Child<QAction>(level)->isChecked(),
+              std::fabs(Child<QAction>(level)->data().toDouble() - window_->Zoom()) < 1e-9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ResizeTest,
+                         ::testing::Values(ResizeRow{"Wide", {1600, 800}, 2.0},
+                                           ResizeRow{"Tall", {948, 1200}, 1.5},
+                                           ResizeRow{"Between", {1100, 700}, 1100.0 / 632},
+                                           ResizeRow{"Projector", {1920, 1040}, 2.6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ZoomMenuTest, MaximisingFillsTheScreenAndALevelRestoresTheWindow) {
+  const QRect area = window_->screen()->availableGeometry();
+  window_->showMaximized();
+  QTest::qWait(50);
+  const QWidget* stage = window_->centralWidget();
+  EXPECT_EQ(window_->frameGeometry().size(), area.size());
+  const double expected = std::min(stage->width() / 632.0, stage->height() / 400.0);
+  EXPECT_LE(window_->Zoom(), expected + 1e-9);
+  EXPECT_GE(window_->Zoom(), expected / 1.011);
+  EXPECT_TRUE(window_->GridSurface().Image().size().width() >= 320 * expected);
+  Trigger("mnuZoom150");
+  EXPECT_FALSE(window_->isMaximized());
+  EXPECT_EQ(window_->Zoom(), 1.5);
+  EXPECT_NEAR(Child("pctCood")->width(), 323 * 1.5, 1.0);
 }
 
 TEST(ZoomSettingTest, ParsesPercentagesAndFactorsOfTheLevelsOnly) {

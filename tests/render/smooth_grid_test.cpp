@@ -1,0 +1,91 @@
+// The smooth picture of the grid above a scale of 1: wide anti-aliased curves, round dots and
+// discs, from the geometry that paper shares.
+#include "render/smooth_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "core/geometry.h"
+
+namespace kaznel {
+namespace {
+
+constexpr double kScale = 2.0;
+
+// `picture` painted at `kScale` device pixels a design pixel on white, as the window does.
+QImage Paint(const GridPicture& picture) {
+  QImage image(static_cast<int>(321 * kScale), static_cast<int>(321 * kScale),
+               QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(kScale, kScale);
+  painter.translate(0.5, 0.5);
+  PaintGridPicture(painter, picture);
+  return image;
+}
+
+// The device pixel that shows design position (x, y), pixel blocks centred as on the screen.
+QPoint Device(double x, double y) {
+  return {static_cast<int>((x + 0.5) * kScale), static_cast<int>((y + 0.5) * kScale)};
+}
+
+bool Painted(const QImage& image, QPoint p) { return image.pixel(p) != qRgb(255, 255, 255); }
+
+// The curve y = x^2 across its vertex, down the column through the vertex.
+TEST(SmoothGridTest, CurvesAreAntiAliasedAndOneAndAHalfDesignPixelsWide) {
+  const FormulaRecord record{0, 0, 1, 1, kNoLowerBound, kNoUpperBound};
+  const QImage image = Paint({{{BuildCurveShape(record), Rgb{0, 0, 0}, false}}, {}});
+  const QPoint vertex = Device(GridToPixelX(0), GridToPixelY(0));
+  int painted = 0;
+  int dark = 0;
+  int between = 0;
+  for (int y = vertex.y() - 6; y <= vertex.y() + 6; ++y) {
+    const int grey = qGray(image.pixel(vertex.x(), y));
+    painted += grey < 255 ? 1 : 0;
+    dark += grey < 128 ? 1 : 0;
+    between += grey > 0 && grey < 255 ? 1 : 0;
+  }
+  EXPECT_GE(dark, static_cast<int>(kSmoothCurveWidth * kScale) - 1);
+  EXPECT_GE(painted, static_cast<int>(kSmoothCurveWidth * kScale));
+  EXPECT_LE(painted, static_cast<int>(kSmoothCurveWidth * kScale) + 3) << "no wider than its pen";
+  EXPECT_GE(between, 1) << "the edges are blended, not stepped";
+  EXPECT_FALSE(Painted(image, Device(GridToPixelX(0), GridToPixelY(-1))));
+}
+
+TEST(SmoothGridTest, DottedCurvesHaveGapsAndMarkersAreDiscs) {
+  const FormulaRecord record{0, 0, 2, 2, 1, 3};
+  GridPicture picture;
+  picture.curves.push_back({BuildWholeCurveShape(record), Rgb{0, 0, 128}, true});
+  const QImage dotted = Paint(picture);
+  // Along y = 1/2 x^2 from x = -1 to 1 the dots alternate with gaps.
+  int runs = 0;
+  bool inside = false;
+  for (double x = -1.0; x <= 1.0; x += 0.02) {
+    const bool now = qGray(dotted.pixel(Device(GridToPixelX(x), GridToPixelY(x * x / 2)))) < 200;
+    runs += now && !inside ? 1 : 0;
+    inside = now;
+  }
+  EXPECT_GE(runs, 4) << "separate dots over two grid units";
+
+  const CurveShape shape = BuildCurveShape(record);
+  ASSERT_EQ(shape.markers.size(), 2u);
+  const QImage withMarkers = Paint({{{shape, Rgb{0, 0, 128}, false}}, {}});
+  const PlotPoint marker = shape.markers[0];
+  for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {-2.0, 0.0}, {0.0, 2.0}}) {
+    EXPECT_LT(qGray(withMarkers.pixel(Device(marker.x + dx, marker.y + dy))), 200)
+        << dx << "," << dy << ": inside the disc";
+  }
+}
+
+TEST(SmoothGridTest, TheVertexMarkerIsARing) {
+  GridPicture picture;
+  picture.vertexMarker = PlotPoint{GridToPixelX(2), GridToPixelY(3)};
+  const QImage image = Paint(picture);
+  EXPECT_FALSE(Painted(image, Device(GridToPixelX(2), GridToPixelY(3)))) << "hollow";
+  EXPECT_TRUE(Painted(image, Device(GridToPixelX(2) + kSmoothVertexRadius, GridToPixelY(3))));
+}
+
+}  // namespace
+}  // namespace kaznel

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/messages.h"
+#include "core/formula_speech.h"
 #include "core/number_format.h"
 #include "files/formula_file.h"
 #include "files/unit_catalog.h"
@@ -13,10 +14,12 @@ namespace kaznel {
 ProgramLogic::ProgramLogic(const FaceParts& face, std::vector<std::string> unitFolders)
     : face_(face),
       unitFolders_(std::move(unitFolders)),
+      messages_(face.messages),
       plotter_(std::make_unique<Plotter>(face.grid)),
       strip_(std::make_unique<FormulaStrip>(face.strip)),
       sequencer_(std::make_unique<ClickSequencer>(state_, formulas_, face.lblNline, face.lblCood,
-                                                  *this, face.messages)) {
+                                                  *this, messages_)),
+      keyboard_(std::make_unique<GridKeyboard>(state_, formulas_, *sequencer_, messages_)) {
   formulas_.SetObserver(this);
 }
 
@@ -95,17 +98,55 @@ void ProgramLogic::LoadUnitIndex() {
 }
 
 void ProgramLogic::Ask(const Message& message, MessageService::Answered answered) {
-  face_.messages.ShowMessage(message.text, message.style, message.title, std::move(answered));
+  messages_.ShowMessage(message.text, message.style, message.title, std::move(answered));
 }
 
 void ProgramLogic::Show(const Message& message) { Ask(message, nullptr); }
 
-void ProgramLogic::TrackCursor(float x, float y) { sequencer_->TrackCursor(x, y); }
+void ProgramLogic::TrackCursor(float x, float y) {
+  sequencer_->TrackCursor(x, y);
+  if (!keyboard_->Cursor().Shown()) return;
+  keyboard_->HideCursor();
+  ShowCursor();
+}
 
 void ProgramLogic::GridPress() {
   if (redrawRunning_) return;
-  sequencer_->HandleGridClick();
+  Tell(keyboard_->Press());
   SyncRecovery();
+}
+
+void ProgramLogic::GridKey(CursorKey key, bool fiveUnits) {
+  if (redrawRunning_) return;
+  Tell(keyboard_->Key(key, fiveUnits));
+}
+
+void ProgramLogic::GridPressAtCursor() {
+  if (redrawRunning_) return;
+  Tell(keyboard_->PressAtCursor());
+  SyncRecovery();
+}
+
+void ProgramLogic::Tell(Announcement announcement) {
+  lastAnnouncement_ = std::move(announcement);
+  ShowCursor();
+  face_.view.Announce(lastAnnouncement_.Text());
+}
+
+void ProgramLogic::ShowCursor() {
+  const GridCursor& cursor = keyboard_->Cursor();
+  face_.view.ShowGridCursor(cursor.Shown(), cursor.PixelX(), cursor.PixelY());
+}
+
+std::string ProgramLogic::SpeakListEntry(int index) const {
+  if (index < 0 || index >= formulas_.Count()) return {};
+  return SpeakFormulaEntry(formulas_.Text(index), !plotter_->CurveShown(index));
+}
+
+void ProgramLogic::StripShows(std::string text, std::string spoken) {
+  stripText_ = std::move(text);
+  stripSpoken_ = std::move(spoken);
+  face_.view.ShowStripText(stripText_, stripSpoken_);
 }
 
 void ProgramLogic::SelectMode(Mode mode) {
@@ -136,7 +177,7 @@ void ProgramLogic::DisplayAll() {
   }
   face_.lblNline.SetText(FormatNumber(static_cast<std::int16_t>(count)));
   ShowLegend();
-  strip_->TypesetFormula(formulas_.Text(count - 1));
+  TypesetFormula(formulas_.Text(count - 1));
   formulas_.Select(count - 1);
   state_.ListClickEnabled = true;
   redrawRunning_ = false;
@@ -173,7 +214,9 @@ void ProgramLogic::DeleteAllFormulas() {
     formulas_.Clear();
     state_.Modified = true;
     // Tell the pupil what to click next: the current step's prompt while an input goes on.
-    strip_->ShowPrompt(state_.InputStep == 0 ? PromptWordFor(state_.InputMode) : lastPrompt_);
+    const std::string word = state_.InputStep == 0 ? PromptWordFor(state_.InputMode) : lastPrompt_;
+    strip_->ShowPrompt(word);
+    StripShows(PromptText(word), PromptText(word));
     face_.lblNline.SetText("0");
     face_.lblFileName.SetText("");
     SyncRecovery();
@@ -184,7 +227,7 @@ void ProgramLogic::ClickFormula(int index) {
   if (index < 0 || index >= formulas_.Count()) return;
   formulas_.Select(index);
   if (!state_.ListClickEnabled || redrawRunning_) return;
-  strip_->TypesetFormula(formulas_.Text(index));
+  TypesetFormula(formulas_.Text(index));
   DrawParabola(formulas_.MutableRecord(index), index);
 }
 
@@ -231,11 +274,15 @@ void ProgramLogic::DrawEndMarker(float a, float x, const FormulaRecord& record, 
 
 void ProgramLogic::ToggleVertexMarker(float x, float y) { plotter_->ToggleVertexMarker(x, y); }
 
-void ProgramLogic::TypesetFormula(const std::string& text) { strip_->TypesetFormula(text); }
+void ProgramLogic::TypesetFormula(const std::string& text) {
+  strip_->TypesetFormula(text);
+  StripShows(text, SpeakFormula(text));
+}
 
 void ProgramLogic::ShowPrompt(const std::string& word) {
   lastPrompt_ = word;
   strip_->ShowPrompt(word);
+  StripShows(PromptText(word), PromptText(word));
 }
 
 void ProgramLogic::DisableControls() {

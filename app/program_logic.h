@@ -10,6 +10,7 @@
 #include "core/click_sequencer.h"
 #include "core/formula_list.h"
 #include "core/formula_strip.h"
+#include "core/grid_keyboard.h"
 #include "core/list_box.h"
 #include "core/message_service.h"
 #include "core/shared_state.h"
@@ -86,10 +87,25 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // Whether the formula list is shown on the face (observer of the list): the face registers.
   void SetListObserver(FormulaListObserver* observer) { listObserver_ = observer; }
 
-  // Grid input: pointer movement (surface pixels), a press, a mode option or its label.
+  // Grid input: pointer movement (surface pixels), a press, a mode option or its label. The
+  // pointer hides the keyboard cursor; each press is announced (MainView::Announce).
   void TrackCursor(float x, float y);
   void GridPress();
   void SelectMode(Mode mode);
+
+  // Grid input by keys: an arrow key or Home moves the keyboard cursor, lblCood with it, and
+  // announces the point and the prompt; Enter or Space presses at the cursor as a click at that
+  // grid point would. Both are ignored while a redraw runs.
+  void GridKey(CursorKey key, bool fiveUnits);
+  void GridPressAtCursor();
+  const GridCursor& KeyboardCursor() const { return keyboard_->Cursor(); }
+  // What the screen reader was told last, and what the strip shows now (text and reading).
+  const Announcement& LastAnnouncement() const { return lastAnnouncement_; }
+  const std::string& StripText() const { return stripText_; }
+  const std::string& StripSpoken() const { return stripSpoken_; }
+  // The reading of entry `index` of lstShiki: its formula, and 非表示 while its curve is off
+  // the grid.
+  std::string SpeakListEntry(int index) const;
 
   // List commands.
   void DisplayAll() override;
@@ -155,6 +171,11 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   void FormulaListChanged(FormulaListObserver::Change change) override;
   void ShowLegend();
   void LoadUnitIndex();
+  // Passes the announcement to the face and keeps it, and shows or hides the cursor to match.
+  void Tell(Announcement announcement);
+  void ShowCursor();
+  // The strip's text for the face's screen reader, after each change of the strip.
+  void StripShows(std::string text, std::string spoken);
   void Ask(const struct Message& message, MessageService::Answered answered);
   void Show(const struct Message& message);
   // Probes `path` for reading; repeats after "disk not ready" while the user answers OK. `done`
@@ -174,9 +195,15 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   std::vector<std::string> unitFolders_;
   SharedState state_;
   FormulaList formulas_;
+  // Every box goes through the tap, so that a press on the grid can say why it was refused.
+  MessageTap messages_;
   std::unique_ptr<Plotter> plotter_;
   std::unique_ptr<FormulaStrip> strip_;
   std::unique_ptr<ClickSequencer> sequencer_;
+  std::unique_ptr<GridKeyboard> keyboard_;
+  Announcement lastAnnouncement_;
+  std::string stripText_;
+  std::string stripSpoken_;
   std::vector<std::string> unitFiles_;
   // The full path of each unit's file, parallel to unitFiles_.
   std::vector<std::string> unitPaths_;

@@ -120,6 +120,9 @@ void MainWindow::Announce(const std::string& text) {
   // Read as soon as it changes while the grid has the focus; the grid keeps it for a reader
   // that asks again.
   pctCood_->setAccessibleDescription(QString::fromUtf8(text));
+  // Also when the text is the same as before (a key at the grid's edge): it is heard again.
+  QAccessibleEvent event(pctCood_, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
   ReadListEntries();
 }
 

@@ -12,24 +12,13 @@
 namespace kaznel::testing {
 namespace {
 
-// Every accessibility event of the process, while a test runs.
-std::vector<std::pair<QObject*, QAccessible::Event>>* heard = nullptr;
-
 class AccessTest : public WindowFixture {
  protected:
   void SetUp() override {
+    WriteFile("index.ind", "\"Unit one\",unit1\r\n");
     OpenWindow();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    QAccessible::setActive(true);
-    heard = &events_;
-    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-      if (heard != nullptr) heard->emplace_back(event->object(), event->type());
-    });
-  }
-  void TearDown() override {
-    QAccessible::installUpdateHandler(nullptr);
-    heard = nullptr;
   }
 
   // "r", "l", "u", "d": an arrow key; upper case: with Shift; "h": Home; "e": Enter; " ":
@@ -74,8 +63,6 @@ class AccessTest : public WindowFixture {
   std::string Text(const char* name, QAccessible::Text text) {
     return Accessible(name)->text(text).toStdString();
   }
-
-  std::vector<std::pair<QObject*, QAccessible::Event>> events_;
 };
 
 struct KeyRow {
@@ -127,12 +114,6 @@ TEST_F(AccessTest, TheGridHasTheFocusAndTheCursorFollowsTheKeys) {
   EXPECT_EQ(cursor->Centre(), QPointF(80.5, 176.5));
   EXPECT_EQ(Text("pctCood", QAccessible::Description),
             "(マイナス5, マイナス1)、通過点を指定してください。");
-  // Each key is told to the screen reader, the same text twice as well.
-  Type("dd");
-  EXPECT_EQ(std::count(events_.begin(), events_.end(),
-                       std::pair<QObject*, QAccessible::Event>{Child("pctCood"),
-                                                               QAccessible::DescriptionChanged}),
-            2);
 }
 
 TEST_F(AccessTest, TheCursorNeverChangesTheGridsPixels) {

@@ -698,7 +698,6 @@ for (const [id, name] of Object.entries(kaznel.controlNames())) {
 {
   const form = $('frmKaku');
   for (const id of kaznel.tabOrder()) form.append($(id));
-  form.append($('speech'));
 }
 
 document.title = kaznel.caption;

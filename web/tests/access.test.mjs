@@ -118,6 +118,8 @@ describe('the page by keys and for screen readers', () => {
     await page.check('#optChouten');
     await page.focus('#pctCood');
     await type(page, 'rue');
+    const box = await page.locator('#pctCood').boundingBox();
+    await page.mouse.move(box.x + 20, box.y + 20);
     const marker = await colourAt(page, 1, 1);
     const bare = await page.evaluate(() => document.getElementById('pctCood').toDataURL());
     await type(page, 'RruH');
@@ -129,8 +131,6 @@ describe('the page by keys and for screen readers', () => {
     assert.equal(await cursorAt(page, 1, 1), true);
     assert.deepEqual(await colourAt(page, 1, 1), marker);
     // The pointer takes over: the cursor goes, and the canvas is as it was before the keys.
-    const box = await page.locator('#pctCood').boundingBox();
-    await page.mouse.move(box.x + 20, box.y + 20);
     await page.mouse.move(box.x + 21, box.y + 21);
     assert.equal(await cursorAt(page, 1, 1), false);
     assert.equal(await page.evaluate(() => document.getElementById('pctCood').toDataURL()), bare);

@@ -58,17 +58,17 @@ function colourAt(page, gx, gy) {
   }, [gx, gy]);
 }
 
-// Whether the cursor's square around grid point (gx, gy) is on the canvas: its left edge lies
-// five design pixels left of the point.
+// Whether the cursor is drawn around grid point (gx, gy): its right-hand tick runs from five
+// to ten design pixels right of the point, two design pixels wide.
 async function cursorAt(page, gx, gy) {
-  const edge = await page.evaluate(([x, y]) => {
+  const tick = await page.evaluate(([x, y]) => {
     const canvas = document.getElementById('pctCood');
     const ratio = canvas.width / 321;
     const data = canvas.getContext('2d').getImageData(
-      Math.round((160 + 16 * x + 0.5 - 5) * ratio), Math.floor((160 - 16 * y + 0.5 - 3) * ratio), 1, 1).data;
+      Math.floor((160 + 16 * x + 0.5 + 7.5) * ratio), Math.floor((160 - 16 * y + 0.5) * ratio), 1, 1).data;
     return [data[0], data[1], data[2]];
   }, [gx, gy]);
-  return edge.join() === kCursor.join();
+  return tick.join() === kCursor.join();
 }
 
 function listTexts(page) {
@@ -164,12 +164,12 @@ describe('the page by keys and for screen readers', () => {
     const tree = await axTree(page);
     const has = (role, name) => tree.some((node) => node.role === role && node.name === name);
     for (const [role, name] of [
-      ['application', 'グラフ'], ['listbox', '式'], ['listbox', '単元'], ['img', '色の凡例'],
+      ['application', 'グラフ'], ['listbox', '式'], ['listbox', '単元'], ['image', '色の凡例'],
       ['radio', '全域'], ['radio', '変域(a≦x≦b)'], ['radio', '頂点が原点以外'],
       ['button', '全削除'], ['button', '使い方'], ['button', '終了'], ['button', '表示'],
-      ['button', '消去'], ['img', '通過点を指定してください。'], ['status', ''],
+      ['button', '消去'], ['image', '通過点を指定してください。'], ['status', ''],
     ]) {
-      assert.ok(has(role, name), `no ${role} named ${name}`);
+      assert.ok(has(role, name), `no ${role} named ${name}: ${JSON.stringify(tree.filter((n) => n.name === name))}`);
     }
     await page.focus('#pctCood');
     await type(page, 'rrUe');
@@ -178,7 +178,7 @@ describe('the page by keys and for screen readers', () => {
     const after = await axTree(page);
     assert.ok(after.some((node) => node.role === 'option' && node.name === 'y イコール 4分の5 x の2乗、非表示'),
               'the hidden entry says so');
-    assert.ok(after.some((node) => node.role === 'img' && node.name === 'y=5/4x^2' &&
+    assert.ok(after.some((node) => node.role === 'image' && node.name === 'y=5/4x^2' &&
                                    node.description === 'y イコール 4分の5 x の2乗'),
               'the strip gives the formula and its reading');
     await context.close();

@@ -5,11 +5,13 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QRadioButton>
 
 #include "app/control_names.h"
 #include "render/surface_widget.h"
 #include "ui/main_window.h"
 #include "widgets/focus_ring.h"
+#include "widgets/picture_button.h"
 
 namespace kaznel {
 namespace {
@@ -95,6 +97,12 @@ void MainWindow::SetUpAccess() {
   }
   gridCursor_ = new CursorOverlay(pctCood_, gridSurface_->Width());
   focusRing_ = new FocusRing(form_);
+  for (const auto& [option, label] : {std::pair{optZeniki_, lblZeniki_},
+                                      {optChuou_, lblChuou_},
+                                      {optHanbun_, lblHanbun_},
+                                      {optChouten_, lblChouten_}}) {
+    focusRing_->Join(option, label);
+  }
   pctCood_->installEventFilter(new GridKeys(this, *logic_, [this] { ReadListEntries(); }));
 }
 

@@ -39,14 +39,21 @@ void FocusRing::Follow(QWidget* focused) {
   Place();
 }
 
+void FocusRing::Join(QWidget* control, QWidget* label) { joined_.emplace_back(control, label); }
+
 void FocusRing::Place() {
   if (target_ == nullptr || !target_->isVisible()) {
     hide();
     return;
   }
   const int margin = kRingWidth + kRingGap;
-  const QPoint topLeft = target_->mapTo(parentWidget(), QPoint(0, 0));
-  setGeometry(QRect(topLeft, target_->size()).adjusted(-margin, -margin, margin, margin));
+  QRect around(target_->mapTo(parentWidget(), QPoint(0, 0)), target_->size());
+  for (const auto& [control, label] : joined_) {
+    if (control == target_) {
+      around |= QRect(label->mapTo(parentWidget(), QPoint(0, 0)), label->size());
+    }
+  }
+  setGeometry(around.adjusted(-margin, -margin, margin, margin));
   show();
   raise();
   update();

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 namespace kaznel {
 
@@ -16,6 +18,8 @@ class FocusRing final : public QWidget {
 
   // The control the ring surrounds; none while the focus is outside `area`.
   QWidget* Target() const { return target_; }
+  // Surrounds `label` too whenever `control` has the focus: an option's mark and its text.
+  void Join(QWidget* control, QWidget* label);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -26,6 +30,7 @@ class FocusRing final : public QWidget {
   void Place();
 
   QPointer<QWidget> target_;
+  std::vector<std::pair<QWidget*, QWidget*>> joined_;
 };
 
 // The keyboard cursor of a picture box: a square around one point of its surface, drawn over

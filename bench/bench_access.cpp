@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <filesystem>
 
 #include "ui/main_window.h"
@@ -77,6 +78,28 @@ void BM_EnterOnTheGrid(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EnterOnTheGrid)->Unit(benchmark::kMicrosecond);
+
+// The same press by the mouse, for comparison: the work behind Enter is a click's work.
+void BM_ClickOnTheGrid(benchmark::State& state) {
+  static Window* window = new Window;
+  // Grid point (1, 5), inside the one-pixel frame.
+  const QPointF at(1 + 160 + 16, 1 + 160 - 80);
+  QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(window->grid, &move);
+  for (auto _ : state) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window->grid, &press);
+    window->grid->repaint();
+    state.PauseTiming();
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(window->grid, &release);
+    window->window.Logic().Formulas().Clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ClickOnTheGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

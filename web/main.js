@@ -366,15 +366,25 @@ function drawLegend() {
   }
 }
 
-// The grid's pixels, then the keyboard cursor over them: a square around the point with ticks,
-// as on the desktop.
-function paintGrid() {
-  const canvas = $('pctCood');
-  paint(canvas, session.gridWidth(), session.gridHeight(), session.gridPixels());
+// The keyboard cursor on its own canvas over the grid's drawing area, at the grid canvas's
+// resolution: a square around the point with ticks, as on the desktop. The grid's pixels are
+// never drawn on, so the cursor goes without a trace.
+function paintCursor() {
+  const grid = $('pctCood');
+  const canvas = $('pctCoodCursor');
+  Object.assign(canvas.style, {
+    left: `${grid.offsetLeft + grid.clientLeft}px`, top: `${grid.offsetTop + grid.clientTop}px`,
+    width: `${grid.clientWidth}px`, height: `${grid.clientHeight}px`,
+  });
+  if (canvas.width !== grid.width || canvas.height !== grid.height) {
+    canvas.width = grid.width;
+    canvas.height = grid.height;
+  }
+  const context = canvas.getContext('2d');
+  context.clearRect(0, 0, canvas.width, canvas.height);
   gridCursor.dirty = false;
   if (!gridCursor.shown) return;
   const ratio = canvas.width / session.gridDesignWidth();
-  const context = canvas.getContext('2d');
   const x = (gridCursor.x + 0.5) * ratio;
   const y = (gridCursor.y + 0.5) * ratio;
   const half = 5 * ratio;
@@ -390,7 +400,8 @@ function paintGrid() {
 }
 
 function refresh() {
-  paintGrid();
+  paint($('pctCood'), session.gridWidth(), session.gridHeight(), session.gridPixels());
+  paintCursor();
   paint($('pctShiki'), session.stripWidth(), session.stripHeight(), session.stripPixels());
   const list = $('lstShiki');
   const texts = [];
@@ -422,7 +433,7 @@ function track(event) {
   session.trackCursor(event.offsetX / scale, event.offsetY / scale);
   $('lblCood').value = session.cursorLabel();
   // The pointer hides the keyboard cursor.
-  if (gridCursor.dirty) paintGrid();
+  if (gridCursor.dirty) paintCursor();
   return grid;
 }
 
@@ -450,6 +461,17 @@ grid.addEventListener('pointerup', (event) => {
   act(() => session.gridPress());
 });
 grid.addEventListener('pointercancel', () => { touchDown = false; });
+// A cursor key changes only the cursor, lblCood and what is heard: the rest of the page stays.
+function moveCursor(key, fiveUnits) {
+  const start = performance.now();
+  speech.grid = null;
+  session.gridKey(key, fiveUnits);
+  $('lblCood').value = session.cursorLabel();
+  paintCursor();
+  speak(speech.grid);
+  performance.measure('kaznel-command', { start });
+}
+
 // The grid's keys: arrows (Shift: five units) and Home move the cursor, Enter and Space press
 // at it. Tab and every other key go on as usual.
 const kGridKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Home: 4 };
@@ -457,7 +479,7 @@ grid.addEventListener('keydown', (event) => {
   if (event.altKey || event.ctrlKey || event.metaKey) return;
   if (event.key in kGridKeys) {
     event.preventDefault();
-    act(() => session.gridKey(kGridKeys[event.key], event.shiftKey));
+    moveCursor(kGridKeys[event.key], event.shiftKey);
   } else if (event.key === 'Enter') {
     event.preventDefault();
     if (!event.repeat) act(() => session.gridPressAtCursor());

@@ -47,7 +47,7 @@ async function type(page, keys) {
   }
 }
 
-// The canvas colour at the middle of grid point (gx, gy).
+// The grid canvas's colour at the middle of grid point (gx, gy).
 function colourAt(page, gx, gy) {
   return page.evaluate(([x, y]) => {
     const canvas = document.getElementById('pctCood');
@@ -59,16 +59,15 @@ function colourAt(page, gx, gy) {
 }
 
 // Whether the cursor is drawn around grid point (gx, gy): its right-hand tick runs from five
-// to ten design pixels right of the point, two design pixels wide.
+// to ten design pixels right of the point, two design pixels wide, on the cursor's canvas.
 async function cursorAt(page, gx, gy) {
   const tick = await page.evaluate(([x, y]) => {
-    const canvas = document.getElementById('pctCood');
+    const canvas = document.getElementById('pctCoodCursor');
     const ratio = canvas.width / 321;
-    const data = canvas.getContext('2d').getImageData(
-      Math.floor((160 + 16 * x + 0.5 + 7.5) * ratio), Math.floor((160 - 16 * y + 0.5) * ratio), 1, 1).data;
-    return [data[0], data[1], data[2]];
+    return [...canvas.getContext('2d').getImageData(
+      Math.floor((160 + 16 * x + 0.5 + 7.5) * ratio), Math.floor((160 - 16 * y + 0.5) * ratio), 1, 1).data];
   }, [gx, gy]);
-  return tick.join() === kCursor.join();
+  return tick.join() === [...kCursor, 255].join();
 }
 
 function listTexts(page) {
@@ -130,6 +129,8 @@ describe('the page by keys and for screen readers', () => {
     assert.equal(await cursorAt(page, 0, 0), false);
     assert.equal(await cursorAt(page, 1, 1), true);
     assert.deepEqual(await colourAt(page, 1, 1), marker);
+    assert.equal(await page.evaluate(() => document.getElementById('pctCood').toDataURL()), bare,
+                 'the grid itself is never drawn on');
     // The pointer takes over: the cursor goes, and the canvas is as it was before the keys.
     await page.mouse.move(box.x + 21, box.y + 21);
     assert.equal(await cursorAt(page, 1, 1), false);

@@ -127,10 +127,9 @@ void ProgramLogic::GridPressAtCursor() {
   SyncRecovery();
 }
 
-void ProgramLogic::Tell(Announcement announcement) {
-  lastAnnouncement_ = std::move(announcement);
+void ProgramLogic::Tell(const Announcement& announcement) {
   ShowCursor();
-  face_.view.Announce(lastAnnouncement_.Text());
+  face_.view.Announce(announcement.Text());
 }
 
 void ProgramLogic::ShowCursor() {
@@ -143,10 +142,9 @@ std::string ProgramLogic::SpeakListEntry(int index) const {
   return SpeakFormulaEntry(formulas_.Text(index), !plotter_->CurveShown(index));
 }
 
-void ProgramLogic::StripShows(std::string text, std::string spoken) {
-  stripText_ = std::move(text);
-  stripSpoken_ = std::move(spoken);
-  face_.view.ShowStripText(stripText_, stripSpoken_);
+void ProgramLogic::StripPrompt(const std::string& word) {
+  strip_->ShowPrompt(word);
+  face_.view.ShowStripText(PromptText(word), PromptText(word));
 }
 
 void ProgramLogic::SelectMode(Mode mode) {
@@ -215,8 +213,7 @@ void ProgramLogic::DeleteAllFormulas() {
     state_.Modified = true;
     // Tell the pupil what to click next: the current step's prompt while an input goes on.
     const std::string word = state_.InputStep == 0 ? PromptWordFor(state_.InputMode) : lastPrompt_;
-    strip_->ShowPrompt(word);
-    StripShows(PromptText(word), PromptText(word));
+    StripPrompt(word);
     face_.lblNline.SetText("0");
     face_.lblFileName.SetText("");
     SyncRecovery();
@@ -276,13 +273,12 @@ void ProgramLogic::ToggleVertexMarker(float x, float y) { plotter_->ToggleVertex
 
 void ProgramLogic::TypesetFormula(const std::string& text) {
   strip_->TypesetFormula(text);
-  StripShows(text, SpeakFormula(text));
+  face_.view.ShowStripText(text, SpeakFormula(text));
 }
 
 void ProgramLogic::ShowPrompt(const std::string& word) {
   lastPrompt_ = word;
-  strip_->ShowPrompt(word);
-  StripShows(PromptText(word), PromptText(word));
+  StripPrompt(word);
 }
 
 void ProgramLogic::DisableControls() {

@@ -98,11 +98,6 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // grid point would. Both are ignored while a redraw runs.
   void GridKey(CursorKey key, bool fiveUnits);
   void GridPressAtCursor();
-  const GridCursor& KeyboardCursor() const { return keyboard_->Cursor(); }
-  // What the screen reader was told last, and what the strip shows now (text and reading).
-  const Announcement& LastAnnouncement() const { return lastAnnouncement_; }
-  const std::string& StripText() const { return stripText_; }
-  const std::string& StripSpoken() const { return stripSpoken_; }
   // The reading of entry `index` of lstShiki: its formula, and 非表示 while its curve is off
   // the grid.
   std::string SpeakListEntry(int index) const;
@@ -171,11 +166,11 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   void FormulaListChanged(FormulaListObserver::Change change) override;
   void ShowLegend();
   void LoadUnitIndex();
-  // Passes the announcement to the face and keeps it, and shows or hides the cursor to match.
-  void Tell(Announcement announcement);
+  // Shows or hides the cursor on the face as it stands, and passes the announcement on.
+  void Tell(const Announcement& announcement);
   void ShowCursor();
-  // The strip's text for the face's screen reader, after each change of the strip.
-  void StripShows(std::string text, std::string spoken);
+  // Shows a prompt on the strip, and tells the face's screen reader.
+  void StripPrompt(const std::string& word);
   void Ask(const struct Message& message, MessageService::Answered answered);
   void Show(const struct Message& message);
   // Probes `path` for reading; repeats after "disk not ready" while the user answers OK. `done`
@@ -201,9 +196,6 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   std::unique_ptr<FormulaStrip> strip_;
   std::unique_ptr<ClickSequencer> sequencer_;
   std::unique_ptr<GridKeyboard> keyboard_;
-  Announcement lastAnnouncement_;
-  std::string stripText_;
-  std::string stripSpoken_;
   std::vector<std::string> unitFiles_;
   // The full path of each unit's file, parallel to unitFiles_.
   std::vector<std::string> unitPaths_;

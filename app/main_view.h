@@ -27,6 +27,16 @@ class MainView {
   // Marks the option of the mode that is now selected.
   virtual void ShowMode(int mode) = 0;
 
+  // Shows the grid's keyboard cursor at (x, y) of the grid surface, in its design pixels, or
+  // hides it. The cursor lies over the picture and is never drawn into the surface, so hiding
+  // it leaves the curves' pixels exactly as they were.
+  virtual void ShowGridCursor(bool shown, float x, float y) = 0;
+  // What the formula strip shows now, as plain text and as its reading aloud, for a screen
+  // reader.
+  virtual void ShowStripText(const std::string& text, const std::string& spoken) = 0;
+  // Hands a screen reader what a key or a press on the grid did, to be read at once.
+  virtual void Announce(const std::string& text) = 0;
+
   // Opens the face's load dialog; it calls ProgramLogic::LoadFromDialog on its OK and `closed`
   // once it has closed, loaded or not.
   virtual void OpenLoadDialog(std::function<void()> closed) = 0;

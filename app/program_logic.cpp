@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/messages.h"
+#include "core/formula_speech.h"
 #include "core/geometry.h"
 #include "core/number_format.h"
 #include "core/palette.h"
@@ -15,10 +16,12 @@ namespace kaznel {
 ProgramLogic::ProgramLogic(const FaceParts& face, std::vector<std::string> unitFolders)
     : face_(face),
       unitFolders_(std::move(unitFolders)),
+      messages_(face.messages),
       plotter_(std::make_unique<Plotter>(face.grid)),
       strip_(std::make_unique<FormulaStrip>(face.strip)),
       sequencer_(std::make_unique<ClickSequencer>(state_, formulas_, face.lblNline, face.lblCood,
-                                                  *this, face.messages)) {
+                                                  *this, messages_)),
+      keyboard_(std::make_unique<GridKeyboard>(state_, formulas_, *sequencer_, messages_)) {
   formulas_.SetObserver(this);
 }
 
@@ -97,17 +100,53 @@ void ProgramLogic::LoadUnitIndex() {
 }
 
 void ProgramLogic::Ask(const Message& message, MessageService::Answered answered) {
-  face_.messages.ShowMessage(message.text, message.style, message.title, std::move(answered));
+  messages_.ShowMessage(message.text, message.style, message.title, std::move(answered));
 }
 
 void ProgramLogic::Show(const Message& message) { Ask(message, nullptr); }
 
-void ProgramLogic::TrackCursor(float x, float y) { sequencer_->TrackCursor(x, y); }
+void ProgramLogic::TrackCursor(float x, float y) {
+  sequencer_->TrackCursor(x, y);
+  if (!keyboard_->Cursor().Shown()) return;
+  keyboard_->HideCursor();
+  ShowCursor();
+}
 
 void ProgramLogic::GridPress() {
   if (redrawRunning_) return;
-  sequencer_->HandleGridClick();
+  Tell(keyboard_->Press());
   SyncRecovery();
+}
+
+void ProgramLogic::GridKey(CursorKey key, bool fiveUnits) {
+  if (redrawRunning_) return;
+  Tell(keyboard_->Key(key, fiveUnits));
+}
+
+void ProgramLogic::GridPressAtCursor() {
+  if (redrawRunning_) return;
+  Tell(keyboard_->PressAtCursor());
+  SyncRecovery();
+}
+
+void ProgramLogic::Tell(const Announcement& announcement) {
+  ShowCursor();
+  face_.view.Announce(announcement.Text());
+}
+
+void ProgramLogic::ShowCursor() {
+  const GridCursor& cursor = keyboard_->Cursor();
+  face_.view.ShowGridCursor(cursor.Shown(), cursor.PixelX(), cursor.PixelY());
+}
+
+std::string ProgramLogic::SpeakListEntry(int index) const {
+  if (index < 0 || index >= formulas_.Count()) return {};
+  return SpeakFormulaEntry(formulas_.Text(index), !plotter_->CurveShown(index));
+}
+
+void ProgramLogic::StripPrompt(const std::string& word) {
+  strip_->ShowPrompt(word);
+  face_.view.ShowStripText(PromptText(word), PromptText(word));
 }
 
 void ProgramLogic::SelectMode(Mode mode) {
@@ -138,7 +177,7 @@ void ProgramLogic::DisplayAll() {
   }
   face_.lblNline.SetText(FormatNumber(static_cast<std::int16_t>(count)));
   if (!ReportHiddenFormulas()) ShowLegend();
-  strip_->TypesetFormula(formulas_.Text(count - 1));
+  TypesetFormula(formulas_.Text(count - 1));
   formulas_.Select(count - 1);
   state_.ListClickEnabled = true;
   redrawRunning_ = false;
@@ -175,7 +214,8 @@ void ProgramLogic::DeleteAllFormulas() {
     formulas_.Clear();
     state_.Modified = true;
     // Tell the pupil what to click next: the current step's prompt while an input goes on.
-    strip_->ShowPrompt(state_.InputStep == 0 ? PromptWordFor(state_.InputMode) : lastPrompt_);
+    const std::string word = state_.InputStep == 0 ? PromptWordFor(state_.InputMode) : lastPrompt_;
+    StripPrompt(word);
     face_.lblNline.SetText("0");
     face_.lblFileName.SetText("");
     SyncRecovery();
@@ -191,7 +231,7 @@ void ProgramLogic::SelectFormula(int index) {
   if (index < 0 || index >= formulas_.Count()) return;
   formulas_.Select(index);
   if (!state_.ListClickEnabled || redrawRunning_) return;
-  strip_->TypesetFormula(formulas_.Text(index));
+  TypesetFormula(formulas_.Text(index));
 }
 
 void ProgramLogic::ToggleFormula(int index) {
@@ -309,11 +349,14 @@ void ProgramLogic::DrawEndMarker(float a, float x, const FormulaRecord& record, 
 
 void ProgramLogic::ToggleVertexMarker(float x, float y) { plotter_->ToggleVertexMarker(x, y); }
 
-void ProgramLogic::TypesetFormula(const std::string& text) { strip_->TypesetFormula(text); }
+void ProgramLogic::TypesetFormula(const std::string& text) {
+  strip_->TypesetFormula(text);
+  face_.view.ShowStripText(text, SpeakFormula(text));
+}
 
 void ProgramLogic::ShowPrompt(const std::string& word) {
   lastPrompt_ = word;
-  strip_->ShowPrompt(word);
+  StripPrompt(word);
 }
 
 void ProgramLogic::DisableControls() {

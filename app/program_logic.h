@@ -10,6 +10,7 @@
 #include "core/click_sequencer.h"
 #include "core/formula_list.h"
 #include "core/formula_strip.h"
+#include "core/grid_keyboard.h"
 #include "core/list_box.h"
 #include "core/message_service.h"
 #include "core/shared_state.h"
@@ -87,10 +88,20 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // Whether the formula list is shown on the face (observer of the list): the face registers.
   void SetListObserver(FormulaListObserver* observer) { listObserver_ = observer; }
 
-  // Grid input: pointer movement (surface pixels), a press, a mode option or its label.
+  // Grid input: pointer movement (surface pixels), a press, a mode option or its label. The
+  // pointer hides the keyboard cursor; each press is announced (MainView::Announce).
   void TrackCursor(float x, float y);
   void GridPress();
   void SelectMode(Mode mode);
+
+  // Grid input by keys: an arrow key or Home moves the keyboard cursor, lblCood with it, and
+  // announces the point and the prompt; Enter or Space presses at the cursor as a click at that
+  // grid point would. Both are ignored while a redraw runs.
+  void GridKey(CursorKey key, bool fiveUnits);
+  void GridPressAtCursor();
+  // The reading of entry `index` of lstShiki: its formula, and 非表示 while its curve is off
+  // the grid.
+  std::string SpeakListEntry(int index) const;
 
   // List commands.
   void DisplayAll() override;
@@ -175,6 +186,11 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   bool ReportHiddenFormulas();
   std::vector<bool> HiddenFormulas() const;
   void LoadUnitIndex();
+  // Shows or hides the cursor on the face as it stands, and passes the announcement on.
+  void Tell(const Announcement& announcement);
+  void ShowCursor();
+  // Shows a prompt on the strip, and tells the face's screen reader.
+  void StripPrompt(const std::string& word);
   void Ask(const struct Message& message, MessageService::Answered answered);
   void Show(const struct Message& message);
   // Probes `path` for reading; repeats after "disk not ready" while the user answers OK. `done`
@@ -194,9 +210,12 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   std::vector<std::string> unitFolders_;
   SharedState state_;
   FormulaList formulas_;
+  // Every box goes through the tap, so that a press on the grid can say why it was refused.
+  MessageTap messages_;
   std::unique_ptr<Plotter> plotter_;
   std::unique_ptr<FormulaStrip> strip_;
   std::unique_ptr<ClickSequencer> sequencer_;
+  std::unique_ptr<GridKeyboard> keyboard_;
   std::vector<std::string> unitFiles_;
   // The full path of each unit's file, parallel to unitFiles_.
   std::vector<std::string> unitPaths_;

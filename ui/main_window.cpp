@@ -46,6 +46,7 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   CreateZoomMenu();
   PaperCommands::Attach(*this, logic_->Formulas(), logic_->GridPlotter(), messages_);
   SetTabOrder();
+  SetUpAccess();
   ConnectEvents();
   ConnectSessionEnd();
   FormLoad();

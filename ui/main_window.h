@@ -26,6 +26,8 @@ class QTimer;
 namespace kaznel {
 
 class ClickableLabel;
+class CursorOverlay;
+class FocusRing;
 class ImageSurface;
 class QtLabel;
 class QtListBox;
@@ -86,6 +88,9 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   void ShowHiddenFormulas(const std::vector<bool>& hidden) override;
   void ShowUnits(const std::vector<std::string>& titles) override;
   void ShowMode(int mode) override;
+  void ShowGridCursor(bool shown, float x, float y) override;
+  void ShowStripText(const std::string& text, const std::string& spoken) override;
+  void Announce(const std::string& text) override;
   void OpenLoadDialog(std::function<void()> closed) override;
   void OpenSaveDialog(std::function<void()> closed) override;
   void OpenHelp() override;
@@ -152,6 +157,10 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   int ToWindow(double designPixels) const;
   double ToDesign(int windowPixels) const;
   void SetTabOrder();
+  // Names for screen readers, the grid's keys and cursor, the focus ring.
+  void SetUpAccess();
+  // Gives each entry of lstShiki its reading, with 非表示 while its curve is off the grid.
+  void ReadListEntries();
   void ConnectEvents();
   void ConnectSessionEnd();
   void FormLoad();
@@ -219,6 +228,8 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   std::unique_ptr<QtLabel> lblFileNameText_;
   std::unique_ptr<ProgramLogic> logic_;
   WindowZoom* windowZoom_ = nullptr;
+  CursorOverlay* gridCursor_ = nullptr;
+  FocusRing* focusRing_ = nullptr;
   double zoom_ = 1.0;
   // Set while the program itself sizes the window, so the resize is not taken as the user's.
   bool sizingWindow_ = false;

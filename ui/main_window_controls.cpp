@@ -1,4 +1,4 @@
-// The window's controls as designed: their places, colours and captions, and the tab order.
+// The window's controls as designed: their places, colours and captions.
 #include <QButtonGroup>
 #include <QListWidget>
 #include <QPushButton>
@@ -222,14 +222,6 @@ void MainWindow::CreateControls() {
   lblNlineText_ = std::make_unique<QtLabel>(*lblNline_);
   lblCoodText_ = std::make_unique<QtLabel>(*lblCood_);
   lblFileNameText_ = std::make_unique<QtLabel>(*lblFileName_);
-}
-
-void MainWindow::SetTabOrder() {
-  const std::vector<QWidget*> order = {pctCood_,  lstShiki_,  cmdSenClear_, cmdDispAll_, cmdEnd_,
-                                       pctColor_, cmdHelp_,   cmdAllClear_, optZeniki_,  optChuou_,
-                                       pctShiki_, optHanbun_, hsbTangen_,   lstTangen_,  cmdSave_,
-                                       cmdLoad_,  cmdDelete_, optChouten_,  hsbShiki_};
-  for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
 }  // namespace kaznel

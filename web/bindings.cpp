@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/control_names.h"
 #include "app/fish.h"
 #include "app/program_logic.h"
 #include "app/version.h"
@@ -141,6 +142,13 @@ class PageView final : public MainView {
     page_.call<void>("showUnits", list);
   }
   void ShowMode(int mode) override { page_.call<void>("showMode", mode); }
+  void ShowGridCursor(bool shown, float x, float y) override {
+    page_.call<void>("showGridCursor", shown, x, y);
+  }
+  void ShowStripText(const std::string& text, const std::string& spoken) override {
+    page_.call<void>("showStripText", text, spoken);
+  }
+  void Announce(const std::string& text) override { page_.call<void>("announce", text); }
   void OpenLoadDialog(std::function<void()> closed) override {
     loadClosed_ = std::move(closed);
     page_.call<void>("openLoadDialog");
@@ -235,6 +243,14 @@ class PageSession final {
   // Events.
   void TrackCursor(float x, float y) { logic_.TrackCursor(x, y); }
   void GridPress() { logic_.GridPress(); }
+  // A key on the grid: 0 left, 1 right, 2 up, 3 down, 4 Home (CursorKey's order), with Shift
+  // for five units; Enter or Space press at the cursor.
+  void GridKey(int key, bool fiveUnits) {
+    if (key >= 0 && key <= static_cast<int>(CursorKey::Home)) {
+      logic_.GridKey(static_cast<CursorKey>(key), fiveUnits);
+    }
+  }
+  void GridPressAtCursor() { logic_.GridPressAtCursor(); }
   void SelectMode(int mode) {
     if (mode >= 0 && mode <= 3) logic_.SelectMode(static_cast<Mode>(mode));
   }
@@ -275,12 +291,14 @@ class PageSession final {
   int SelectedFormula() const { return logic_.Formulas().Selected(); }
   int TopFormula() const { return logic_.Formulas().TopIndex(); }
   bool CurveShown(int index) { return logic_.GridPlotter().CurveShown(index); }
+  std::string SpeakListEntry(int index) const { return logic_.SpeakListEntry(index); }
   int InputMode() { return static_cast<int>(logic_.State().InputMode); }
   int InputStep() { return logic_.State().InputStep; }
   bool Modified() { return logic_.State().Modified; }
   std::string CursorLabel() const { return lblCood_.Text(); }
   std::string CountLabel() const { return lblNline_.Text(); }
   std::string FileNameLabel() const { return lblFileName_.Text(); }
+  int GridDesignWidth() const { return grid_.Width(); }
   int GridWidth() const { return grid_.DeviceWidth(); }
   int GridHeight() const { return grid_.DeviceHeight(); }
   val GridPixels() { return PixelsOf(grid_); }
@@ -361,6 +379,22 @@ val InputSet() {
   return names;
 }
 
+// The Tab order, by control name.
+val TabOrder() {
+  val names = val::array();
+  for (const char* name : TabOrderNames()) names.call<void>("push", std::string(name));
+  return names;
+}
+
+// The names for screen readers: {control: name}.
+val ControlNamesOf() {
+  val names = val::object();
+  for (const ControlName& control : ControlNames()) {
+    names.set(control.control, std::string(control.name));
+  }
+  return names;
+}
+
 // The fish: one tick gives {turnLeft, turnRight, tag, left}; a new kind from the sequence.
 class PageFish {
  public:
@@ -393,6 +427,8 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::function("helpText", &HelpTextOf);
   emscripten::function("layout", &Layout);
   emscripten::function("inputSet", &InputSet);
+  emscripten::function("tabOrder", &TabOrder);
+  emscripten::function("controlNames", &ControlNamesOf);
   emscripten::function("withFileType", &WithFileType);
   emscripten::constant("caption", std::string(kCaption));
   emscripten::constant("versionLine", std::string(kVersionLine));
@@ -407,6 +443,10 @@ EMSCRIPTEN_BINDINGS(kaznel) {
       .function("setScale", &PageSession::SetScale)
       .function("trackCursor", &PageSession::TrackCursor)
       .function("gridPress", &PageSession::GridPress)
+      .function("gridKey", &PageSession::GridKey)
+      .function("gridPressAtCursor", &PageSession::GridPressAtCursor)
+      .function("speakListEntry", &PageSession::SpeakListEntry)
+      .function("gridDesignWidth", &PageSession::GridDesignWidth)
       .function("selectMode", &PageSession::SelectMode)
       .function("clickFormula", &PageSession::ClickFormula)
       .function("listScrolled", &PageSession::ListScrolled)

@@ -90,6 +90,12 @@ performance.mark('kaznel-module');
 const places = kaznel.layout();
 let scale = 1;  // CSS pixels per design pixel
 let legendBars = [];
+// The grid's keyboard cursor, in the grid surface's design pixels; drawn over the canvas after
+// the surface's pixels, never into them.
+const gridCursor = { shown: false, x: 0, y: 0, dirty: false };
+// What the screen reader is to hear after the command that runs: the grid's announcement, or
+// else the strip's new reading.
+const speech = { grid: null, strip: null };
 
 // What the session asks of the page (MainView and the boxes).
 const page = {
@@ -106,6 +112,20 @@ const page = {
   },
   showMode(mode) {
     $(kModeOptions[mode]).checked = true;
+  },
+  showGridCursor(shown, x, y) {
+    const changed = shown !== gridCursor.shown || x !== gridCursor.x || y !== gridCursor.y;
+    Object.assign(gridCursor, { shown, x, y });
+    gridCursor.dirty ||= changed;
+  },
+  showStripText(text, spoken) {
+    const strip = $('pctShiki');
+    strip.setAttribute('aria-label', text.replaceAll('\r\n', ''));
+    strip.setAttribute('aria-description', spoken);
+    speech.strip = spoken;
+  },
+  announce(text) {
+    speech.grid = text;
   },
   openLoadDialog() {
     // A cancelled chooser says nothing; the next load replaces the waiting dialog.
@@ -214,9 +234,19 @@ function enabled(element) {
 // the canvases updated is kept as a performance measure for the page's benchmark.
 function act(command) {
   const start = performance.now();
+  speech.grid = speech.strip = null;
   command();
   refresh();
+  speak(speech.grid ?? speech.strip);
   performance.measure('kaznel-command', { start });
+}
+
+// The live region: a text that differs from the last is read at once; the same text again
+// (the same key at the grid's edge) is read again too.
+function speak(text) {
+  if (text === null) return;
+  const live = $('speech');
+  live.textContent = live.textContent === text ? `${text}\u00a0` : text;
 }
 
 // --- The layout -------------------------------------------------------------------------
@@ -344,8 +374,42 @@ function drawLegend() {
   }
 }
 
+// The keyboard cursor on its own canvas over the grid's drawing area, at the grid canvas's
+// resolution: a square around the point with ticks, as on the desktop. The grid's pixels are
+// never drawn on, so the cursor goes without a trace.
+function paintCursor() {
+  const grid = $('pctCood');
+  const canvas = $('pctCoodCursor');
+  Object.assign(canvas.style, {
+    left: `${grid.offsetLeft + grid.clientLeft}px`, top: `${grid.offsetTop + grid.clientTop}px`,
+    width: `${grid.clientWidth}px`, height: `${grid.clientHeight}px`,
+  });
+  if (canvas.width !== grid.width || canvas.height !== grid.height) {
+    canvas.width = grid.width;
+    canvas.height = grid.height;
+  }
+  const context = canvas.getContext('2d');
+  context.clearRect(0, 0, canvas.width, canvas.height);
+  gridCursor.dirty = false;
+  if (!gridCursor.shown) return;
+  const ratio = canvas.width / session.gridDesignWidth();
+  const x = (gridCursor.x + 0.5) * ratio;
+  const y = (gridCursor.y + 0.5) * ratio;
+  const half = 5 * ratio;
+  context.strokeStyle = 'rgb(230, 80, 0)';
+  context.lineWidth = Math.max(2, 2 * ratio);
+  context.strokeRect(x - half, y - half, 2 * half, 2 * half);
+  context.beginPath();
+  for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
+    context.moveTo(x + dx * half, y + dy * half);
+    context.lineTo(x + 2 * dx * half, y + 2 * dy * half);
+  }
+  context.stroke();
+}
+
 function refresh() {
   paint($('pctCood'), session.gridWidth(), session.gridHeight(), session.gridPixels());
+  paintCursor();
   paint($('pctShiki'), session.stripWidth(), session.stripHeight(), session.stripPixels());
   const list = $('lstShiki');
   const texts = [];
@@ -354,6 +418,7 @@ function refresh() {
   [...list.children].forEach((row, i) => {
     const hidden = !session.curveShown(i);
     row.classList.toggle('hidden', hidden);
+    row.setAttribute('aria-label', session.speakListEntry(i));
   });
   selectRow(list, session.selectedFormula());
   const top = session.topFormula();
@@ -365,7 +430,6 @@ function refresh() {
   $('lblCood').value = session.cursorLabel();
   $('lblNline').value = session.countLabel();
   $('lblFileName').textContent = session.fileNameLabel();
-  $('pctShiki').setAttribute('aria-label', texts[session.selectedFormula()] ?? '');
   drawLegend();
 }
 
@@ -376,6 +440,8 @@ function track(event) {
   const grid = $('pctCood');
   session.trackCursor(event.offsetX / scale, event.offsetY / scale);
   $('lblCood').value = session.cursorLabel();
+  // The pointer hides the keyboard cursor.
+  if (gridCursor.dirty) paintCursor();
   return grid;
 }
 
@@ -403,6 +469,39 @@ grid.addEventListener('pointerup', (event) => {
   act(() => session.gridPress());
 });
 grid.addEventListener('pointercancel', () => { touchDown = false; });
+// A cursor key changes only the cursor, lblCood and what is heard: the rest of the page stays.
+function moveCursor(key, fiveUnits) {
+  const start = performance.now();
+  speech.grid = null;
+  session.gridKey(key, fiveUnits);
+  $('lblCood').value = session.cursorLabel();
+  paintCursor();
+  speak(speech.grid);
+  performance.measure('kaznel-command', { start });
+}
+
+// The grid's keys: arrows (Shift: five units) and Home move the cursor, Enter and Space press
+// at it. Tab and every other key go on as usual.
+const kGridKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Home: 4 };
+grid.addEventListener('keydown', (event) => {
+  if (event.altKey || event.ctrlKey || event.metaKey) return;
+  if (event.key in kGridKeys) {
+    event.preventDefault();
+    moveCursor(kGridKeys[event.key], event.shiftKey);
+  } else if (event.key === 'Enter') {
+    event.preventDefault();
+    if (!event.repeat) act(() => session.gridPressAtCursor());
+  } else if (event.key === ' ') {
+    // Space presses when it is let go, as a button does: a box that the press opens must not
+    // take the release as its own click.
+    event.preventDefault();
+  }
+});
+grid.addEventListener('keyup', (event) => {
+  if (event.key === ' ' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+    act(() => session.gridPressAtCursor());
+  }
+});
 
 function clickable(id, command) {
   const element = $(id);
@@ -618,6 +717,18 @@ function fetchUnitFiles(site, folder) {
     .map((path) => fetchInto(`${site}/${path.slice(folder.length + 1)}`, path));
 }
 const unitFolders = await Promise.all([putIndex('data', '/data'), putIndex('units', '/units')]);
+
+// Names for screen readers, and the Tab order: the controls stand in the document in that
+// order (their places come from the layout, not from the order).
+for (const [id, name] of Object.entries(kaznel.controlNames())) {
+  const element = $(id);
+  if (element.tagName === 'IMG') element.alt = name;
+  else element.setAttribute('aria-label', name);
+}
+{
+  const form = $('frmKaku');
+  for (const id of kaznel.tabOrder()) form.append($(id));
+}
 
 document.title = kaznel.caption;
 window.addEventListener('resize', layOut);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "core/formula_speech.h"
+#include "core/geometry.h"
 #include "core/memory_list_box.h"
 #include "files/formula_file.h"
 #include "support/fake_message_service.h"
@@ -35,6 +37,15 @@ class FakeView final : public MainView {
   void ShowHiddenFormulas(const std::vector<bool>& rows) override { hidden = rows; }
   void ShowUnits(const std::vector<std::string>& titles) override { units = titles; }
   void ShowMode(int) override {}
+  void ShowGridCursor(bool shown, float x, float y) override {
+    cursorShown = shown;
+    cursorAt = {x, y};
+  }
+  void ShowStripText(const std::string& text, const std::string& spoken) override {
+    stripText = text;
+    stripSpoken = spoken;
+  }
+  void Announce(const std::string& text) override { announced.push_back(text); }
   void OpenLoadDialog(std::function<void()> closed) override {
     calls.push_back("OpenLoadDialog");
     if (closed) closed();
@@ -54,6 +65,11 @@ class FakeView final : public MainView {
   std::vector<std::string> units;
   std::vector<LegendBar> legend;
   std::vector<bool> hidden;
+  bool cursorShown = false;
+  std::pair<float, float> cursorAt;
+  std::string stripText;
+  std::string stripSpoken;
+  std::vector<std::string> announced;
 };
 
 const Formula kFirst{"y=x^2", {0, 0, 1, 1, -99, 99}};
@@ -345,6 +361,113 @@ TEST_F(ProgramLogicTest, HiddenFormulasFollowClicksKeysAndTheGraphCommands) {
   logic.DisplayAll();
   EXPECT_EQ(view.hidden, (std::vector<bool>{false, false}));
   EXPECT_EQ(view.legend[0], (LegendBar{0, ColorForIndex(0), false}));
+}
+
+// Keys on the grid, as a pupil without a mouse enters a formula in each mode.
+struct KeyEntryRow {
+  const char* name;
+  Mode mode;
+  // "r", "l", "u", "d": an arrow; upper case: five units; "h": Home; "e": Enter.
+  std::string keys;
+  std::string formula;
+  std::string spoken;  // the strip's reading of the formula
+};
+
+class KeyEntry : public ProgramLogicTest, public ::testing::WithParamInterface<KeyEntryRow> {
+ protected:
+  void Type(const std::string& keys) {
+    for (const char key : keys) {
+      const bool five = key >= 'A' && key <= 'Z';
+      switch (key | 0x20) {
+        case 'r':
+          logic.GridKey(CursorKey::Right, five);
+          break;
+        case 'l':
+          logic.GridKey(CursorKey::Left, five);
+          break;
+        case 'u':
+          logic.GridKey(CursorKey::Up, five);
+          break;
+        case 'd':
+          logic.GridKey(CursorKey::Down, five);
+          break;
+        case 'h':
+          logic.GridKey(CursorKey::Home, five);
+          break;
+        case 'e':
+          logic.GridPressAtCursor();
+          break;
+        default:
+          FAIL() << "no key " << key;
+      }
+    }
+  }
+};
+
+TEST_P(KeyEntry, KeysAloneEnterTheFormula) {
+  const KeyEntryRow& row = GetParam();
+  logic.SelectMode(row.mode);
+  Type(row.keys);
+  ASSERT_EQ(logic.Formulas().Count(), 1);
+  EXPECT_EQ(logic.Formulas().Text(0), row.formula);
+  EXPECT_EQ(view.stripText, row.formula);
+  EXPECT_EQ(view.stripSpoken, row.spoken);
+  // The last press is heard with the formula it completed and the prompt of the next input.
+  ASSERT_EQ(view.announced.size(), row.keys.size());
+  EXPECT_NE(view.announced.back().find(row.spoken), std::string::npos) << view.announced.back();
+  EXPECT_NE(view.announced.back().find(PromptText(PromptWordFor(row.mode))), std::string::npos);
+  EXPECT_EQ(logic.State().InputStep, 0);
+  EXPECT_TRUE(logic.State().Modified);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, KeyEntry,
+    ::testing::Values(KeyEntryRow{"Zeniki", Mode::ModeZeniki, "rrUe", "y=5/4x^2",
+                                  "y イコール 4分の5 x の2乗"},
+                      KeyEntryRow{"Chuou", Mode::ModeChuou, "rruueLeRRe", "y=1/2x^2 (-3≦x≦7)",
+                                  "y イコール 2分の1 x の2乗、x は マイナス3 以上 7 以下"},
+                      KeyEntryRow{"Hanbun", Mode::ModeHanbun, "rruueele", "y=1/2x^2 (x≦2)",
+                                  "y イコール 2分の1 x の2乗、x は 2 以下"},
+                      KeyEntryRow{"Chouten", Mode::ModeChouten, "rdderUe", "y=5(x-1)^2-2",
+                                  "y イコール 5 かっこ x マイナス 1 かっこ の2乗 マイナス 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyEntry, TheCursorIsShownOverTheGridNeverDrawnIntoIt) {
+  const std::size_t drawn = grid.calls.size();
+  Type("RurHl");
+  EXPECT_EQ(grid.calls.size(), drawn);
+  EXPECT_TRUE(view.cursorShown);
+  EXPECT_EQ(view.cursorAt,
+            (std::pair{static_cast<float>(GridToPixelX(-1)), static_cast<float>(GridToPixelY(0))}));
+  EXPECT_EQ(lblCood.Text(), "(-1, 0)");
+  EXPECT_EQ(view.announced.back(), "(マイナス1, 0)、通過点を指定してください。");
+  // The pointer takes over: the cursor goes, and the next key starts where it was.
+  logic.TrackCursor(static_cast<float>(GridToPixelX(4)), static_cast<float>(GridToPixelY(4)));
+  EXPECT_FALSE(view.cursorShown);
+  Type("u");
+  EXPECT_EQ(view.announced.back(), "(マイナス1, 1)、通過点を指定してください。");
+}
+
+TEST_F(KeyEntry, APressRefusedByTheDrawingIsHeardWithItsBox) {
+  // The curve's box comes from the logic's own drawing, not from the sequencer.
+  logic.SelectMode(Mode::ModeChouten);
+  Type("rue");
+  logic.TrackCursor(static_cast<float>(GridToPixelX(3)), static_cast<float>(GridToPixelY(1)));
+  logic.GridPress();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(view.announced.back(),
+            "(3, 1)、" + boxes.shown.front().text + "通過点を指定してください。");
+}
+
+TEST_F(ProgramLogicTest, AListEntryIsReadWithItsCurveHidden) {
+  EnterTwo();
+  logic.DisplayAll();
+  EXPECT_EQ(logic.SpeakListEntry(0), "y イコール x の2乗");
+  logic.ClickFormula(0);
+  EXPECT_EQ(logic.SpeakListEntry(0), "y イコール x の2乗、非表示");
+  EXPECT_EQ(view.stripText, "y=x^2");
+  EXPECT_EQ(logic.SpeakListEntry(2), "");
 }
 
 }  // namespace

@@ -2,18 +2,19 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 #include "core/formula_strip.h"
 #include "core/geometry.h"
 #include "core/palette.h"
 #include "render/painter_text_canvas.h"
+#include "render/paper_badges.h"
 #include "render/paper_curve.h"
 #include "render/plot_geometry.h"
 
@@ -30,7 +31,6 @@ constexpr double kMarkerRadius = 3.0;
 constexpr double kLabelPixels = 18.0;  // 13.5 points at 96 dpi, as on the screen
 constexpr double kNumberRadius = 8.0;
 constexpr double kNumberPixels = 11.0;
-constexpr double kNumberOffset = 13.0;
 constexpr double kSampleWidth = 48.0;
 constexpr double kSampleGap = 8.0;
 constexpr double kNumberColumn = 2.0 * kNumberRadius + 6.0;
@@ -97,26 +97,6 @@ void PaintNumber(QPainter& painter, QPointF centre, int number) {
   painter.drawText(box, Qt::AlignCenter, QString::number(number));
 }
 
-// Beside the curve's end, inside the grid and clear of the numbers placed so far where possible.
-QPointF PlaceNumber(QPointF anchor, const std::vector<QPointF>& placed) {
-  const QPointF offsets[] = {{kNumberOffset, -kNumberOffset}, {-kNumberOffset, -kNumberOffset},
-                             {kNumberOffset, kNumberOffset},  {-kNumberOffset, kNumberOffset},
-                             {0, -1.4 * kNumberOffset},       {0, 1.4 * kNumberOffset}};
-  std::optional<QPointF> fallback;
-  for (const QPointF& offset : offsets) {
-    const QPointF c = anchor + offset;
-    const double lo = kNumberRadius;
-    const double hi = kGridPixels - kNumberRadius;
-    if (c.x() < lo || c.x() > hi || c.y() < lo || c.y() > hi) continue;
-    if (!fallback) fallback = c;
-    const bool clear = std::none_of(placed.begin(), placed.end(), [&](QPointF other) {
-      return std::hypot(other.x() - c.x(), other.y() - c.y()) < 2.0 * kNumberRadius + 1.0;
-    });
-    if (clear) return c;
-  }
-  return fallback.value_or(anchor);
-}
-
 bool Numbered(const PaperStyle& style) { return style.numbered || style.blackAndWhite; }
 
 // The strip's typesetting of `text` on `canvas` (column 1 at x 8, row 1 at y 16).
@@ -156,7 +136,8 @@ void PaintGraph(QPainter& painter, QPointF origin, const std::vector<PaperFormul
                      QString::fromUtf8(label.text));
   }
 
-  std::vector<std::pair<QPointF, int>> anchors;
+  std::vector<FormulaRecord> numbered;
+  std::vector<int> numbers;
   for (const PaperFormula& formula : formulas) {
     if (!formula.shown) continue;
     const PaperCurve curve = BuildPaperCurve(formula.record);
@@ -169,13 +150,22 @@ void PaintGraph(QPainter& painter, QPointF origin, const std::vector<PaperFormul
     for (const QPointF& marker : curve.markers) {
       painter.drawEllipse(marker, kMarkerRadius, kMarkerRadius);
     }
-    if (curve.labelAnchor) anchors.emplace_back(*curve.labelAnchor, formula.index + 1);
+    numbered.push_back(formula.record);
+    numbers.push_back(formula.index + 1);
   }
   if (Numbered(style)) {
-    std::vector<QPointF> placed;
-    for (const auto& [anchor, number] : anchors) {
-      placed.push_back(PlaceNumber(anchor, placed));
-      PaintNumber(painter, placed.back(), number);
+    const auto places = PlaceBadges(numbered, kNumberRadius);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      if (!places[i]) continue;
+      const QPointF centre(places[i]->centre.x, places[i]->centre.y);
+      if (places[i]->leader) {
+        // A thin leader from the curve to the badge's rim.
+        const QPointF from(places[i]->onCurve.x, places[i]->onCurve.y);
+        const QLineF toCentre(from, centre);
+        painter.setPen(QPen(Qt::black, 0.75));
+        painter.drawLine(QLineF(from, toCentre.pointAt(1.0 - kNumberRadius / toCentre.length())));
+      }
+      PaintNumber(painter, centre, numbers[i]);
     }
   }
   painter.restore();
@@ -188,11 +178,11 @@ double FormulaRowWidth(const PaperFormula& formula, const PaperStyle& style, Row
     Typeset(measure, formula.text);
     text = measure.Right();
   }
-  return TextColumn(style) + text + kRowGap;
+  return TextColumn(style) + text;
 }
 
 void PaintFormulaRow(QPainter& painter, QPointF at, const PaperFormula& formula,
-                     const PaperStyle& style, RowContent content) {
+                     const PaperStyle& style, RowContent content, double columnPixels) {
   painter.save();
   painter.translate(at);
   const double middle = kPaperRowHeight / 2.0;
@@ -214,8 +204,9 @@ void PaintFormulaRow(QPainter& painter, QPointF at, const PaperFormula& formula,
     Typeset(canvas, formula.text);
   } else {
     painter.setPen(QPen(Qt::black, 1.0));
+    const double length = std::max(kWritingLineWidth, columnPixels - TextColumn(style));
     painter.drawLine(QPointF(8.0, kPaperRowHeight - 10.0),
-                     QPointF(8.0 + kWritingLineWidth, kPaperRowHeight - 10.0));
+                     QPointF(8.0 + length, kPaperRowHeight - 10.0));
   }
   painter.restore();
 }
@@ -234,8 +225,8 @@ GraphLayout LayOutGraph(const std::vector<PaperFormula>& formulas, const PaperSt
   layout.rowsPerColumn = std::max(fitting, (count + 2) / 3);
   const int columns = (count + layout.rowsPerColumn - 1) / layout.rowsPerColumn;
   for (const PaperFormula& formula : formulas) {
-    layout.columnWidth =
-        std::max(layout.columnWidth, FormulaRowWidth(formula, style, RowContent::Formula));
+    layout.columnWidth = std::max(layout.columnWidth,
+                                  FormulaRowWidth(formula, style, RowContent::Formula) + kRowGap);
   }
   layout.listOrigin = QPointF(graphSide + kMargin, kGridInset);
   const double listHeight = kGridInset + layout.rowsPerColumn * kPaperRowHeight + kGridInset;

@@ -58,9 +58,14 @@ bool CircleMeetsBox(PixelPoint c, double r, const PixelBox& box) {
   return std::hypot(c.x - nx, c.y - ny) < r;
 }
 
-// How strictly a place is judged: first clear of everything, then letting the lines at +-5
-// pass under, then other curves too.
-enum class Strictness { Everything, NotTheFiveLines, OnlyBadgesAndLabels };
+// How strictly a place is judged: first clear of everything; then letting another curve pass
+// under the badge's rim (steep curves that leave the grid side by side leave no wider gap),
+// though never under its number; then letting the lines at +-5 pass under too; last, only
+// other badges and labels are kept clear.
+enum class Strictness { Everything, CurvesUnderTheRim, FiveLinesToo, OnlyBadgesAndLabels };
+
+// How much of a badge's radius another curve may cut into where it passes under the rim.
+constexpr double kNumberShare = 0.6;
 
 }  // namespace
 
@@ -120,7 +125,7 @@ std::vector<std::optional<BadgePlace>> PlaceBadges(const std::vector<FormulaReco
   std::vector<std::optional<BadgePlace>> result(records.size());
 
   // Where a badge may stand: on the curve, then a short leader away, in eight directions.
-  const double reaches[] = {0.0, radius + 4.0, 2.0 * radius + 4.0};
+  const double reaches[] = {0.0, radius + 4.0, 2.0 * radius + 4.0, 3.0 * radius + 4.0};
   constexpr double kDiagonal = 0.70710678;
   const PixelPoint directions[] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1},
                                    {0, -1}, {0, 1},   {1, 0}, {-1, 0}};
@@ -136,11 +141,14 @@ std::vector<std::optional<BadgePlace>> PlaceBadges(const std::vector<FormulaReco
       if (CircleMeetsBox(c, radius + kClearance, box)) return false;
     }
     // Another curve must stay farther than the own one, and, strictly, clear of the badge.
-    const double otherReach = strictness == Strictness::OnlyBadgesAndLabels
-                                  ? reach + 1.0
-                                  : std::max(reach, radius) + kClearance;
+    double otherReach = std::max(reach, radius) + kClearance;
+    if (strictness == Strictness::CurvesUnderTheRim || strictness == Strictness::FiveLinesToo) {
+      otherReach = std::max(reach + 1.0, kNumberShare * radius);
+    } else if (strictness == Strictness::OnlyBadgesAndLabels) {
+      otherReach = reach + 1.0;
+    }
     if (map.OtherWithin(c, otherReach, own)) return false;
-    if (strictness == Strictness::Everything) {
+    if (strictness == Strictness::Everything || strictness == Strictness::CurvesUnderTheRim) {
       for (const double line : kFivePixels) {
         if (std::fabs(c.x - line) < radius + 1.0 || std::fabs(c.y - line) < radius + 1.0) {
           return false;
@@ -154,10 +162,11 @@ std::vector<std::optional<BadgePlace>> PlaceBadges(const std::vector<FormulaReco
     const std::vector<PixelPoint>& points = curves[i];
     if (points.empty()) continue;
     // From the curve's end backwards, where a reader's eye leaves it; every few pixels.
-    constexpr std::size_t kStride = 8;
+    constexpr std::size_t kStride = 4;
     std::optional<BadgePlace> found;
     for (const Strictness strictness :
-         {Strictness::Everything, Strictness::NotTheFiveLines, Strictness::OnlyBadgesAndLabels}) {
+         {Strictness::Everything, Strictness::CurvesUnderTheRim, Strictness::FiveLinesToo,
+          Strictness::OnlyBadgesAndLabels}) {
       for (const double reach : reaches) {
         for (std::size_t k = points.size(); k-- > 0 && !found;) {
           if (k % kStride != 0 && k + 1 != points.size()) continue;

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -127,8 +129,9 @@ void ExpectNothingCrossesWords(const std::string& pdf, const PageWords& page, in
     if (badge) {
       for (const Word& other : page.words) {
         if (&other == &w) continue;
-        const bool meets = other.left < cx + r && cx - r < other.right && CoreTop(other) < cy + r &&
-                           cy - r < CoreBottom(other);
+        const double nx = std::clamp(cx, other.left, other.right);
+        const double ny = std::clamp(cy, CoreTop(other), CoreBottom(other));
+        const bool meets = std::hypot(cx - nx, cy - ny) < r;
         EXPECT_FALSE(meets) << "page " << number << ": the badge of " << Describe(w) << " covers "
                             << Describe(other);
       }

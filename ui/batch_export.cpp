@@ -49,6 +49,16 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
   const FileResult<FormulaFileContent> read = ReadFormulaFile(request.input);
   if (!read.Ok()) return fail(messages::ReadFailed(request.input, read.Error()).text);
   const std::vector<PaperFormula> formulas = PaperFormulasOf(read.Value().formulas);
+  // As in the window: a worksheet needs formulas, and a file holding more than the list does
+  // gives its first ones, with the same warning.
+  if (request.worksheet && formulas.empty()) {
+    return fail(request.input + ": " + messages::NothingForWorksheet().text);
+  }
+  if (read.Value().formulasInFile > kFormulaCapacity) {
+    errors << "kaznel: "
+           << OneLine(messages::TooManyFormulasLine(request.input, read.Value().formulasInFile))
+           << '\n';
+  }
 
   QByteArray bytes;
   if (request.worksheet) {

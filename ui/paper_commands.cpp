@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPrinter>
 
+#include "app/messages.h"
 #include "render/paper_export.h"
 #include "render/paper_pages.h"
 #include "render/plotter.h"
@@ -121,7 +122,8 @@ void PaperCommands::PrintGraph() {
 
 void PaperCommands::MakeWorksheet() {
   if (formulas_.Count() == 0) {
-    messages_.ShowMessage("ワークシートにする式が、ありません。");
+    const Message refusal = messages::NothingForWorksheet();
+    messages_.ShowMessage(refusal.text, refusal.style, refusal.title);
     return;
   }
   const auto choice = dialogs_->AskOptions(PaperQuestion::Worksheet, worksheetChoice_);

@@ -116,6 +116,24 @@ TEST_F(BatchExportTest, ErrorsSayOneLineAndLeaveNothingAtOut) {
             3);
 }
 
+// As in the window: a worksheet of nothing is refused, and a file with more formulas than the
+// list holds gives its first ones with the window's warning, as one line.
+TEST_F(BatchExportTest, EmptyListIsRefusedAndALongFileIsCutWithAWarning) {
+  WriteBytes(dir_.File("empty.usd"), "");
+  const ProgramRun empty = RunKaznel(dir_.path(), {"--worksheet", "e.pdf", "empty.usd"});
+  EXPECT_EQ(empty.exitCode, 1) << empty.err;
+  EXPECT_EQ(empty.err.find('\n'), empty.err.size() - 1) << empty.err;
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir_.File("e.pdf"))));
+
+  std::string many;
+  for (int i = 0; i < 50; ++i) many += "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n";
+  WriteBytes(dir_.File("many.usd"), many);
+  const ProgramRun cut = RunKaznel(dir_.path(), {"--worksheet", "m.pdf", "many.usd"});
+  EXPECT_EQ(cut.exitCode, 0) << cut.err;
+  EXPECT_EQ(cut.err, "kaznel: many.usdには50個の式があります。 最初の45個を読み込みます。\n");
+  EXPECT_EQ(ReadBytes(dir_.File("m.pdf")).rfind("%PDF", 0), 0u);
+}
+
 TEST_F(BatchExportTest, UsageMistakesEndWithTwoAndTheUsage) {
   const std::vector<QStringList> rows = {
       {"--export", "a.png", "--scale", "9", "list.usd"},

@@ -31,7 +31,8 @@ constexpr double kMarkerRadius = 3.0;
 constexpr double kLabelPixels = 18.0;  // 13.5 points at 96 dpi, as on the screen
 constexpr double kNumberRadius = 8.0;
 constexpr double kNumberPixels = 11.0;
-constexpr double kSampleWidth = 48.0;
+// A legend sample: one full period of the longest dash pattern at the curve's pen width.
+constexpr double kSampleWidth = 60.0;
 constexpr double kSampleGap = 8.0;
 constexpr double kNumberColumn = 2.0 * kNumberRadius + 6.0;
 constexpr double kWritingLineWidth = 240.0;
@@ -59,13 +60,16 @@ QColor CurveColour(int index, const PaperStyle& style) {
 
 // Every formula of a full list gets a pattern of its own: index 0 solid, the others a dash
 // of one of five lengths, one of three gaps, followed by none, one or two dots (in pen widths).
+// The longest period (a dash of 12, two dots, three gaps of 5: 29 pen widths) fits within a
+// legend sample, so that every sample shows its whole pattern.
+constexpr qreal kDashes[] = {2, 4, 6, 9, 12};
+constexpr qreal kGaps[] = {2, 3.5, 5};
+static_assert((kDashes[4] + 3 * kGaps[2] + 2) * kCurveWidth <= kSampleWidth);
 QList<qreal> DashPattern(int index) {
   if (index <= 0) return {};
   const int m = (index - 1) % 45;
-  constexpr qreal kDash[] = {4, 8, 12, 16, 24};
-  constexpr qreal kGap[] = {3, 5, 7};
-  const qreal dash = kDash[(m / 3) % 5];
-  const qreal gap = kGap[(m / 15) % 3];
+  const qreal dash = kDashes[(m / 3) % 5];
+  const qreal gap = kGaps[(m / 15) % 3];
   QList<qreal> pattern{dash, gap};
   for (int dot = 0; dot < m % 3; ++dot) pattern << 1 << gap;
   return pattern;

@@ -171,6 +171,37 @@ TEST(PaperExportTest, BlackAndWhiteHasNoColourAndADashPatternPerFormula) {
   EXPECT_EQ(patterns.size(), static_cast<std::size_t>(kFormulaCapacity));
 }
 
+// What a reader compares in the legend: each sample, read along its middle as ink and paper,
+// shows a whole pattern, and no two of the 45 look alike.
+TEST(PaperExportTest, BlackAndWhiteLegendSamplesAllDiffer) {
+  std::vector<PaperFormula> full;
+  for (int i = 0; i < kFormulaCapacity; ++i) {
+    full.push_back({"y=x^2", {0, 0, 1, 1, kNo, kNoHigh}, i, true});
+  }
+  PaperStyle style;
+  style.blackAndWhite = true;
+  constexpr int kScale = 2;
+  const GraphLayout layout = LayOutGraph(full, style, true);
+  const QImage image = RenderGraphImage(full, kScale, true, style);
+  std::set<std::string> samples;
+  for (int i = 0; i < kFormulaCapacity; ++i) {
+    const QPointF at = layout.listOrigin + QPointF((i / layout.rowsPerColumn) * layout.columnWidth,
+                                                   (i % layout.rowsPerColumn) * kPaperRowHeight);
+    std::string ink;
+    for (int x = 0; x < 60 * kScale; ++x) {
+      const QColor c = Pixel(image, at.x() * kScale + x, (at.y() + kPaperRowHeight / 2) * kScale);
+      ink += c.lightness() < 128 ? '#' : '.';
+    }
+    // A whole period: the sample ends with ink again after its first gap.
+    const auto gap = ink.find('.');
+    if (i > 0) {
+      ASSERT_NE(gap, std::string::npos) << "sample " << i + 1;
+      EXPECT_NE(ink.find('#', gap), std::string::npos) << "sample " << i + 1 << ": " << ink;
+    }
+    EXPECT_TRUE(samples.insert(ink).second) << "sample " << i + 1 << " repeats " << ink;
+  }
+}
+
 TEST(PaperExportTest, PdfPageShowsWhatThePngShows) {
   TempDir dir;
   ExportOptions options;

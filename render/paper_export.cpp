@@ -33,7 +33,8 @@ QByteArray EncodePng(const QImage& image) {
 }
 
 QByteArray RenderSvg(const std::vector<PaperFormula>& formulas, const ExportOptions& options) {
-  const GraphLayout layout = LayOutGraph(formulas, options.style, options.withList);
+  const PaperStyle style = NumberedWhereColoursRepeat(options.style, formulas);
+  const GraphLayout layout = LayOutGraph(formulas, style, options.withList);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -45,13 +46,14 @@ QByteArray RenderSvg(const std::vector<PaperFormula>& formulas, const ExportOpti
   QPainter painter;
   if (!painter.begin(&svg)) return {};
   painter.setRenderHint(QPainter::Antialiasing);
-  PaintGraphPicture(painter, layout, formulas, options.style);
+  PaintGraphPicture(painter, layout, formulas, style);
   painter.end();
   return bytes;
 }
 
 QByteArray RenderPdf(const std::vector<PaperFormula>& formulas, const ExportOptions& options) {
-  const GraphLayout layout = LayOutGraph(formulas, options.style, options.withList);
+  const PaperStyle style = NumberedWhereColoursRepeat(options.style, formulas);
+  const GraphLayout layout = LayOutGraph(formulas, style, options.withList);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -65,7 +67,7 @@ QByteArray RenderPdf(const std::vector<PaperFormula>& formulas, const ExportOpti
     if (!painter.begin(&pdf)) return {};
     const double scale = pdf.resolution() / 25.4 * kPdfMillimetresPerPixel;
     painter.scale(scale, scale);
-    PaintGraphPicture(painter, layout, formulas, options.style);
+    PaintGraphPicture(painter, layout, formulas, style);
   }
   return bytes;
 }
@@ -86,7 +88,8 @@ std::optional<PaperFormat> PaperFormatForPath(const std::string& path) {
 }
 
 QImage RenderGraphImage(const std::vector<PaperFormula>& formulas, int scale, bool withList,
-                        const PaperStyle& style) {
+                        const PaperStyle& requested) {
+  const PaperStyle style = NumberedWhereColoursRepeat(requested, formulas);
   scale = std::clamp(scale, kMinExportScale, kMaxExportScale);
   const GraphLayout layout = LayOutGraph(formulas, style, withList);
   QImage image(static_cast<int>(std::ceil(layout.size.width() * scale)),

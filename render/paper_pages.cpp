@@ -153,12 +153,12 @@ bool PaintGraphPage(QPagedPaintDevice& device, const std::vector<PaperFormula>& 
                     const GraphPageOptions& options) {
   MillimetrePage page(device);
   if (!page.Begin()) return false;
-  const double below =
-      PlaceGraph(page, kGapMillimetres, options.unitMillimetres, formulas, options.style);
+  const PaperStyle style = NumberedWhereColoursRepeat(options.style, formulas);
+  const double below = PlaceGraph(page, kGapMillimetres, options.unitMillimetres, formulas, style);
   if (!options.withList) return true;
-  const ListLayout layout = LayOutList(RowWidths(formulas, options.style, false), kRowMillimetres,
+  const ListLayout layout = LayOutList(RowWidths(formulas, style, false), kRowMillimetres,
                                        AreaBelow(page, below + kGapMillimetres));
-  return PlaceList(page, layout, formulas, options.style, RowContent::Formula);
+  return PlaceList(page, layout, formulas, style, RowContent::Formula);
 }
 
 bool PaintWorksheet(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,

@@ -16,6 +16,7 @@
 #include "render/painter_text_canvas.h"
 #include "render/paper_badges.h"
 #include "render/paper_curve.h"
+#include "render/paper_palette.h"
 #include "render/plot_geometry.h"
 
 namespace kaznel {
@@ -55,7 +56,7 @@ QColor GridColour(int i, const PaperStyle& style) {
 }
 
 QColor CurveColour(int index, const PaperStyle& style) {
-  return style.blackAndWhite ? QColor(Qt::black) : ToQColor(ColorForIndex(index));
+  return style.blackAndWhite ? QColor(Qt::black) : ToQColor(PaperCurveColour(index));
 }
 
 // Every formula of a full list gets a pattern of its own: index 0 solid, the others a dash
@@ -113,6 +114,13 @@ double TextColumn(const PaperStyle& style) {
 }
 
 }  // namespace
+
+PaperStyle NumberedWhereColoursRepeat(PaperStyle style, const std::vector<PaperFormula>& formulas) {
+  for (const PaperFormula& formula : formulas) {
+    if (PaperColoursRepeat(formula.index + 1)) style.numbered = true;
+  }
+  return style;
+}
 
 void PaintGraph(QPainter& painter, QPointF origin, const std::vector<PaperFormula>& formulas,
                 const PaperStyle& style) {

@@ -30,6 +30,10 @@ struct PaperStyle {
   bool numbered = false;
 };
 
+// `style` numbered where the list's colours repeat (a formula past the paper palette's
+// length), so that two curves of one colour are still told apart.
+PaperStyle NumberedWhereColoursRepeat(PaperStyle style, const std::vector<PaperFormula>& formulas);
+
 // What a row of the formula list shows after its legend sample and number.
 enum class RowContent { Formula, WritingLine };
 

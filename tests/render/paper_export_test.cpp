@@ -10,8 +10,10 @@
 #include <QXmlStreamReader>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
+#include "render/paper_palette.h"
 #include "support/pdf_tools.h"
 #include "support/temp_dir.h"
 
@@ -26,7 +28,7 @@ using testing::WriteBytes;
 constexpr float kNo = kNoLowerBound;
 constexpr float kNoHigh = kNoUpperBound;
 
-// Index 0 black, index 1 navy; index 2 (green) is hidden, as after a click on its entry.
+// Index 0 black, index 1 blue; index 2 is hidden, as after a click on its entry.
 std::vector<PaperFormula> SmallList() {
   return {
       {"y=x^2", {0, 0, 1, 1, kNo, kNoHigh}, 0, true},
@@ -65,7 +67,7 @@ void ExpectSmallListPicture(const QImage& image, double scale, int tolerance) {
       {"line y = 5", -7.5, 5.0, QColor(0, 0, 128)},
       {"minor line x = -8", -8.0, -2.5, QColor(192, 192, 192)},
       {"y=x^2 at x = 1.5", 1.5, 2.25, QColor(0, 0, 0)},
-      {"y=-(x-2)^2+3 at x = 0.5", 0.5, 0.75, QColor(0, 0, 128)},
+      {"y=-(x-2)^2+3 at x = 0.5", 0.5, 0.75, QColor(0x1f, 0x5f, 0xbf)},
       {"beside y=x^2", 1.5, 3.4, QColor(255, 255, 255)},
       {"hidden curve at x = -2.5", -2.5, 3.125, QColor(255, 255, 255)},
   };
@@ -133,7 +135,7 @@ TEST(PaperExportTest, SvgHasOnePathPerShownCurveInItsColour) {
   for (const SvgPath& path : SvgPaths(ExportGraph(SmallList(), options))) {
     strokes.insert(path.stroke);
   }
-  EXPECT_EQ(strokes, (std::multiset<std::string>{"#000000", "#000080"}));
+  EXPECT_EQ(strokes, (std::multiset<std::string>{"#000000", "#1f5fbf"}));
 }
 
 TEST(PaperExportTest, BlackAndWhiteHasNoColourAndADashPatternPerFormula) {
@@ -199,6 +201,37 @@ TEST(PaperExportTest, BlackAndWhiteLegendSamplesAllDiffer) {
       EXPECT_NE(ink.find('#', gap), std::string::npos) << "sample " << i + 1 << ": " << ink;
     }
     EXPECT_TRUE(samples.insert(ink).second) << "sample " << i + 1 << " repeats " << ink;
+  }
+}
+
+// Every paper colour reads on white and differs from the grid's grey, the axes' red and the
+// navy of the lines at +-5; a list whose colours repeat carries numbers even in colour.
+TEST(PaperExportTest, PaperColoursStandApartAndRepeatOnlyWithNumbers) {
+  const Rgb grid[] = {{192, 192, 192}, {255, 0, 0}, {0, 0, 128}};
+  std::set<std::tuple<int, int, int>> seen;
+  for (int i = 0; i < kPaperPaletteSize; ++i) {
+    const Rgb c = PaperCurveColour(i);
+    EXPECT_GE(ContrastOnWhite(c), 4.0) << "colour " << i;
+    for (const Rgb g : grid) {
+      EXPECT_GT(std::abs(c.r - g.r) + std::abs(c.g - g.g) + std::abs(c.b - g.b), 120)
+          << "colour " << i;
+    }
+    EXPECT_TRUE(seen.insert({c.r, c.g, c.b}).second) << "colour " << i;
+  }
+
+  TempDir dir;
+  for (const int count : {kPaperPaletteSize, kPaperPaletteSize + 1}) {
+    std::vector<PaperFormula> list;
+    for (int i = 0; i < count; ++i) {
+      const float vx = static_cast<float>(i - 5);
+      list.push_back({"y=x^2", {vx, 0, vx + 1, 1, kNo, kNoHigh}, i, true});
+    }
+    ExportOptions options;
+    options.format = PaperFormat::Pdf;
+    WriteBytes(dir.File("g.pdf"), ExportGraph(list, options).toStdString());
+    const QString text = PdfText(dir.File("g.pdf"), 1);
+    const bool numbered = text.contains(QRegularExpression("\\b11\\b"));
+    EXPECT_EQ(numbered, count > kPaperPaletteSize) << count << ": " << text.toStdString();
   }
 }
 

@@ -97,6 +97,32 @@ TEST(PaperExportTest, PngWithListIsWiderAndScaleIsClamped) {
   EXPECT_GT(image.width(), 8 * 337 + 8 * 200);
 }
 
+// A reader of the files learns their true size: the PNG's resolution makes a grid unit 5 mm,
+// the SVG states millimetres at 5 mm a unit, and its fonts fall back to a generic family.
+TEST(PaperExportTest, FilesStateTheirPrintedSize) {
+  for (const int scale : {1, 4}) {
+    ExportOptions options;
+    options.scale = scale;
+    const QImage image = QImage::fromData(ExportGraph(SmallList(), options), "PNG");
+    // PNG stores whole dots per metre: 81.28 dpi a scale step is 3200 of them.
+    EXPECT_EQ(image.dotsPerMeterX(), 3200 * scale);
+    EXPECT_EQ(image.dotsPerMeterY(), 3200 * scale);
+  }
+  ExportOptions options;
+  options.format = PaperFormat::Svg;
+  const QString svg = QString::fromUtf8(ExportGraph(SmallList(), options));
+  // 337 pixels at 5/16 mm each: 105.3125 mm.
+  EXPECT_TRUE(svg.contains(R"re(<svg width="105.313mm" height="105.313mm")re"))
+      << svg.left(200).toStdString();
+  const QRegularExpression family(R"re(font-family="([^"]*)")re");
+  int lists = 0;
+  for (auto it = family.globalMatch(svg); it.hasNext(); ++lists) {
+    const QString list = it.next().captured(1);
+    EXPECT_TRUE(list.endsWith(", serif") || list.endsWith("sans-serif")) << list.toStdString();
+  }
+  EXPECT_GT(lists, 0);
+}
+
 // Stroke colour and dash pattern of every <path>, taken from its enclosing groups.
 struct SvgPath {
   std::string stroke;

@@ -99,23 +99,37 @@ QByteArray RenderSvg(const std::vector<PaperFormula>& formulas, const ExportOpti
   return FinishSvg(bytes, layout.size);
 }
 
+// A printable area 15 mm in from each edge of `paper`, portrait.
+QPageLayout PageLayoutFor(PaperSize paper) {
+  QPageSize::PageSizeId id = QPageSize::A4;
+  switch (paper) {
+    case PaperSize::A4:
+      id = QPageSize::A4;
+      break;
+    case PaperSize::A3:
+      id = QPageSize::A3;
+      break;
+    case PaperSize::Letter:
+      id = QPageSize::Letter;
+      break;
+  }
+  return QPageLayout(QPageSize(id), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                     QPageLayout::Millimeter);
+}
+
 QByteArray RenderPdf(const std::vector<PaperFormula>& formulas, const ExportOptions& options) {
-  const PaperStyle style = NumberedWhereColoursRepeat(options.style, formulas);
-  const GraphLayout layout = LayOutGraph(formulas, style, options.withList);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter pdf(&buffer);
     pdf.setCreator(QString::fromUtf8(kCreator));
-    const QSizeF pageMm = layout.size * kPdfMillimetresPerPixel;
-    pdf.setPageLayout(QPageLayout(QPageSize(pageMm, QPageSize::Millimeter), QPageLayout::Portrait,
-                                  QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&pdf)) return {};
-    const double scale = pdf.resolution() / 25.4 * kPdfMillimetresPerPixel;
-    painter.scale(scale, scale);
-    PaintGraphPicture(painter, layout, formulas, style);
+    pdf.setPageLayout(PageLayoutFor(options.paper));
+    GraphPageOptions page;
+    page.unitMillimetres = 5.0;
+    page.withList = options.withList;
+    page.style = options.style;
+    if (!PaintGraphPage(pdf, formulas, page)) return {};
   }
   return bytes;
 }
@@ -174,8 +188,7 @@ QByteArray ExportWorksheet(const std::vector<PaperFormula>& formulas,
     QPdfWriter pdf(&buffer);
     pdf.setCreator(QString::fromUtf8(kCreator));
     pdf.setTitle(QString::fromStdString(options.title));
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    pdf.setPageLayout(PageLayoutFor(options.paper));
     if (!PaintWorksheet(pdf, formulas, options)) return {};
   }
   return bytes;

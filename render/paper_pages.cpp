@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "render/paper_layout.h"
@@ -148,6 +149,16 @@ void PlaceHeader(MillimetrePage& page, const WorksheetOptions& options, const ch
 }
 
 }  // namespace
+
+std::optional<PaperSize> PaperSizeNamed(const std::string& name) {
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower == "a4") return PaperSize::A4;
+  if (lower == "a3") return PaperSize::A3;
+  if (lower == "letter") return PaperSize::Letter;
+  return std::nullopt;
+}
 
 bool PaintGraphPage(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
                     const GraphPageOptions& options) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,12 @@
 class QPagedPaintDevice;
 
 namespace kaznel {
+
+// The paper sizes a PDF is written on, all portrait.
+enum class PaperSize { A4, A3, Letter };
+
+// The size named "A4", "A3" or "Letter" (any case); nullopt for any other name.
+std::optional<PaperSize> PaperSizeNamed(const std::string& name);
 
 // Pages at true scale on a paged device (a printer or a PDF writer): lengths in millimetres.
 
@@ -29,6 +36,7 @@ struct WorksheetOptions {
   std::string title;
   std::string date;  // as it is to be printed; the caller reads the clock
   bool blackAndWhite = false;
+  PaperSize paper = PaperSize::A4;  // for the exported file; a printer brings its own
 };
 bool PaintWorksheet(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
                     const WorksheetOptions& options);

@@ -38,6 +38,8 @@ constexpr double kSampleGap = 8.0;
 constexpr double kNumberColumn = 2.0 * kNumberRadius + 6.0;
 constexpr double kWritingLineWidth = 240.0;
 constexpr double kRowGap = 16.0;
+// Width to height that a picture with its list comes nearest to.
+constexpr double kListPictureShape = 1.5;
 constexpr double kMargin = 8.0;
 // The picture's grid starts half a pixel in, so that at a whole scale every grid line covers
 // whole device pixels, as the screen's lines cover whole screen pixels.
@@ -232,18 +234,28 @@ GraphLayout LayOutGraph(const std::vector<PaperFormula>& formulas, const PaperSt
   const int count = static_cast<int>(formulas.size());
   if (!withList || count == 0) return layout;
 
-  // Up to three columns as high as the graph; a longer list makes the columns longer.
-  const int fitting = static_cast<int>((kGridPixels + 1.0) / kPaperRowHeight);
-  layout.rowsPerColumn = std::max(fitting, (count + 2) / 3);
-  const int columns = (count + layout.rowsPerColumn - 1) / layout.rowsPerColumn;
   for (const PaperFormula& formula : formulas) {
     layout.columnWidth = std::max(layout.columnWidth,
                                   FormulaRowWidth(formula, style, RowContent::Formula) + kRowGap);
   }
   layout.listOrigin = QPointF(graphSide + kMargin, kGridInset);
-  const double listHeight = kGridInset + layout.rowsPerColumn * kPaperRowHeight + kGridInset;
-  layout.size = QSizeF(std::ceil(layout.listOrigin.x() + columns * layout.columnWidth + kMargin),
-                       std::ceil(std::max(graphSide, listHeight)));
+  // As many columns as give the picture the proportions nearest 3:2, so that a long list is
+  // neither a tall strip nor a long band; the graph's height is filled first.
+  const int fitting = static_cast<int>((kGridPixels + 1.0) / kPaperRowHeight);
+  double bestMisfit = INFINITY;
+  for (int columns = 1; columns <= count; ++columns) {
+    const int rows = std::max(std::min(fitting, count), (count + columns - 1) / columns);
+    const int used = (count + rows - 1) / rows;
+    const QSizeF size(
+        std::ceil(layout.listOrigin.x() + used * layout.columnWidth + kMargin),
+        std::ceil(std::max(graphSide, kGridInset + rows * kPaperRowHeight + kGridInset)));
+    const double misfit = std::fabs(std::log(size.width() / size.height() / kListPictureShape));
+    if (misfit < bestMisfit - 1e-9) {
+      bestMisfit = misfit;
+      layout.rowsPerColumn = rows;
+      layout.size = size;
+    }
+  }
   return layout;
 }
 

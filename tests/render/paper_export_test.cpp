@@ -43,13 +43,15 @@ QColor Pixel(const QImage& image, double x, double y) {
 
 // The device position of grid point (x, y) in a picture drawn at `scale` device pixels per
 // screen pixel: the grid's corner is 8.5 screen pixels in, 16 screen pixels a unit.
-QPointF Device(double x, double y, double scale) {
-  return {(8.5 + 160.0 + 16.0 * x) * scale, (8.5 + 160.0 - 16.0 * y) * scale};
+QPointF Device(QPointF corner, double x, double y, double scale) {
+  return corner + QPointF((160.0 + 16.0 * x) * scale, (160.0 - 16.0 * y) * scale);
 }
 
 // The checks that a PNG and a PDF page share: axes, the +-5 lines, two curves where they
-// belong, and nothing of the hidden one.
-void ExpectSmallListPicture(const QImage& image, double scale, int tolerance) {
+// belong, and nothing of the hidden one. A page placed on paper may sit a fraction of a
+// millimetre off its nominal place: `slack` device pixels around each point are searched.
+void ExpectSmallListPicture(const QImage& image, QPointF corner, double scale, int tolerance,
+                            int slack = 0) {
   auto near = [tolerance](QColor actual, QColor expected) {
     return std::abs(actual.red() - expected.red()) <= tolerance &&
            std::abs(actual.green() - expected.green()) <= tolerance &&
@@ -72,8 +74,16 @@ void ExpectSmallListPicture(const QImage& image, double scale, int tolerance) {
       {"hidden curve at x = -2.5", -2.5, 3.125, QColor(255, 255, 255)},
   };
   for (const auto& row : rows) {
-    const QPointF at = Device(row.x, row.y, scale);
-    const QColor actual = Pixel(image, at.x(), at.y());
+    const QPointF at = Device(corner, row.x, row.y, scale);
+    QColor actual = Pixel(image, at.x(), at.y());
+    for (int dy = -slack; dy <= slack; ++dy) {
+      for (int dx = -slack; dx <= slack; ++dx) {
+        const QColor c = Pixel(image, at.x() + dx, at.y() + dy);
+        // Paper must be clear all round; ink is found anywhere within reach.
+        const bool white = row.colour == QColor(255, 255, 255);
+        if (white ? !near(c, row.colour) : near(c, row.colour)) actual = c;
+      }
+    }
     EXPECT_TRUE(near(actual, row.colour))
         << row.what << ": " << actual.name().toStdString() << " at " << at.x() << ", " << at.y();
   }
@@ -85,7 +95,7 @@ TEST(PaperExportTest, PngAtScaleThreeShowsGridAndCurvesInTheirColours) {
   const QImage image = QImage::fromData(ExportGraph(SmallList(), options), "PNG");
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(3 * 337, 3 * 337));
-  ExpectSmallListPicture(image, 3.0, 0);
+  ExpectSmallListPicture(image, QPointF(8.5, 8.5) * 3.0, 3.0, 0);
 }
 
 TEST(PaperExportTest, PngWithListIsWiderAndScaleIsClamped) {
@@ -272,7 +282,9 @@ TEST(PaperExportTest, PdfPageShowsWhatThePngShows) {
   const double dpi = 288.0;
   const QImage page = PdfPage(dir.File("graph.pdf"), 1, static_cast<int>(dpi));
   ASSERT_FALSE(page.isNull());
-  ExpectSmallListPicture(page, dpi / 25.4 * 5.0 / 16.0, 40);
+  // On A4 inside 15 mm margins, the 100 mm graph is centred 8 mm below the top margin.
+  const double dotsPerMm = dpi / 25.4;
+  ExpectSmallListPicture(page, QPointF(55.0, 23.0) * dotsPerMm, dotsPerMm * 5.0 / 16.0, 40, 3);
 }
 
 TEST(PaperExportTest, WorksheetAsksOnPageOneAndAnswersOnPageTwo) {
@@ -301,6 +313,42 @@ TEST(PaperExportTest, WorksheetAsksOnPageOneAndAnswersOnPageTwo) {
   EXPECT_TRUE(answer.contains("y=x2")) << answer.toStdString();
   EXPECT_TRUE(answer.contains("y=-(x-2)2+3")) << answer.toStdString();
   EXPECT_FALSE(question.contains("y=")) << question.toStdString();
+}
+
+TEST(PaperExportTest, PdfIsOnTheChosenPaper) {
+  TempDir dir;
+  const struct {
+    PaperSize paper;
+    const char* pdfinfo;
+  } rows[] = {{PaperSize::A4, "(A4)"}, {PaperSize::A3, "(A3)"}, {PaperSize::Letter, "(letter)"}};
+  for (const auto& row : rows) {
+    ExportOptions options;
+    options.format = PaperFormat::Pdf;
+    options.withList = true;
+    options.paper = row.paper;
+    WriteBytes(dir.File("g.pdf"), ExportGraph(SmallList(), options).toStdString());
+    const QString info =
+        QString::fromUtf8(testing::RunTool("pdfinfo", {QString::fromStdString(dir.File("g.pdf"))}));
+    EXPECT_TRUE(info.contains(row.pdfinfo)) << info.toStdString();
+    EXPECT_TRUE(PdfText(dir.File("g.pdf"), 1).remove(QRegularExpression("\\s")).contains("y=x2"));
+  }
+  EXPECT_EQ(PaperSizeNamed("letter"), PaperSize::Letter);
+  EXPECT_EQ(PaperSizeNamed("a3"), PaperSize::A3);
+  EXPECT_EQ(PaperSizeNamed("B5"), std::nullopt);
+}
+
+// A picture with a long list keeps proportions near 3:2: the list in columns beside the graph.
+TEST(PaperExportTest, PngWithALongListIsBalanced) {
+  for (const char* text : {"y=x^2", "y=-13/12(x-10/7)^2+20/11 (-10/3≦x≦25/4)"}) {
+    std::vector<PaperFormula> full;
+    for (int i = 0; i < kFormulaCapacity; ++i) {
+      full.push_back({text, {0, 0, 1, 1, kNo, kNoHigh}, i, true});
+    }
+    const QImage image = RenderGraphImage(full, 1, true, PaperStyle{});
+    const double shape = static_cast<double>(image.width()) / image.height();
+    EXPECT_GT(shape, 1.0) << text;
+    EXPECT_LT(shape, 2.2) << text;
+  }
 }
 
 TEST(PaperExportTest, FormatFollowsTheExtension) {

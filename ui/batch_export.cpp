@@ -69,6 +69,7 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
             : request.title;
     options.date = request.date;
     options.blackAndWhite = request.blackAndWhite;
+    options.paper = request.paper;
     bytes = ExportWorksheet(formulas, options);
   } else {
     ExportOptions options;
@@ -76,6 +77,7 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
     options.scale = request.scale;
     options.withList = request.withList;
     options.style.blackAndWhite = request.blackAndWhite;
+    options.paper = request.paper;
     bytes = ExportGraph(formulas, options);
   }
   const std::string error = WriteWholeFile(request.output, bytes);
@@ -118,6 +120,7 @@ int BatchMain(int argc, char** argv) {
   request.blackAndWhite = commandLine.blackAndWhite;
   request.withList = commandLine.withList;
   request.title = commandLine.title.toStdString();
+  request.paper = PaperSizeNamed(commandLine.paper.toStdString()).value_or(PaperSize::A4);
   request.date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString();
   return RunBatch(request, std::cerr);
 }

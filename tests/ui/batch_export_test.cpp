@@ -146,7 +146,7 @@ TEST_F(BatchExportTest, UsageMistakesEndWithTwoAndTheUsage) {
     SCOPED_TRACE(row.join(' ').toStdString());
     const ProgramRun run = RunKaznel(dir_.path(), row);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("使い方:"), std::string::npos) << run.err;
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir_.File("a.png"))));
   }
 }

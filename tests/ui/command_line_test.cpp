@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"Version", {"--version"}, true, 0, "", "Kaznel 1.50\n", ""},
         Row{"ShortVersion", {"-v"}, true, 0, "", "Kaznel 1.50\n", ""},
         Row{"VersionWinsOverFile", {"a.usd", "--version"}, true, 0, "", "Kaznel 1.50\n", ""},
-        Row{"Help", {"--help"}, true, 0, "", "Usage: ", ""},
-        Row{"ShortHelp", {"-h"}, true, 0, "", "Usage: ", ""},
-        Row{"UnknownOption", {"--bogus"}, true, 2, "", "", "Unknown option 'bogus'.\n\nUsage: "},
+        Row{"Help", {"--help"}, true, 0, "", "使い方: ", ""},
+        Row{"ShortHelp", {"-h"}, true, 0, "", "使い方: ", ""},
+        Row{"UnknownOption", {"--bogus"}, true, 2, "", "", "Unknown option 'bogus'.\n\n使い方: "},
         // An unknown option is an error even beside --version: nothing is half-understood.
         Row{"UnknownBesideVersion", {"--version", "--bogus"}, true, 2, "", "", "Unknown option"},
         Row{"TwoFiles", {"a.usd", "b.usd"}, true, 2, "", "", "Only one FILE"},
@@ -74,8 +74,29 @@ INSTANTIATE_TEST_SUITE_P(
             ""},
         Row{"SingleDashWord", {"-bogus"}, true, 2, "", "", "Unknown option 'bogus'."},
         Row{"ExportWithFile", {"--export", "a.png", "--bw", "a.usd"}, false, 0, "a.usd", "", ""},
-        Row{"BatchOptionWithoutBatch", {"--bw", "a.usd"}, true, 2, "a.usd", "", "--bw, --with-list"},
+        Row{"BatchOptionWithoutBatch",
+            {"--bw", "a.usd"},
+            true,
+            2,
+            "a.usd",
+            "",
+            "--bw, --with-list"},
         Row{"ExportWithoutFile", {"--export", "a.png"}, true, 2, "", "", "--export and"},
+        Row{"Paper",
+            {"--export", "a.pdf", "--paper", "letter", "a.usd"},
+            false,
+            0,
+            "a.usd",
+            "",
+            ""},
+        Row{"UnknownPaper",
+            {"--export", "a.pdf", "--paper", "B5", "a.usd"},
+            true,
+            2,
+            "a.usd",
+            "",
+            "--paper must"},
+        Row{"PaperWithoutBatch", {"--paper", "A3", "a.usd"}, true, 2, "a.usd", "", "--bw,"},
         Row{"ScaleOutOfRange",
             {"--worksheet", "a.pdf", "--scale", "0", "a.usd"},
             true,
@@ -89,9 +110,17 @@ TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {
   const QString help =
       InterpretCommandLine({QStringLiteral("kaznel"), QStringLiteral("--help")}).out;
   EXPECT_TRUE(help.contains(QStringLiteral("[FILE]"))) << help.toStdString();
-  EXPECT_TRUE(help.contains(QStringLiteral("--version"))) << help.toStdString();
   EXPECT_TRUE(help.contains(QStringLiteral("*.usd"))) << help.toStdString();
   EXPECT_FALSE(help.contains(QStringLiteral("platform"))) << help.toStdString();
+  // Every option the program reads is explained, in Japanese like the window.
+  for (const char* option :
+       {"--export OUT", "--worksheet OUT", "--scale N", "--paper SIZE", "--bw", "--with-list",
+        "--title TEXT", "--list-units", "--help", "--version"}) {
+    EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
+  }
+  EXPECT_TRUE(help.contains(QStringLiteral("書き出して終わります"))) << help.toStdString();
+  EXPECT_FALSE(help.contains(QStringLiteral("Usage"))) << help.toStdString();
+  EXPECT_FALSE(help.contains(QStringLiteral("Displays"))) << help.toStdString();
 }
 
 // --scale N without --export or --worksheet zooms the windows for one run: a level in percent

@@ -40,7 +40,9 @@ class CurveMap {
     for (int y = y0; y <= y1; ++y) {
       for (int x = x0; x <= x1; ++x) {
         if ((bits_[static_cast<std::size_t>(y * kSide + x)] & others) == 0) continue;
-        if (std::hypot(x - c.x, y - c.y) <= reach) return true;
+        const double dx = x - c.x;
+        const double dy = y - c.y;
+        if (dx * dx + dy * dy <= reach * reach) return true;
       }
     }
     return false;
@@ -50,12 +52,15 @@ class CurveMap {
   std::vector<std::uint64_t> bits_;
 };
 
-double Distance(PixelPoint a, PixelPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Squared distances: these comparisons run for every place tried.
+double SquaredDistance(PixelPoint a, PixelPoint b) {
+  return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
 
 bool CircleMeetsBox(PixelPoint c, double r, const PixelBox& box) {
   const double nx = std::clamp(c.x, box.left, box.right);
   const double ny = std::clamp(c.y, box.top, box.bottom);
-  return std::hypot(c.x - nx, c.y - ny) < r;
+  return SquaredDistance(c, {nx, ny}) < r * r;
 }
 
 // How strictly a place is judged: first clear of everything; then letting another curve pass
@@ -117,7 +122,7 @@ std::vector<std::optional<BadgePlace>> PlaceBadges(const std::vector<FormulaReco
   std::vector<std::vector<PixelPoint>> curves;
   CurveMap map;
   for (std::size_t i = 0; i < records.size(); ++i) {
-    curves.push_back(CurvePoints(records[i], 0.5));
+    curves.push_back(CurvePoints(records[i], 1.0));
     for (const PixelPoint& p : curves.back()) map.Mark(p, i);
   }
   const std::vector<PixelBox> labels = AxisLabelBoxes(18.0);
@@ -135,7 +140,8 @@ std::vector<std::optional<BadgePlace>> PlaceBadges(const std::vector<FormulaReco
     const double hi = kGridSidePixels - radius - 1.0;
     if (c.x < lo || c.x > hi || c.y < lo || c.y > hi) return false;
     for (const PixelPoint& other : placed) {
-      if (Distance(c, other) < 2.0 * radius + kClearance) return false;
+      const double apart = 2.0 * radius + kClearance;
+      if (SquaredDistance(c, other) < apart * apart) return false;
     }
     for (const PixelBox& box : labels) {
       if (CircleMeetsBox(c, radius + kClearance, box)) return false;
@@ -147,7 +153,6 @@ std::vector<std::optional<BadgePlace>> PlaceBadges(const std::vector<FormulaReco
     } else if (strictness == Strictness::OnlyBadgesAndLabels) {
       otherReach = reach + 1.0;
     }
-    if (map.OtherWithin(c, otherReach, own)) return false;
     if (strictness == Strictness::Everything || strictness == Strictness::CurvesUnderTheRim) {
       for (const double line : kFivePixels) {
         if (std::fabs(c.x - line) < radius + 1.0 || std::fabs(c.y - line) < radius + 1.0) {
@@ -155,14 +160,15 @@ std::vector<std::optional<BadgePlace>> PlaceBadges(const std::vector<FormulaReco
         }
       }
     }
-    return true;
+    // The scan of the curves' pixels last: it costs the most.
+    return !map.OtherWithin(c, otherReach, own);
   };
 
   for (std::size_t i = 0; i < records.size(); ++i) {
     const std::vector<PixelPoint>& points = curves[i];
     if (points.empty()) continue;
     // From the curve's end backwards, where a reader's eye leaves it; every few pixels.
-    constexpr std::size_t kStride = 4;
+    constexpr std::size_t kStride = 2;
     std::optional<BadgePlace> found;
     for (const Strictness strictness :
          {Strictness::Everything, Strictness::CurvesUnderTheRim, Strictness::FiveLinesToo,

@@ -36,6 +36,11 @@ Message NothingToSave() {
 
 Message NothingForWorksheet() { return {"ワークシートにする式が、ありません。", msg::kOkOnly, {}}; }
 
+Message UnprintableTitle(const std::string& characters) {
+  return {"題に印刷できない文字があります: " + characters, msg::kOkOnly + msg::kIconExclamation,
+          kConfirm};
+}
+
 Message MissingFile(const std::string& path) {
   return {"ファイル" + path + "がありません", msg::kOkOnly, {}};
 }

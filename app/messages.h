@@ -34,6 +34,8 @@ Message MissingFile(const std::string& path);
 Message BrokenFile(const std::string& path, int line);
 // The worksheet command with an empty list.
 Message NothingForWorksheet();
+// A worksheet title holding `characters` that no face prints (they would come out as boxes).
+Message UnprintableTitle(const std::string& characters);
 // A formula file that could not be read (the probe passed or was not made): the box for its
 // fault.
 Message ReadFailed(const std::string& path, const FileError& fault);

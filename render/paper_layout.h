@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace kaznel {
@@ -48,5 +50,16 @@ struct ListLayout {
 // kSmallestRowMm, so a page that cannot hold even one row at that size on the shared page
 // starts the list on the next.
 ListLayout LayOutList(const std::vector<double>& rowPixels, double rowMm, const ListArea& area);
+
+// A worksheet's title fitted into `roomMm` across: on one line at the largest of 7, 6 or 5 mm
+// that fits, else on two lines (broken where the title has a line break, else at a space or
+// after the last character that fits) at up to 4.5 mm, smaller only as far as needed.
+// `measure` gives the width in millimetres of a text `heightMm` high.
+struct TitleLines {
+  std::vector<std::string> lines;
+  double heightMm = 0.0;
+};
+TitleLines FitTitle(const std::string& title, double roomMm,
+                    const std::function<double(const std::string&, double)>& measure);
 
 }  // namespace kaznel

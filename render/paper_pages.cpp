@@ -24,6 +24,17 @@ constexpr const char* kAnswerHeading = "解答";
 constexpr const char* kNameLabel = "名前";
 constexpr const char* kDateLabel = "日付";
 
+constexpr double kTitleGapMillimetres = 5.0;
+constexpr double kTitleLineSpacing = 1.05;
+
+// The headings' face, `heightMm` high, in tenths of a millimetre (the pages' text unit).
+QFont HeadingFont(double heightMm) {
+  QFont font(QString::fromUtf8(kHeadingFont));
+  font.setBold(true);
+  font.setPixelSize(static_cast<int>(std::lround(heightMm * 10.0)));
+  return font;
+}
+
 // A painter on a paged device that places things in millimetres from the printable area's
 // top-left corner.
 class MillimetrePage {
@@ -49,13 +60,17 @@ class MillimetrePage {
     painter_.restore();
   }
 
+  // The width in millimetres of `text` `heightMm` high.
+  double TextWidth(const std::string& text, double heightMm) const {
+    return QFontMetricsF(HeadingFont(heightMm)).horizontalAdvance(QString::fromUtf8(text.c_str())) /
+           10.0;
+  }
+
   // Text `heightMm` high (the font's pixel size) with its top-left (or, right-aligned, its
   // top-right) corner at `at`.
   void Text(QPointF at, const std::string& text, double heightMm, bool alignRight = false) {
     At(at, 0.1, [&](QPainter& p) {
-      QFont font(QString::fromUtf8(kHeadingFont));
-      font.setBold(true);
-      font.setPixelSize(static_cast<int>(std::lround(heightMm * 10.0)));
+      const QFont font = HeadingFont(heightMm);
       const QFontMetricsF metrics(font);
       const QString line = QString::fromUtf8(text.c_str());
       const double x = alignRight ? -metrics.horizontalAdvance(line) : 0.0;
@@ -140,8 +155,15 @@ double ListTop(double graphTop, double unitMm) {
 // Title, date and name line, with the page's heading at the top right.
 void PlaceHeader(MillimetrePage& page, const WorksheetOptions& options, const char* heading) {
   const double width = page.Size().width();
-  page.Text({0.0, 0.0}, options.title, 7.0);
   page.Text({width, 0.0}, heading, 7.0, true);
+  const double room = width - page.TextWidth(heading, 7.0) - kTitleGapMillimetres;
+  const TitleLines title = FitTitle(options.title, room, [&](const std::string& text, double h) {
+    return page.TextWidth(text, h);
+  });
+  for (std::size_t i = 0; i < title.lines.size(); ++i) {
+    page.Text({0.0, static_cast<double>(i) * title.heightMm * kTitleLineSpacing}, title.lines[i],
+              title.heightMm);
+  }
   page.Line({0.0, 10.0}, {width, 10.0}, 0.4);
   page.Text({0.0, 13.0}, std::string(kDateLabel) + "  " + options.date, 4.5);
   page.Text({width * 0.5, 13.0}, kNameLabel, 4.5);
@@ -149,6 +171,17 @@ void PlaceHeader(MillimetrePage& page, const WorksheetOptions& options, const ch
 }
 
 }  // namespace
+
+std::string UnprintableCharacters(const std::string& text) {
+  const QFontMetricsF metrics(HeadingFont(7.0));
+  std::string missing;
+  for (const char32_t c : QString::fromUtf8(text.c_str()).toStdU32String()) {
+    if (c == U'\n' || c == U'\r' || c == U' ' || metrics.inFontUcs4(c)) continue;
+    const QString one = QString::fromUcs4(&c, 1);
+    if (missing.find(one.toStdString()) == std::string::npos) missing += one.toStdString();
+  }
+  return missing;
+}
 
 std::optional<PaperSize> PaperSizeNamed(const std::string& name) {
   std::string lower = name;

@@ -33,11 +33,15 @@ bool PaintGraphPage(QPagedPaintDevice& device, const std::vector<PaperFormula>& 
 // The worksheet: page 1 "問題" with the curves numbered and a line to write each formula on,
 // page 2 "解答" with each formula typeset. Both carry the title, the date and a name line.
 struct WorksheetOptions {
-  std::string title;
-  std::string date;  // as it is to be printed; the caller reads the clock
+  std::string title;  // one line, or two at a line break; shrunk and wrapped to fit
+  std::string date;   // as it is to be printed; the caller reads the clock
   bool blackAndWhite = false;
   PaperSize paper = PaperSize::A4;  // for the exported file; a printer brings its own
 };
+// The characters of `text` (each once, in order) that the worksheet's face cannot print: they
+// would come out as empty boxes, so a title holding any is refused. Empty when all print.
+std::string UnprintableCharacters(const std::string& text);
+
 bool PaintWorksheet(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
                     const WorksheetOptions& options);
 

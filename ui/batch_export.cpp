@@ -13,6 +13,7 @@
 #include "render/paper_export.h"
 #include "ui/command_line.h"
 #include "ui/paper_output.h"
+#include "ui/program_folders.h"
 
 namespace kaznel {
 
@@ -28,6 +29,15 @@ std::string OneLine(std::string text) {
     if (c == '\r' || c == '\n') c = ' ';
   }
   return text;
+}
+
+// A unit's Japanese title where the file is one of the units, else the file's base name.
+std::string DefaultTitle(const BatchRequest& request) {
+  const QFileInfo input(QString::fromStdString(request.input));
+  for (const CatalogUnit& unit : request.units.units) {
+    if (QFileInfo(QString::fromStdString(unit.path)) == input) return unit.title;
+  }
+  return input.completeBaseName().toStdString();
 }
 
 }  // namespace
@@ -63,10 +73,11 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
   QByteArray bytes;
   if (request.worksheet) {
     WorksheetOptions options;
-    options.title =
-        request.title.empty()
-            ? QFileInfo(QString::fromStdString(request.input)).completeBaseName().toStdString()
-            : request.title;
+    options.title = request.title.empty() ? DefaultTitle(request) : request.title;
+    if (const std::string unprintable = UnprintableCharacters(options.title);
+        !unprintable.empty()) {
+      return fail(request.output + ": " + messages::UnprintableTitle(unprintable).text);
+    }
     options.date = request.date;
     options.blackAndWhite = request.blackAndWhite;
     options.paper = request.paper;
@@ -121,6 +132,8 @@ int BatchMain(int argc, char** argv) {
   request.withList = commandLine.withList;
   request.title = commandLine.title.toStdString();
   request.paper = PaperSizeNamed(commandLine.paper.toStdString()).value_or(PaperSize::A4);
+  request.units = ReadUnitCatalog(UnitFoldersOfThisRun(
+      FindMaterialDirectory(QCoreApplication::applicationDirPath().toStdString())));
   request.date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString();
   return RunBatch(request, std::cerr);
 }

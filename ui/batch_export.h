@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "files/unit_catalog.h"
 #include "render/paper_pages.h"
 
 namespace kaznel {
@@ -16,8 +17,9 @@ struct BatchRequest {
   int scale = 1;           // PNG only, 1..8
   bool blackAndWhite = false;
   bool withList = false;
-  std::string title;                // worksheet title; the file's base name when empty
-  std::string date;                 // worksheet date as printed
+  std::string title;  // worksheet title; when empty, the unit's title or the file's base name
+  UnitCatalog units;  // the lesson units, whose files carry their titles
+  std::string date;   // worksheet date as printed
   PaperSize paper = PaperSize::A4;  // a PDF's paper
 };
 

@@ -129,6 +129,11 @@ void PaperCommands::MakeWorksheet() {
   const auto choice = dialogs_->AskOptions(PaperQuestion::Worksheet, worksheetChoice_);
   if (!choice) return;
   worksheetChoice_ = *choice;
+  if (const std::string unprintable = UnprintableCharacters(choice->title); !unprintable.empty()) {
+    const Message refusal = messages::UnprintableTitle(unprintable);
+    messages_.ShowMessage(refusal.text, refusal.style, refusal.title);
+    return;
+  }
   auto path = dialogs_->AskSaveFile("ワークシート", kPdfFilter);
   if (!path) return;
   if (PaperFormatForPath(*path) != PaperFormat::Pdf) *path += ".pdf";

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,60 @@ TEST_P(WorksheetLayoutTest, NoWordIsOverprintedOrCrossed) {
     ExpectNoWordsOverlap(words, page);
     ExpectNothingCrossesWords(pdf, words, page);
   }
+}
+
+// A long title shrinks, then takes two lines, and never runs into the page's heading; a typed
+// line break is kept; characters no face prints are named rather than printed as boxes.
+TEST(WorksheetTitleTest, LongTitlesFitAndUnprintableOnesAreNamed) {
+  const struct {
+    const char* title;
+    std::vector<const char*> lines;  // the title's words as read back, line by line
+  } rows[] = {
+      {"二次関数のグラフ", {"二次関数のグラフ"}},
+      {"二次関数のグラフと変域・平行移動のまとめ問題集（第３回）",
+       {"二次関数のグラフと変域・平行移動のまとめ問題集（第３回）"}},
+      {"二次関数のグラフと変域・平行移動のまとめ問題集（第３回）二次関数のグラフと変域・平行移動",
+       {"二次関数のグラフと変域・平行移動のまとめ問題集（第３回）二次関数のグラフと変域・平行移"
+        "動"}},
+      {"第３回\n平行移動", {"第３回", "平行移動"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.title);
+    TempDir dir;
+    WorksheetOptions options;
+    options.title = row.title;
+    options.date = "2026年4月1日";
+    const std::string pdf = dir.File("sheet.pdf");
+    WriteBytes(pdf, ExportWorksheet(Mix(3, false), options).toStdString());
+    const PageWords page = ReadWords(pdf, 1);
+    ExpectNoWordsOverlap(page, 1);
+    // The title's words: those above the date line, beside the heading.
+    const Word* heading = nullptr;
+    const Word* date = nullptr;
+    for (const Word& w : page.words) {
+      if (w.text == QStringLiteral("問題")) heading = &w;
+      if (w.text == QStringLiteral("日付")) date = &w;
+    }
+    ASSERT_NE(heading, nullptr);
+    ASSERT_NE(date, nullptr);
+    std::map<int, QString> lines;
+    for (const Word& w : page.words) {
+      if (&w == heading || w.top >= date->top) continue;
+      EXPECT_LT(w.right, heading->left) << Describe(w);
+      lines[static_cast<int>(w.top)] += w.text;
+    }
+    QString read;
+    for (const auto& [top, text] : lines) read += text + QLatin1Char('|');
+    QString expected;
+    for (const char* line : row.lines) expected += QString::fromUtf8(line);
+    EXPECT_EQ(QString(read).remove('|'), expected) << read.toStdString();
+    if (row.lines.size() == 2) {
+      EXPECT_EQ(static_cast<int>(lines.size()), 2) << read.toStdString();
+    }
+  }
+  EXPECT_EQ(UnprintableCharacters("二次関数のグラフ (a>0)"), "");
+  // A private-use character no installed face draws, twice: named once.
+  EXPECT_EQ(UnprintableCharacters("グラフ\uF8FFと\uF8FF"), "\uF8FF");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, WorksheetLayoutTest, ::testing::ValuesIn(Cases()),

@@ -134,6 +134,28 @@ TEST_F(BatchExportTest, EmptyListIsRefusedAndALongFileIsCutWithAWarning) {
   EXPECT_EQ(ReadBytes(dir_.File("m.pdf")).rfind("%PDF", 0), 0u);
 }
 
+// A unit's worksheet is titled as the unit list names it; a title with a character no face
+// prints is refused rather than printed as a box.
+TEST_F(BatchExportTest, WorksheetTitles) {
+  const ProgramRun units = RunKaznel(dir_.path(), {"--list-units"});
+  ASSERT_EQ(units.exitCode, 0) << units.err;
+  const QStringList first = QString::fromStdString(units.out).section('\n', 0, 0).split('\t');
+  ASSERT_EQ(first.size(), 3) << units.out;
+  const ProgramRun sheet = RunKaznel(dir_.path(), {"--worksheet", "u.pdf", first[2]});
+  ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+  QProcess text;
+  text.start("pdftotext", {"-l", "1", QString::fromStdString(dir_.File("u.pdf")), "-"});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(first[1]))
+      << first[1].toStdString();
+
+  const ProgramRun refused =
+      RunKaznel(dir_.path(), {"--worksheet", "t.pdf", "--title", "題\uF8FF", "list.usd"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find("\uF8FF"), std::string::npos) << refused.err;
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir_.File("t.pdf"))));
+}
+
 TEST_F(BatchExportTest, UsageMistakesEndWithTwoAndTheUsage) {
   const std::vector<QStringList> rows = {
       {"--export", "a.png", "--scale", "9", "list.usd"},

@@ -152,12 +152,16 @@ double ListTop(double graphTop, double unitMm) {
   return graphTop + 2.0 * kGridHalfExtent * unitMm + kGapMillimetres;
 }
 
-// Title, date and name line, with the page's heading at the top right.
-void PlaceHeader(MillimetrePage& page, const WorksheetOptions& options, const char* heading) {
+// Title, date and name line, with the page's heading (if any) at the top right.
+void PlaceHeader(MillimetrePage& page, const std::string& titleText, const std::string& date,
+                 const char* heading) {
   const double width = page.Size().width();
-  page.Text({width, 0.0}, heading, 7.0, true);
-  const double room = width - page.TextWidth(heading, 7.0) - kTitleGapMillimetres;
-  const TitleLines title = FitTitle(options.title, room, [&](const std::string& text, double h) {
+  double room = width;
+  if (heading != nullptr) {
+    page.Text({width, 0.0}, heading, 7.0, true);
+    room -= page.TextWidth(heading, 7.0) + kTitleGapMillimetres;
+  }
+  const TitleLines title = FitTitle(titleText, room, [&](const std::string& text, double h) {
     return page.TextWidth(text, h);
   });
   for (std::size_t i = 0; i < title.lines.size(); ++i) {
@@ -165,7 +169,7 @@ void PlaceHeader(MillimetrePage& page, const WorksheetOptions& options, const ch
               title.heightMm);
   }
   page.Line({0.0, 10.0}, {width, 10.0}, 0.4);
-  page.Text({0.0, 13.0}, std::string(kDateLabel) + "  " + options.date, 4.5);
+  page.Text({0.0, 13.0}, std::string(kDateLabel) + "  " + date, 4.5);
   page.Text({width * 0.5, 13.0}, kNameLabel, 4.5);
   page.Line({width * 0.5 + 12.0, 18.5}, {width, 18.5}, 0.3);
 }
@@ -198,7 +202,12 @@ bool PaintGraphPage(QPagedPaintDevice& device, const std::vector<PaperFormula>& 
   MillimetrePage page(device);
   if (!page.Begin()) return false;
   const PaperStyle style = NumberedWhereColoursRepeat(options.style, formulas);
-  const double below = PlaceGraph(page, kGapMillimetres, options.unitMillimetres, formulas, style);
+  double top = kGapMillimetres;
+  if (!options.title.empty()) {
+    PlaceHeader(page, options.title, options.date, nullptr);
+    top = kHeaderMillimetres;
+  }
+  const double below = PlaceGraph(page, top, options.unitMillimetres, formulas, style);
   if (!options.withList) return true;
   const ListLayout layout = LayOutList(RowWidths(formulas, style, false), kRowMillimetres,
                                        AreaBelow(page, below + kGapMillimetres));
@@ -226,7 +235,7 @@ bool PaintWorksheet(QPagedPaintDevice& device, const std::vector<PaperFormula>& 
   for (const auto& [heading, content] : {std::pair{kQuestionHeading, RowContent::WritingLine},
                                          std::pair{kAnswerHeading, RowContent::Formula}}) {
     if (content == RowContent::Formula && !page.NewPage()) return false;
-    PlaceHeader(page, options, heading);
+    PlaceHeader(page, options.title, options.date, heading);
     PlaceGraph(page, headerMm, unitMm, formulas, style);
     if (!PlaceList(page, layout, formulas, style, content)) return false;
   }

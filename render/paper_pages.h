@@ -24,6 +24,9 @@ struct GraphPageOptions {
   double unitMillimetres = 5.0;
   bool withList = true;
   PaperStyle style;
+  // With a title, the page is headed as a worksheet's is, with the date and a name line.
+  std::string title;
+  std::string date;
 };
 // Draws on `device`, which must not have a painter yet; false when no painter could be opened
 // on it (an unwritable output file, a printer that refused).

@@ -21,6 +21,7 @@ namespace kaznel {
 namespace {
 
 constexpr int kCopyScale = 4;
+constexpr int kExportScale = 4;
 constexpr const char* kExportFilter = "PNG 画像 (*.png);;SVG 図形 (*.svg);;PDF 文書 (*.pdf)";
 constexpr const char* kPdfFilter = "PDF 文書 (*.pdf)";
 constexpr const char* kDefaultWorksheetTitle = "二次関数のグラフ";
@@ -37,8 +38,11 @@ PaperCommands::PaperCommands(const FormulaList& formulas, const Plotter& plotter
       dialogs_(ownDialogs_.get()) {
   worksheetDate = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString();
   worksheetChoice_.title = kDefaultWorksheetTitle;
-  // A printed graph comes with its formulas unless the teacher leaves them off.
+  // A printed graph comes with its formulas unless the teacher leaves them off; an exported
+  // picture too, large enough for a projector or a printed handout.
   printChoice_.withList = true;
+  exportChoice_.withList = true;
+  exportChoice_.scale = kExportScale;
 }
 
 PaperCommands::~PaperCommands() = default;
@@ -115,6 +119,9 @@ void PaperCommands::PrintGraph() {
   options.unitMillimetres = choice->unitMillimetres;
   options.withList = choice->withList;
   options.style.blackAndWhite = choice->blackAndWhite;
+  // The printed page is headed as a worksheet is: title, date and a line for a name.
+  options.title = worksheetChoice_.title;
+  options.date = worksheetDate;
   const std::vector<PaperFormula> formulas = Formulas(true);
   dialogs_->PrintWithPreview(
       [&formulas, &options](QPrinter& printer) { PaintGraphPage(printer, formulas, options); });

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <map>
@@ -348,6 +349,23 @@ TEST(PaperExportTest, PngWithALongListIsBalanced) {
     const double shape = static_cast<double>(image.width()) / image.height();
     EXPECT_GT(shape, 1.0) << text;
     EXPECT_LT(shape, 2.2) << text;
+  }
+}
+
+// A page printed from the window is headed as a worksheet is.
+TEST(PaperExportTest, PrintedPageCarriesTheWorksheetHeader) {
+  TempDir dir;
+  const QString path = QString::fromStdString(dir.File("printed.pdf"));
+  {
+    QPdfWriter pdf(path);
+    GraphPageOptions options;
+    options.title = "二次関数のグラフ";
+    options.date = "2026年4月1日";
+    ASSERT_TRUE(PaintGraphPage(pdf, SmallList(), options));
+  }
+  const QString text = PdfText(path.toStdString(), 1).remove(QRegularExpression("\\s"));
+  for (const char* part : {"二次関数のグラフ", "2026年4月1日", "名前", "y=x2"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << ": " << text.toStdString();
   }
 }
 

@@ -121,6 +121,9 @@ int BatchMain(int argc, char** argv) {
     std::cerr << commandLine.err.toStdString();
     return commandLine.exitCode;
   }
+  for (const QString& warning : commandLine.warnings) {
+    std::cerr << "kaznel: " << warning.toStdString() << '\n';
+  }
   InstallFontSubstitutions();
   BatchRequest request;
   request.input = commandLine.file.toStdString();

@@ -9,6 +9,7 @@
 
 #include "app/version.h"
 #include "files/unit_catalog.h"
+#include "render/paper_export.h"
 #include "render/paper_pages.h"
 #include "ui/main_window.h"
 #include "ui/program_folders.h"
@@ -162,6 +163,12 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   if (files.size() > 1) return usageError(QStringLiteral("Only one FILE can be opened."));
   if (!files.isEmpty()) result.file = files.front();
 
+  // An option given twice leaves it unclear which is meant: refused, not guessed.
+  for (const ProgramOption& option : kProgramOptions) {
+    if (option.value != nullptr && parser.values(QString::fromLatin1(option.name)).size() > 1) {
+      return usageError(QStringLiteral("--%1 は1回だけ指定できます。").arg(option.name));
+    }
+  }
   result.exportTo = parser.value(QStringLiteral("export"));
   result.worksheetTo = parser.value(QStringLiteral("worksheet"));
   const bool batch =
@@ -199,6 +206,19 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   }
   if (batch && files.isEmpty()) {
     return usageError(QStringLiteral("--export and --worksheet need a FILE."));
+  }
+  // Options that the chosen output does not use are named, so that nobody waits for them.
+  const bool exporting = parser.isSet(QStringLiteral("export"));
+  const std::optional<PaperFormat> format = PaperFormatForPath(result.exportTo.toStdString());
+  if (exporting && parser.isSet(QStringLiteral("title"))) {
+    result.warnings << QStringLiteral("--title はワークシートだけに使います。無視します。");
+  }
+  if (parser.isSet(QStringLiteral("scale")) &&
+      (!exporting || (format && *format != PaperFormat::Png)) && batch) {
+    result.warnings << QStringLiteral("--scale は PNG だけに使います。無視します。");
+  }
+  if (parser.isSet(QStringLiteral("paper")) && exporting && format != PaperFormat::Pdf) {
+    result.warnings << QStringLiteral("--paper は PDF だけに使います。無視します。");
   }
   return result;
 }

@@ -30,6 +30,8 @@ struct CommandLine {
   bool withList = false;       // --with-list
   QString title;               // --title TEXT
   QString paper;               // --paper SIZE: A4, A3 or Letter; empty for A4
+  // Options given that this run does not use, one line each for standard error.
+  QStringList warnings;
 };
 
 // The usage in Japanese, as --help prints it and a usage error follows its reason with.

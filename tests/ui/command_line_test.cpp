@@ -96,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
             "a.usd",
             "",
             "--paper must"},
+        Row{"ExportTwice",
+            {"--export", "a.png", "--export", "b.png", "a.usd"},
+            true,
+            2,
+            "a.usd",
+            "",
+            "--export は1回"},
         Row{"PaperWithoutBatch", {"--paper", "A3", "a.usd"}, true, 2, "a.usd", "", "--bw,"},
         Row{"ScaleOutOfRange",
             {"--worksheet", "a.pdf", "--scale", "0", "a.usd"},
@@ -105,6 +112,35 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "--scale must"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+// Options the chosen output does not use are named in a warning; the run goes on.
+TEST(CommandLineWarnings, NameIgnoredOptions) {
+  const struct {
+    std::vector<const char*> arguments;
+    const char* warning;  // part of the one warning; empty for none
+  } rows[] = {
+      {{"--export", "a.png", "--title", "題", "a.usd"}, "--title"},
+      {{"--export", "a.svg", "--scale", "4", "a.usd"}, "--scale"},
+      {{"--export", "a.pdf", "--scale", "4", "a.usd"}, "--scale"},
+      {{"--export", "a.png", "--paper", "A3", "a.usd"}, "--paper"},
+      {{"--export", "a.png", "--scale", "4", "a.usd"}, ""},
+      {{"--export", "a.pdf", "--paper", "A3", "a.usd"}, ""},
+      {{"--worksheet", "a.pdf", "--title", "題", "a.usd"}, ""},
+  };
+  for (const auto& row : rows) {
+    QStringList arguments{QStringLiteral("kaznel")};
+    for (const char* a : row.arguments) arguments << QString::fromUtf8(a);
+    const CommandLine commandLine = InterpretCommandLine(arguments);
+    const std::string shown = arguments.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(commandLine.exitNow) << shown;
+    if (*row.warning == '\0') {
+      EXPECT_TRUE(commandLine.warnings.isEmpty()) << shown;
+    } else {
+      ASSERT_EQ(commandLine.warnings.size(), 1) << shown;
+      EXPECT_TRUE(commandLine.warnings[0].startsWith(QString::fromUtf8(row.warning))) << shown;
+    }
+  }
+}
 
 TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {
   const QString help =

@@ -56,6 +56,11 @@ ListLayout LayOutList(const std::vector<double>& rowPixels, double rowMm, const 
   return layout;
 }
 
+double LargestGraphUnit(double widthMm, double heightMm, double reservedMm) {
+  const double side = std::min(widthMm, heightMm - reservedMm);
+  return std::max(0.5, std::floor(side / 20.0 * 2.0 + 1e-9) / 2.0);
+}
+
 namespace {
 
 constexpr double kSingleLineHeights[] = {7.0, 6.0, 5.0};

@@ -51,6 +51,10 @@ struct ListLayout {
 // starts the list on the next.
 ListLayout LayOutList(const std::vector<double>& rowPixels, double rowMm, const ListArea& area);
 
+// The largest grid unit, in steps of half a millimetre, at which the 20-unit graph fits an area
+// `widthMm` by `heightMm` once `reservedMm` of its height is taken (a header, the gaps).
+double LargestGraphUnit(double widthMm, double heightMm, double reservedMm);
+
 // A worksheet's title fitted into `roomMm` across: on one line at the largest of 7, 6 or 5 mm
 // that fits, else on two lines (broken where the title has a line break, else at a space or
 // after the last character that fits) at up to 4.5 mm, smaller only as far as needed.

@@ -161,9 +161,8 @@ void PlaceHeader(MillimetrePage& page, const std::string& titleText, const std::
     page.Text({width, 0.0}, heading, 7.0, true);
     room -= page.TextWidth(heading, 7.0) + kTitleGapMillimetres;
   }
-  const TitleLines title = FitTitle(titleText, room, [&](const std::string& text, double h) {
-    return page.TextWidth(text, h);
-  });
+  const TitleLines title = FitTitle(
+      titleText, room, [&](const std::string& text, double h) { return page.TextWidth(text, h); });
   for (std::size_t i = 0; i < title.lines.size(); ++i) {
     page.Text({0.0, static_cast<double>(i) * title.heightMm * kTitleLineSpacing}, title.lines[i],
               title.heightMm);
@@ -207,7 +206,11 @@ bool PaintGraphPage(QPagedPaintDevice& device, const std::vector<PaperFormula>& 
     PlaceHeader(page, options.title, options.date, nullptr);
     top = kHeaderMillimetres;
   }
-  const double below = PlaceGraph(page, top, options.unitMillimetres, formulas, style);
+  // A unit too large for this paper would cut the graph off: the largest that fits is used.
+  const double unit =
+      std::min(options.unitMillimetres,
+               LargestGraphUnit(page.Size().width(), page.Size().height(), top + kGapMillimetres));
+  const double below = PlaceGraph(page, top, unit, formulas, style);
   if (!options.withList) return true;
   const ListLayout layout = LayOutList(RowWidths(formulas, style, false), kRowMillimetres,
                                        AreaBelow(page, below + kGapMillimetres));

@@ -6,6 +6,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -14,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "render/paper_layout.h"
 #include "render/paper_palette.h"
 #include "support/pdf_tools.h"
 #include "support/temp_dir.h"
@@ -366,6 +369,34 @@ TEST(PaperExportTest, PrintedPageCarriesTheWorksheetHeader) {
   const QString text = PdfText(path.toStdString(), 1).remove(QRegularExpression("\\s"));
   for (const char* part : {"二次関数のグラフ", "2026年4月1日", "名前", "y=x2"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << ": " << text.toStdString();
+  }
+}
+
+// A unit too large for the paper is brought down to the largest that fits, so that the graph
+// is never cut off at the paper's edge; the dialog offers no more than A4 portrait holds.
+TEST(PaperExportTest, PrintedGraphNeverRunsOffThePaper) {
+  EXPECT_EQ(LargestGraphUnit(180.0, 267.0, 32.0), 9.0);
+  EXPECT_EQ(LargestGraphUnit(267.0, 390.0, 32.0), 13.0);
+  EXPECT_EQ(LargestGraphUnit(180.0, 100.0, 8.0), 4.5);
+  TempDir dir;
+  const QString path = QString::fromStdString(dir.File("big.pdf"));
+  {
+    QPdfWriter pdf(path);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    GraphPageOptions options;
+    options.unitMillimetres = 12.0;
+    options.title = "二次関数のグラフ";
+    ASSERT_TRUE(PaintGraphPage(pdf, SmallList(), options));
+  }
+  constexpr int kDpi = 50;
+  const QImage page = PdfPage(path.toStdString(), 1, kDpi);
+  ASSERT_FALSE(page.isNull());
+  const int margin = static_cast<int>(10.0 / 25.4 * kDpi);
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = page.width() - margin; x < page.width(); ++x) {
+      ASSERT_GT(page.pixelColor(x, y).lightness(), 240) << "ink at " << x << ", " << y;
+    }
   }
 }
 

@@ -28,6 +28,7 @@ namespace {
 constexpr double kGridPixels = kGridSidePixels;
 constexpr double kGridLineWidth = 1.0;
 constexpr double kCurveWidth = 2.0;
+constexpr double kContinuationWidth = 1.0;
 constexpr double kMarkerRadius = 3.0;
 constexpr double kLabelPixels = 18.0;  // 13.5 points at 96 dpi, as on the screen
 constexpr double kNumberRadius = 8.0;
@@ -115,6 +116,31 @@ double TextColumn(const PaperStyle& style) {
   return kSampleWidth + kSampleGap + (Numbered(style) ? kNumberColumn : 0.0);
 }
 
+// Outside a bounded domain the parabola goes on, as on the screen, but lightly: a thin dotted
+// line in a pale tint of the curve's colour, so that the domain itself stands out.
+void PaintContinuation(QPainter& painter, const PaperFormula& formula, const PaperStyle& style) {
+  FormulaRecord record = formula.record;
+  if (!IsValid(record)) return;
+  OrderBounds(record);
+  QColor pale = CurveColour(formula.index, style);
+  pale = QColor::fromRgbF(0.6f + 0.4f * pale.redF(), 0.6f + 0.4f * pale.greenF(),
+                          0.6f + 0.4f * pale.blueF());
+  painter.setPen(QPen(pale, kContinuationWidth, Qt::DotLine, Qt::RoundCap));
+  painter.setBrush(Qt::NoBrush);
+  if (HasLowerBound(record)) {
+    FormulaRecord before = record;
+    before.DomainLow = kNoLowerBound;
+    before.DomainHigh = record.DomainLow;
+    for (const QPainterPath& piece : BuildPaperCurve(before).pieces) painter.drawPath(piece);
+  }
+  if (HasUpperBound(record)) {
+    FormulaRecord after = record;
+    after.DomainLow = record.DomainHigh;
+    after.DomainHigh = kNoUpperBound;
+    for (const QPainterPath& piece : BuildPaperCurve(after).pieces) painter.drawPath(piece);
+  }
+}
+
 }  // namespace
 
 PaperStyle NumberedWhereColoursRepeat(PaperStyle style, const std::vector<PaperFormula>& formulas) {
@@ -154,6 +180,7 @@ void PaintGraph(QPainter& painter, QPointF origin, const std::vector<PaperFormul
   std::vector<int> numbers;
   for (const PaperFormula& formula : formulas) {
     if (!formula.shown) continue;
+    PaintContinuation(painter, formula, style);
     const PaperCurve curve = BuildPaperCurve(formula.record);
     painter.setPen(CurvePen(formula.index, style, kCurveWidth));
     painter.setBrush(Qt::NoBrush);

@@ -400,6 +400,32 @@ TEST(PaperExportTest, PrintedGraphNeverRunsOffThePaper) {
   }
 }
 
+// Outside its domain a curve goes on as a pale dotted line: lighter than the curve, not white
+// all along, and never in the curve's full colour.
+TEST(PaperExportTest, ContinuationOutsideTheDomainIsLight) {
+  const std::vector<PaperFormula> list = {{"y=x^2 (-1≦x≦1)", {0, 0, 1, 1, -1, 1}, 0, true}};
+  ExportOptions options;
+  options.scale = 4;
+  const QImage image = QImage::fromData(ExportGraph(list, options), "PNG");
+  ASSERT_FALSE(image.isNull());
+  // Along y = x^2 from x = 1.5 to 2.5, where only the continuation runs, away from grid lines.
+  int darkest = 255;
+  int inked = 0;
+  for (double x = 1.5; x <= 2.5; x += 0.01) {
+    const double y = x * x;
+    if (std::fabs(x - std::round(x)) < 0.15 || std::fabs(y - std::round(y)) < 0.3) continue;
+    const QPointF at = Device(QPointF(8.5, 8.5) * 4.0, x, x * x, 4.0);
+    const int lightness = Pixel(image, at.x(), at.y()).lightness();
+    darkest = std::min(darkest, lightness);
+    if (lightness < 250) ++inked;
+  }
+  EXPECT_GT(inked, 10);
+  EXPECT_GT(darkest, 120);
+  // Inside the domain the curve is drawn black.
+  const QPointF inside = Device(QPointF(8.5, 8.5) * 4.0, 0.5, 0.25, 4.0);
+  EXPECT_LT(Pixel(image, inside.x(), inside.y()).lightness(), 60);
+}
+
 TEST(PaperExportTest, FormatFollowsTheExtension) {
   const struct {
     const char* path;

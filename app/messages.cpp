@@ -1,6 +1,7 @@
 #include "app/messages.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/formula_record.h"
 #include "core/message_service.h"
@@ -88,6 +89,13 @@ Message NothingToSave() {
   return {"保存する式が、ありません。", msg::kOkOnly + msg::kIconStop, kStop};
 }
 
+Message NothingForWorksheet() { return {"ワークシートにする式が、ありません。", msg::kOkOnly, {}}; }
+
+Message UnprintableTitle(const std::string& characters) {
+  return {"題に印刷できない文字があります: " + characters, msg::kOkOnly + msg::kIconExclamation,
+          kConfirm};
+}
+
 Message MissingFile(const std::string& path) {
   return {"ファイル" + path + "がありません", msg::kOkOnly, {}};
 }
@@ -124,6 +132,13 @@ Message TooManyFormulas(const std::string& path, int formulasInFile) {
   return {path + "には" + std::to_string(formulasInFile) + "個の式があります。" + kNewLine +
               "最初の" + std::to_string(kFormulaCapacity) + "個を読み込みます。",
           msg::kOkOnly + msg::kIconExclamation, kConfirm};
+}
+
+std::string TooManyFormulasLine(const std::string& path, int formulasInFile) {
+  std::string text = TooManyFormulas(path, formulasInFile).text;
+  for (std::size_t at = text.find(kNewLine); at != std::string::npos; at = text.find(kNewLine))
+    text.replace(at, std::string_view(kNewLine).size(), " ");
+  return text;
 }
 
 Message ProbeFailed(const std::string& path, int error) {

@@ -44,6 +44,10 @@ Message NothingToSave();
 Message MissingFile(const std::string& path);
 // A file that is not a formula file (cut short, not Shift-JIS, not numbers).
 Message BrokenFile(const std::string& path, int line);
+// The worksheet command with an empty list.
+Message NothingForWorksheet();
+// A worksheet title holding `characters` that no face prints (they would come out as boxes).
+Message UnprintableTitle(const std::string& characters);
 // A formula file that could not be read (the probe passed or was not made): the box for its
 // fault.
 Message ReadFailed(const std::string& path, const FileError& fault);
@@ -51,6 +55,9 @@ Message ReadFailed(const std::string& path, const FileError& fault);
 Message EmptyFile(const std::string& path);
 // A file with more formulas than the list holds: the first kFormulaCapacity are loaded.
 Message TooManyFormulas(const std::string& path, int formulasInFile);
+// The same as one line for the command line, which loads the first kFormulaCapacity and goes
+// on: the box's text with its line break made a space.
+std::string TooManyFormulasLine(const std::string& path, int formulasInFile);
 // A failed probe of `path` (error number `error`, not 53 and not 71).
 Message ProbeFailed(const std::string& path, int error);
 // The question after "disk not ready" (71): OK tries again.

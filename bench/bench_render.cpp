@@ -2,6 +2,7 @@
 // with extreme coefficients from files; and the paper exports of a full list.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <array>
 #include <limits>
@@ -167,6 +168,29 @@ BENCHMARK(BM_ExportPaper45)
                     static_cast<int>(kaznel::PaperFormat::Svg),
                     static_cast<int>(kaznel::PaperFormat::Pdf)},
                    {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The encoding alone of the 4x picture with its list: Qt's PNG quality (0 the smallest file,
+// 100 no compression) for an RGB32 and a packed RGB888 image; the file size is a counter.
+void BM_EncodePng45(benchmark::State& state) {
+  const QImage rendered = kaznel::RenderGraphImage(PaperList(), 4, true, kaznel::PaperStyle{});
+  const QImage image = state.range(1) == 0 ? rendered
+                                           : rendered.convertToFormat(QImage::Format_RGB888);
+  qint64 size = 0;
+  for (auto _ : state) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", static_cast<int>(state.range(0)));
+    size = bytes.size();
+    benchmark::DoNotOptimize(bytes.constData());
+  }
+  state.counters["bytes"] = static_cast<double>(size);
+}
+// format 0 RGB32, 1 RGB888
+BENCHMARK(BM_EncodePng45)
+    ->ArgNames({"quality", "format"})
+    ->ArgsProduct({{0, 50, 80, 90, 100}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_Worksheet45(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -19,6 +20,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "render/paper_layout.h"
 
 namespace kaznel {
 
@@ -38,6 +41,11 @@ const char* Caption(PaperQuestion question) {
   return "";
 }
 
+// A4 inside 15 mm margins, and what a printed page puts above its graph.
+constexpr double kA4PrintableWidthMm = 180.0;
+constexpr double kA4PrintableHeightMm = 267.0;
+constexpr double kPrintedHeaderMm = 32.0;
+
 }  // namespace
 
 std::optional<PaperChoice> QtPaperDialogs::AskOptions(PaperQuestion question,
@@ -53,7 +61,10 @@ std::optional<PaperChoice> QtPaperDialogs::AskOptions(PaperQuestion question,
   scale->setValue(initial.scale);
   auto* unit = new QDoubleSpinBox;
   unit->setObjectName("spnUnit");
-  unit->setRange(2.0, 15.0);
+  // The graph has to fit A4 portrait inside its margins, with the header above it.
+  const double largest =
+      LargestGraphUnit(kA4PrintableWidthMm, kA4PrintableHeightMm, kPrintedHeaderMm);
+  unit->setRange(2.0, largest);
   unit->setSingleStep(0.5);
   unit->setDecimals(1);
   unit->setSuffix(Text(" mm"));
@@ -70,7 +81,13 @@ std::optional<PaperChoice> QtPaperDialogs::AskOptions(PaperQuestion question,
   (initial.blackAndWhite ? mono : colour)->setChecked(true);
 
   if (question == PaperQuestion::Export) form->addRow(Text("大きさ（PNG）"), scale);
-  if (question == PaperQuestion::Print) form->addRow(Text("1目盛りの長さ"), unit);
+  if (question == PaperQuestion::Print) {
+    form->addRow(Text("1目盛りの長さ"), unit);
+    auto* note = new QLabel(
+        QString::fromUtf8("A4 縦の用紙に入るのは %1 mm までです。").arg(largest, 0, 'f', 1));
+    note->setObjectName("lblUnitLimit");
+    form->addRow(note);
+  }
   if (question == PaperQuestion::Worksheet) form->addRow(Text("題名"), title);
   if (question != PaperQuestion::Worksheet) form->addRow(withList);
   form->addRow(colour);

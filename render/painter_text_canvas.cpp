@@ -9,6 +9,25 @@
 
 namespace kaznel {
 
+namespace {
+
+// The strip gives a character with its following space two cells of 8 pixels. A full-width
+// sign such as "≦" is wider than that in a Mincho face and would run into the next character,
+// so on paper it is narrowed to the two cells, less a pixel of air.
+constexpr double kTwoCells = 16.0;
+constexpr double kAir = 1.0;
+
+// The horizontal squeeze that keeps `line` ("≦ ", a character and its space) within its
+// cells; 1 for any other text.
+double Squeeze(const QFontMetricsF& metrics, const QString& line) {
+  const QString trimmed = line.trimmed();
+  if (trimmed.size() != 1 || line.size() < 2) return 1.0;
+  const double width = metrics.horizontalAdvance(trimmed);
+  return width > kTwoCells - kAir ? (kTwoCells - kAir) / width : 1.0;
+}
+
+}  // namespace
+
 PainterTextCanvas::PainterTextCanvas(QPainter* painter, const std::string& fontFamily, float points,
                                      QColor colour)
     : painter_(painter), font_(QString::fromStdString(fontFamily)), colour_(colour) {
@@ -35,11 +54,16 @@ void PainterTextCanvas::PrintText(const std::string& text) {
     const QString line =
         QString::fromUtf8(text.data() + begin, static_cast<qsizetype>(end - begin));
     if (!line.isEmpty()) {
-      right_ = std::max(right_, x_ + metrics.horizontalAdvance(line));
+      const double squeeze = Squeeze(metrics, line);
+      right_ = std::max(right_, x_ + squeeze * metrics.horizontalAdvance(line));
       if (painter_ != nullptr) {
+        painter_->save();
+        painter_->translate(x_, y_ + metrics.ascent());
+        painter_->scale(squeeze, 1.0);
         painter_->setFont(font_);
         painter_->setPen(colour_);
-        painter_->drawText(QPointF(x_, y_ + metrics.ascent()), line);
+        painter_->drawText(QPointF(0.0, 0.0), line);
+        painter_->restore();
       }
     }
     x_ = 0.0;
@@ -49,8 +73,6 @@ void PainterTextCanvas::PrintText(const std::string& text) {
   }
 }
 
-void PainterTextCanvas::SetFontSize(float points) {
-  font_.setPixelSize(DesignPixelSize(points));
-}
+void PainterTextCanvas::SetFontSize(float points) { font_.setPixelSize(DesignPixelSize(points)); }
 
 }  // namespace kaznel

@@ -1,10 +1,13 @@
 #include "render/paper_export.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -32,8 +35,54 @@ QByteArray EncodePng(const QImage& image) {
   return bytes;
 }
 
+// Dots per metre of an image at scale 1: a grid unit (16 pixels) prints 5 mm, 81.28 dpi.
+constexpr int kDotsPerMetrePerScale = 3200;
+
+// A font list that ends in a generic family: the named face, the faces it stands for here,
+// then serif for a Mincho face and sans-serif for the rest, so that a reader of the SVG
+// without any of them still gets a face of the right kind.
+QString SvgFontList(const QString& family) {
+  QStringList faces{family};
+  faces << QFont::substitutes(family);
+  const bool serif = faces.join(' ').contains(QStringLiteral("明朝")) ||
+                     faces.join(' ').contains(QStringLiteral("Serif"));
+  QStringList quoted;
+  for (const QString& face : faces) {
+    if (face == QStringLiteral("Sans Serif")) continue;  // Qt's own name for no face at all
+    quoted << QLatin1Char('\'') + face + QLatin1Char('\'');
+  }
+  quoted << (serif && family != QStringLiteral("Sans Serif") ? QStringLiteral("serif")
+                                                             : QStringLiteral("sans-serif"));
+  return quoted.join(QStringLiteral(", "));
+}
+
+// The generator's SVG with its size in millimetres at 5 mm a grid unit (it can only state whole
+// dots per inch) and its font lists completed.
+QByteArray FinishSvg(const QByteArray& generated, QSizeF size) {
+  QString svg = QString::fromUtf8(generated);
+  const auto mm = [](double pixels) {
+    return QString::number(pixels * kPdfMillimetresPerPixel, 'f', 3) + QStringLiteral("mm");
+  };
+  static const QRegularExpression sizeAttributes(
+      QStringLiteral(R"re(<svg width="[^"]*" height="[^"]*")re"));
+  svg.replace(sizeAttributes, QStringLiteral(R"re(<svg width="%1" height="%2")re")
+                                  .arg(mm(size.width()), mm(size.height())));
+  static const QRegularExpression fontFamily(QStringLiteral(R"re(font-family="([^"]*)")re"));
+  QString finished;
+  qsizetype from = 0;
+  for (auto it = fontFamily.globalMatch(svg); it.hasNext();) {
+    const auto match = it.next();
+    finished += svg.mid(from, match.capturedStart() - from);
+    finished += QStringLiteral(R"re(font-family="%1")re").arg(SvgFontList(match.captured(1)));
+    from = match.capturedEnd();
+  }
+  finished += svg.mid(from);
+  return finished.toUtf8();
+}
+
 QByteArray RenderSvg(const std::vector<PaperFormula>& formulas, const ExportOptions& options) {
-  const GraphLayout layout = LayOutGraph(formulas, options.style, options.withList);
+  const PaperStyle style = NumberedWhereColoursRepeat(options.style, formulas);
+  const GraphLayout layout = LayOutGraph(formulas, style, options.withList);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -45,27 +94,42 @@ QByteArray RenderSvg(const std::vector<PaperFormula>& formulas, const ExportOpti
   QPainter painter;
   if (!painter.begin(&svg)) return {};
   painter.setRenderHint(QPainter::Antialiasing);
-  PaintGraphPicture(painter, layout, formulas, options.style);
+  PaintGraphPicture(painter, layout, formulas, style);
   painter.end();
-  return bytes;
+  return FinishSvg(bytes, layout.size);
+}
+
+// A printable area 15 mm in from each edge of `paper`, portrait.
+QPageLayout PageLayoutFor(PaperSize paper) {
+  QPageSize::PageSizeId id = QPageSize::A4;
+  switch (paper) {
+    case PaperSize::A4:
+      id = QPageSize::A4;
+      break;
+    case PaperSize::A3:
+      id = QPageSize::A3;
+      break;
+    case PaperSize::Letter:
+      id = QPageSize::Letter;
+      break;
+  }
+  return QPageLayout(QPageSize(id), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                     QPageLayout::Millimeter);
 }
 
 QByteArray RenderPdf(const std::vector<PaperFormula>& formulas, const ExportOptions& options) {
-  const GraphLayout layout = LayOutGraph(formulas, options.style, options.withList);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter pdf(&buffer);
     pdf.setCreator(QString::fromUtf8(kCreator));
-    const QSizeF pageMm = layout.size * kPdfMillimetresPerPixel;
-    pdf.setPageLayout(QPageLayout(QPageSize(pageMm, QPageSize::Millimeter), QPageLayout::Portrait,
-                                  QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&pdf)) return {};
-    const double scale = pdf.resolution() / 25.4 * kPdfMillimetresPerPixel;
-    painter.scale(scale, scale);
-    PaintGraphPicture(painter, layout, formulas, options.style);
+    pdf.setPageLayout(PageLayoutFor(options.paper));
+    GraphPageOptions page;
+    page.unitMillimetres = 5.0;
+    page.withList = options.withList;
+    page.style = options.style;
+    if (!PaintGraphPage(pdf, formulas, page)) return {};
   }
   return bytes;
 }
@@ -86,12 +150,15 @@ std::optional<PaperFormat> PaperFormatForPath(const std::string& path) {
 }
 
 QImage RenderGraphImage(const std::vector<PaperFormula>& formulas, int scale, bool withList,
-                        const PaperStyle& style) {
+                        const PaperStyle& requested) {
+  const PaperStyle style = NumberedWhereColoursRepeat(requested, formulas);
   scale = std::clamp(scale, kMinExportScale, kMaxExportScale);
   const GraphLayout layout = LayOutGraph(formulas, style, withList);
   QImage image(static_cast<int>(std::ceil(layout.size.width() * scale)),
                static_cast<int>(std::ceil(layout.size.height() * scale)), QImage::Format_RGB32);
   image.fill(Qt::white);
+  image.setDotsPerMeterX(kDotsPerMetrePerScale * scale);
+  image.setDotsPerMeterY(kDotsPerMetrePerScale * scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
@@ -121,8 +188,7 @@ QByteArray ExportWorksheet(const std::vector<PaperFormula>& formulas,
     QPdfWriter pdf(&buffer);
     pdf.setCreator(QString::fromUtf8(kCreator));
     pdf.setTitle(QString::fromStdString(options.title));
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    pdf.setPageLayout(PageLayoutFor(options.paper));
     if (!PaintWorksheet(pdf, formulas, options)) return {};
   }
   return bytes;

@@ -25,6 +25,8 @@ struct ExportOptions {
   int scale = 1;
   bool withList = false;
   PaperStyle style;
+  // PDF only: the page the graph is drawn on at 5 mm a grid unit, the list below it.
+  PaperSize paper = PaperSize::A4;
 };
 
 // The graph (and the list) as an RGB image at `scale` screen-pixel sizes, antialiased.
@@ -32,7 +34,8 @@ QImage RenderGraphImage(const std::vector<PaperFormula>& formulas, int scale, bo
                         const PaperStyle& style);
 
 // The whole file content of an exported graph: PNG pixels, an SVG drawing in the screen's
-// pixel units, or a one-page PDF at 5 mm per grid unit. Empty only if encoding failed.
+// pixel units, or a PDF on `paper` at 5 mm per grid unit (the list continued on further pages
+// when it is long). Empty only if encoding failed.
 QByteArray ExportGraph(const std::vector<PaperFormula>& formulas, const ExportOptions& options);
 
 // The two-page worksheet PDF as bytes; empty if it could not be drawn.

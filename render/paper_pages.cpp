@@ -5,8 +5,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
+#include "render/paper_layout.h"
 #include "render/plot_geometry.h"
 
 namespace kaznel {
@@ -15,13 +17,23 @@ namespace {
 
 // Rows of a list beside the default graph; worksheets choose larger ones when they fit.
 constexpr double kRowMillimetres = 9.0;
-constexpr int kListColumns = 3;
 constexpr double kGapMillimetres = 8.0;
 constexpr const char* kHeadingFont = "ＭＳ 明朝";
 constexpr const char* kQuestionHeading = "問題";
 constexpr const char* kAnswerHeading = "解答";
 constexpr const char* kNameLabel = "名前";
 constexpr const char* kDateLabel = "日付";
+
+constexpr double kTitleGapMillimetres = 5.0;
+constexpr double kTitleLineSpacing = 1.05;
+
+// The headings' face, `heightMm` high, in tenths of a millimetre (the pages' text unit).
+QFont HeadingFont(double heightMm) {
+  QFont font(QString::fromUtf8(kHeadingFont));
+  font.setBold(true);
+  font.setPixelSize(static_cast<int>(std::lround(heightMm * 10.0)));
+  return font;
+}
 
 // A painter on a paged device that places things in millimetres from the printable area's
 // top-left corner.
@@ -48,13 +60,17 @@ class MillimetrePage {
     painter_.restore();
   }
 
+  // The width in millimetres of `text` `heightMm` high.
+  double TextWidth(const std::string& text, double heightMm) const {
+    return QFontMetricsF(HeadingFont(heightMm)).horizontalAdvance(QString::fromUtf8(text.c_str())) /
+           10.0;
+  }
+
   // Text `heightMm` high (the font's pixel size) with its top-left (or, right-aligned, its
   // top-right) corner at `at`.
   void Text(QPointF at, const std::string& text, double heightMm, bool alignRight = false) {
     At(at, 0.1, [&](QPainter& p) {
-      QFont font(QString::fromUtf8(kHeadingFont));
-      font.setBold(true);
-      font.setPixelSize(static_cast<int>(std::lround(heightMm * 10.0)));
+      const QFont font = HeadingFont(heightMm);
       const QFontMetricsF metrics(font);
       const QString line = QString::fromUtf8(text.c_str());
       const double x = alignRight ? -metrics.horizontalAdvance(line) : 0.0;
@@ -88,74 +104,143 @@ double PlaceGraph(MillimetrePage& page, double top, double unitMm,
   return top + side;
 }
 
-// The list in up to three columns from `top`, continued on new pages; false when a new page
-// could not be started.
-bool PlaceList(MillimetrePage& page, double top, double rowMm,
+// The rows' widths in row pixels: with a writing line, each row is as wide as its answer or
+// the line, whichever is longer, so that both pages of a worksheet share one layout.
+std::vector<double> RowWidths(const std::vector<PaperFormula>& formulas, const PaperStyle& style,
+                              bool withWritingLine) {
+  std::vector<double> widths;
+  widths.reserve(formulas.size());
+  for (const PaperFormula& formula : formulas) {
+    double width = FormulaRowWidth(formula, style, RowContent::Formula);
+    if (withWritingLine) {
+      width = std::max(width, FormulaRowWidth(formula, style, RowContent::WritingLine));
+    }
+    widths.push_back(width);
+  }
+  return widths;
+}
+
+// The list at the places of `layout`, its first page being the current one; false when a new
+// page could not be started.
+bool PlaceList(MillimetrePage& page, const ListLayout& layout,
                const std::vector<PaperFormula>& formulas, const PaperStyle& style,
                RowContent content) {
-  const double columnWidth = page.Size().width() / kListColumns;
-  const double mmPerPixel = rowMm / kPaperRowHeight;
-  double y = top;
-  int column = 0;
-  for (const PaperFormula& formula : formulas) {
-    if (y + rowMm > page.Size().height() + 1e-6) {
-      y = top;
-      if (++column == kListColumns) {
-        if (!page.NewPage()) return false;
-        column = 0;
-        y = top = 0.0;
-      }
+  int current = 0;
+  for (std::size_t i = 0; i < formulas.size(); ++i) {
+    const ListRowPlace& place = layout.rows[i];
+    for (; current < place.page; ++current) {
+      if (!page.NewPage()) return false;
     }
-    page.At(QPointF(column * columnWidth, y), mmPerPixel,
-            [&](QPainter& p) { PaintFormulaRow(p, QPointF(0.0, 0.0), formula, style, content); });
-    y += rowMm;
+    page.At(QPointF(place.xMm, place.yMm), layout.mmPerPixel, [&](QPainter& p) {
+      PaintFormulaRow(p, QPointF(0.0, 0.0), formulas[i], style, content, layout.columnPixels);
+    });
   }
   return true;
 }
 
-// Title, date and name line, with the page's heading at the top right; returns the y below.
-double PlaceHeader(MillimetrePage& page, const WorksheetOptions& options, const char* heading) {
+ListArea AreaBelow(const MillimetrePage& page, double top) {
+  return {page.Size().width(), page.Size().height(), top};
+}
+
+constexpr double kHeaderMillimetres = 24.0;
+
+// Worksheet sizes from the largest: grid unit and row height in millimetres.
+constexpr std::pair<double, double> kWorksheetSizes[] = {
+    {7.0, 11.0}, {6.0, 10.0}, {5.0, 8.8}, {5.0, 7.5}, {4.5, 7.0}};
+
+double ListTop(double graphTop, double unitMm) {
+  return graphTop + 2.0 * kGridHalfExtent * unitMm + kGapMillimetres;
+}
+
+// Title, date and name line, with the page's heading (if any) at the top right.
+void PlaceHeader(MillimetrePage& page, const std::string& titleText, const std::string& date,
+                 const char* heading) {
   const double width = page.Size().width();
-  page.Text({0.0, 0.0}, options.title, 7.0);
-  page.Text({width, 0.0}, heading, 7.0, true);
+  double room = width;
+  if (heading != nullptr) {
+    page.Text({width, 0.0}, heading, 7.0, true);
+    room -= page.TextWidth(heading, 7.0) + kTitleGapMillimetres;
+  }
+  const TitleLines title = FitTitle(
+      titleText, room, [&](const std::string& text, double h) { return page.TextWidth(text, h); });
+  for (std::size_t i = 0; i < title.lines.size(); ++i) {
+    page.Text({0.0, static_cast<double>(i) * title.heightMm * kTitleLineSpacing}, title.lines[i],
+              title.heightMm);
+  }
   page.Line({0.0, 10.0}, {width, 10.0}, 0.4);
-  page.Text({0.0, 13.0}, std::string(kDateLabel) + "  " + options.date, 4.5);
+  page.Text({0.0, 13.0}, std::string(kDateLabel) + "  " + date, 4.5);
   page.Text({width * 0.5, 13.0}, kNameLabel, 4.5);
   page.Line({width * 0.5 + 12.0, 18.5}, {width, 18.5}, 0.3);
-  return 24.0;
 }
 
 }  // namespace
+
+std::string UnprintableCharacters(const std::string& text) {
+  const QFontMetricsF metrics(HeadingFont(7.0));
+  std::string missing;
+  for (const char32_t c : QString::fromUtf8(text.c_str()).toStdU32String()) {
+    if (c == U'\n' || c == U'\r' || c == U' ' || metrics.inFontUcs4(c)) continue;
+    const QString one = QString::fromUcs4(&c, 1);
+    if (missing.find(one.toStdString()) == std::string::npos) missing += one.toStdString();
+  }
+  return missing;
+}
+
+std::optional<PaperSize> PaperSizeNamed(const std::string& name) {
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower == "a4") return PaperSize::A4;
+  if (lower == "a3") return PaperSize::A3;
+  if (lower == "letter") return PaperSize::Letter;
+  return std::nullopt;
+}
 
 bool PaintGraphPage(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
                     const GraphPageOptions& options) {
   MillimetrePage page(device);
   if (!page.Begin()) return false;
-  const double below =
-      PlaceGraph(page, kGapMillimetres, options.unitMillimetres, formulas, options.style);
+  const PaperStyle style = NumberedWhereColoursRepeat(options.style, formulas);
+  double top = kGapMillimetres;
+  if (!options.title.empty()) {
+    PlaceHeader(page, options.title, options.date, nullptr);
+    top = kHeaderMillimetres;
+  }
+  // A unit too large for this paper would cut the graph off: the largest that fits is used.
+  const double unit =
+      std::min(options.unitMillimetres,
+               LargestGraphUnit(page.Size().width(), page.Size().height(), top + kGapMillimetres));
+  const double below = PlaceGraph(page, top, unit, formulas, style);
   if (!options.withList) return true;
-  return PlaceList(page, below + kGapMillimetres, kRowMillimetres, formulas, options.style,
-                   RowContent::Formula);
+  const ListLayout layout = LayOutList(RowWidths(formulas, style, false), kRowMillimetres,
+                                       AreaBelow(page, below + kGapMillimetres));
+  return PlaceList(page, layout, formulas, style, RowContent::Formula);
 }
 
 bool PaintWorksheet(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
                     const WorksheetOptions& options) {
   MillimetrePage page(device);
   if (!page.Begin()) return false;
-  // Up to 24 formulas (eight rows of three) fit beside a 7 mm graph on A4; a full list of 45
-  // needs the room of a 5 mm graph and smaller rows.
-  const bool shortList = formulas.size() <= 24;
-  const double unitMm = shortList ? 7.0 : 5.0;
-  const double rowMm = shortList ? 11.0 : 8.8;
   PaperStyle style;
   style.blackAndWhite = options.blackAndWhite;
   style.numbered = true;
+  // The largest graph and rows with which the whole list still fits below the graph; a list
+  // that fits with none of them goes on at the smallest onto further pages.
+  const std::vector<double> widths = RowWidths(formulas, style, true);
+  const double headerMm = kHeaderMillimetres;
+  double unitMm = 0.0;
+  ListLayout layout;
+  for (const auto& [unit, row] : kWorksheetSizes) {
+    unitMm = unit;
+    layout = LayOutList(widths, row, AreaBelow(page, ListTop(headerMm, unit)));
+    if (layout.pages == 1) break;
+  }
   for (const auto& [heading, content] : {std::pair{kQuestionHeading, RowContent::WritingLine},
                                          std::pair{kAnswerHeading, RowContent::Formula}}) {
     if (content == RowContent::Formula && !page.NewPage()) return false;
-    const double top = PlaceHeader(page, options, heading);
-    const double below = PlaceGraph(page, top, unitMm, formulas, style);
-    if (!PlaceList(page, below + kGapMillimetres, rowMm, formulas, style, content)) return false;
+    PlaceHeader(page, options.title, options.date, heading);
+    PlaceGraph(page, headerMm, unitMm, formulas, style);
+    if (!PlaceList(page, layout, formulas, style, content)) return false;
   }
   return true;
 }

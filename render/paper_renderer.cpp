@@ -2,19 +2,21 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 #include "core/formula_strip.h"
 #include "core/geometry.h"
 #include "core/palette.h"
 #include "render/painter_text_canvas.h"
+#include "render/paper_badges.h"
 #include "render/paper_curve.h"
+#include "render/paper_palette.h"
 #include "render/plot_geometry.h"
 
 namespace kaznel {
@@ -26,16 +28,19 @@ namespace {
 constexpr double kGridPixels = kGridSidePixels;
 constexpr double kGridLineWidth = 1.0;
 constexpr double kCurveWidth = 2.0;
+constexpr double kContinuationWidth = 1.0;
 constexpr double kMarkerRadius = 3.0;
 constexpr double kLabelPixels = 18.0;  // 13.5 points at 96 dpi, as on the screen
 constexpr double kNumberRadius = 8.0;
 constexpr double kNumberPixels = 11.0;
-constexpr double kNumberOffset = 13.0;
-constexpr double kSampleWidth = 48.0;
+// A legend sample: one full period of the longest dash pattern at the curve's pen width.
+constexpr double kSampleWidth = 60.0;
 constexpr double kSampleGap = 8.0;
 constexpr double kNumberColumn = 2.0 * kNumberRadius + 6.0;
 constexpr double kWritingLineWidth = 240.0;
 constexpr double kRowGap = 16.0;
+// Width to height that a picture with its list comes nearest to.
+constexpr double kListPictureShape = 1.5;
 constexpr double kMargin = 8.0;
 // The picture's grid starts half a pixel in, so that at a whole scale every grid line covers
 // whole device pixels, as the screen's lines cover whole screen pixels.
@@ -54,18 +59,21 @@ QColor GridColour(int i, const PaperStyle& style) {
 }
 
 QColor CurveColour(int index, const PaperStyle& style) {
-  return style.blackAndWhite ? QColor(Qt::black) : ToQColor(ColorForIndex(index));
+  return style.blackAndWhite ? QColor(Qt::black) : ToQColor(PaperCurveColour(index));
 }
 
 // Every formula of a full list gets a pattern of its own: index 0 solid, the others a dash
 // of one of five lengths, one of three gaps, followed by none, one or two dots (in pen widths).
+// The longest period (a dash of 12, two dots, three gaps of 5: 29 pen widths) fits within a
+// legend sample, so that every sample shows its whole pattern.
+constexpr qreal kDashes[] = {2, 4, 6, 9, 12};
+constexpr qreal kGaps[] = {2, 3.5, 5};
+static_assert((kDashes[4] + 3 * kGaps[2] + 2) * kCurveWidth <= kSampleWidth);
 QList<qreal> DashPattern(int index) {
   if (index <= 0) return {};
   const int m = (index - 1) % 45;
-  constexpr qreal kDash[] = {4, 8, 12, 16, 24};
-  constexpr qreal kGap[] = {3, 5, 7};
-  const qreal dash = kDash[(m / 3) % 5];
-  const qreal gap = kGap[(m / 15) % 3];
+  const qreal dash = kDashes[(m / 3) % 5];
+  const qreal gap = kGaps[(m / 15) % 3];
   QList<qreal> pattern{dash, gap};
   for (int dot = 0; dot < m % 3; ++dot) pattern << 1 << gap;
   return pattern;
@@ -97,26 +105,6 @@ void PaintNumber(QPainter& painter, QPointF centre, int number) {
   painter.drawText(box, Qt::AlignCenter, QString::number(number));
 }
 
-// Beside the curve's end, inside the grid and clear of the numbers placed so far where possible.
-QPointF PlaceNumber(QPointF anchor, const std::vector<QPointF>& placed) {
-  const QPointF offsets[] = {{kNumberOffset, -kNumberOffset}, {-kNumberOffset, -kNumberOffset},
-                             {kNumberOffset, kNumberOffset},  {-kNumberOffset, kNumberOffset},
-                             {0, -1.4 * kNumberOffset},       {0, 1.4 * kNumberOffset}};
-  std::optional<QPointF> fallback;
-  for (const QPointF& offset : offsets) {
-    const QPointF c = anchor + offset;
-    const double lo = kNumberRadius;
-    const double hi = kGridPixels - kNumberRadius;
-    if (c.x() < lo || c.x() > hi || c.y() < lo || c.y() > hi) continue;
-    if (!fallback) fallback = c;
-    const bool clear = std::none_of(placed.begin(), placed.end(), [&](QPointF other) {
-      return std::hypot(other.x() - c.x(), other.y() - c.y()) < 2.0 * kNumberRadius + 1.0;
-    });
-    if (clear) return c;
-  }
-  return fallback.value_or(anchor);
-}
-
 bool Numbered(const PaperStyle& style) { return style.numbered || style.blackAndWhite; }
 
 // The strip's typesetting of `text` on `canvas` (column 1 at x 8, row 1 at y 16).
@@ -128,7 +116,39 @@ double TextColumn(const PaperStyle& style) {
   return kSampleWidth + kSampleGap + (Numbered(style) ? kNumberColumn : 0.0);
 }
 
+// Outside a bounded domain the parabola goes on, as on the screen, but lightly: a thin dotted
+// line in a pale tint of the curve's colour, so that the domain itself stands out.
+void PaintContinuation(QPainter& painter, const PaperFormula& formula, const PaperStyle& style) {
+  FormulaRecord record = formula.record;
+  if (!IsValid(record)) return;
+  OrderBounds(record);
+  QColor pale = CurveColour(formula.index, style);
+  pale = QColor::fromRgbF(0.6f + 0.4f * pale.redF(), 0.6f + 0.4f * pale.greenF(),
+                          0.6f + 0.4f * pale.blueF());
+  painter.setPen(QPen(pale, kContinuationWidth, Qt::DotLine, Qt::RoundCap));
+  painter.setBrush(Qt::NoBrush);
+  if (HasLowerBound(record)) {
+    FormulaRecord before = record;
+    before.DomainLow = kNoLowerBound;
+    before.DomainHigh = record.DomainLow;
+    for (const QPainterPath& piece : BuildPaperCurve(before).pieces) painter.drawPath(piece);
+  }
+  if (HasUpperBound(record)) {
+    FormulaRecord after = record;
+    after.DomainLow = record.DomainHigh;
+    after.DomainHigh = kNoUpperBound;
+    for (const QPainterPath& piece : BuildPaperCurve(after).pieces) painter.drawPath(piece);
+  }
+}
+
 }  // namespace
+
+PaperStyle NumberedWhereColoursRepeat(PaperStyle style, const std::vector<PaperFormula>& formulas) {
+  for (const PaperFormula& formula : formulas) {
+    if (PaperColoursRepeat(formula.index + 1)) style.numbered = true;
+  }
+  return style;
+}
 
 void PaintGraph(QPainter& painter, QPointF origin, const std::vector<PaperFormula>& formulas,
                 const PaperStyle& style) {
@@ -156,9 +176,11 @@ void PaintGraph(QPainter& painter, QPointF origin, const std::vector<PaperFormul
                      QString::fromUtf8(label.text));
   }
 
-  std::vector<std::pair<QPointF, int>> anchors;
+  std::vector<FormulaRecord> numbered;
+  std::vector<int> numbers;
   for (const PaperFormula& formula : formulas) {
     if (!formula.shown) continue;
+    PaintContinuation(painter, formula, style);
     const PaperCurve curve = BuildPaperCurve(formula.record);
     painter.setPen(CurvePen(formula.index, style, kCurveWidth));
     painter.setBrush(Qt::NoBrush);
@@ -169,13 +191,22 @@ void PaintGraph(QPainter& painter, QPointF origin, const std::vector<PaperFormul
     for (const QPointF& marker : curve.markers) {
       painter.drawEllipse(marker, kMarkerRadius, kMarkerRadius);
     }
-    if (curve.labelAnchor) anchors.emplace_back(*curve.labelAnchor, formula.index + 1);
+    numbered.push_back(formula.record);
+    numbers.push_back(formula.index + 1);
   }
   if (Numbered(style)) {
-    std::vector<QPointF> placed;
-    for (const auto& [anchor, number] : anchors) {
-      placed.push_back(PlaceNumber(anchor, placed));
-      PaintNumber(painter, placed.back(), number);
+    const auto places = PlaceBadges(numbered, kNumberRadius);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      if (!places[i]) continue;
+      const QPointF centre(places[i]->centre.x, places[i]->centre.y);
+      if (places[i]->leader) {
+        // A thin leader from the curve to the badge's rim.
+        const QPointF from(places[i]->onCurve.x, places[i]->onCurve.y);
+        const QLineF toCentre(from, centre);
+        painter.setPen(QPen(Qt::black, 0.75));
+        painter.drawLine(QLineF(from, toCentre.pointAt(1.0 - kNumberRadius / toCentre.length())));
+      }
+      PaintNumber(painter, centre, numbers[i]);
     }
   }
   painter.restore();
@@ -188,11 +219,11 @@ double FormulaRowWidth(const PaperFormula& formula, const PaperStyle& style, Row
     Typeset(measure, formula.text);
     text = measure.Right();
   }
-  return TextColumn(style) + text + kRowGap;
+  return TextColumn(style) + text;
 }
 
 void PaintFormulaRow(QPainter& painter, QPointF at, const PaperFormula& formula,
-                     const PaperStyle& style, RowContent content) {
+                     const PaperStyle& style, RowContent content, double columnPixels) {
   painter.save();
   painter.translate(at);
   const double middle = kPaperRowHeight / 2.0;
@@ -214,8 +245,9 @@ void PaintFormulaRow(QPainter& painter, QPointF at, const PaperFormula& formula,
     Typeset(canvas, formula.text);
   } else {
     painter.setPen(QPen(Qt::black, 1.0));
+    const double length = std::max(kWritingLineWidth, columnPixels - TextColumn(style));
     painter.drawLine(QPointF(8.0, kPaperRowHeight - 10.0),
-                     QPointF(8.0 + kWritingLineWidth, kPaperRowHeight - 10.0));
+                     QPointF(8.0 + length, kPaperRowHeight - 10.0));
   }
   painter.restore();
 }
@@ -229,18 +261,28 @@ GraphLayout LayOutGraph(const std::vector<PaperFormula>& formulas, const PaperSt
   const int count = static_cast<int>(formulas.size());
   if (!withList || count == 0) return layout;
 
-  // Up to three columns as high as the graph; a longer list makes the columns longer.
-  const int fitting = static_cast<int>((kGridPixels + 1.0) / kPaperRowHeight);
-  layout.rowsPerColumn = std::max(fitting, (count + 2) / 3);
-  const int columns = (count + layout.rowsPerColumn - 1) / layout.rowsPerColumn;
   for (const PaperFormula& formula : formulas) {
-    layout.columnWidth =
-        std::max(layout.columnWidth, FormulaRowWidth(formula, style, RowContent::Formula));
+    layout.columnWidth = std::max(layout.columnWidth,
+                                  FormulaRowWidth(formula, style, RowContent::Formula) + kRowGap);
   }
   layout.listOrigin = QPointF(graphSide + kMargin, kGridInset);
-  const double listHeight = kGridInset + layout.rowsPerColumn * kPaperRowHeight + kGridInset;
-  layout.size = QSizeF(std::ceil(layout.listOrigin.x() + columns * layout.columnWidth + kMargin),
-                       std::ceil(std::max(graphSide, listHeight)));
+  // As many columns as give the picture the proportions nearest 3:2, so that a long list is
+  // neither a tall strip nor a long band; the graph's height is filled first.
+  const int fitting = static_cast<int>((kGridPixels + 1.0) / kPaperRowHeight);
+  double bestMisfit = INFINITY;
+  for (int columns = 1; columns <= count; ++columns) {
+    const int rows = std::max(std::min(fitting, count), (count + columns - 1) / columns);
+    const int used = (count + rows - 1) / rows;
+    const QSizeF size(
+        std::ceil(layout.listOrigin.x() + used * layout.columnWidth + kMargin),
+        std::ceil(std::max(graphSide, kGridInset + rows * kPaperRowHeight + kGridInset)));
+    const double misfit = std::fabs(std::log(size.width() / size.height() / kListPictureShape));
+    if (misfit < bestMisfit - 1e-9) {
+      bestMisfit = misfit;
+      layout.rowsPerColumn = rows;
+      layout.size = size;
+    }
+  }
   return layout;
 }
 

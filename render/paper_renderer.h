@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/formula_record.h"
+#include "render/paper_layout.h"
 
 class QPainter;
 
@@ -29,6 +30,10 @@ struct PaperStyle {
   bool numbered = false;
 };
 
+// `style` numbered where the list's colours repeat (a formula past the paper palette's
+// length), so that two curves of one colour are still told apart.
+PaperStyle NumberedWhereColoursRepeat(PaperStyle style, const std::vector<PaperFormula>& formulas);
+
 // What a row of the formula list shows after its legend sample and number.
 enum class RowContent { Formula, WritingLine };
 
@@ -41,15 +46,17 @@ enum class RowContent { Formula, WritingLine };
 void PaintGraph(QPainter& painter, QPointF origin, const std::vector<PaperFormula>& formulas,
                 const PaperStyle& style);
 
-// Height of one formula row, and the width a row needs for `formula`.
-inline constexpr double kPaperRowHeight = 48.0;
+// Height of one formula row, and the width a row needs for `formula`: its sample, number and
+// typeset text, or the shortest line to write on.
+inline constexpr double kPaperRowHeight = kListRowPixels;
 double FormulaRowWidth(const PaperFormula& formula, const PaperStyle& style, RowContent content);
 
 // One row of the formula list with its top-left corner at `at`: a colour bar (or the dash
 // pattern), the number where numbered or black and white, then the formula typeset as on the
-// strip or a line to write it on.
+// strip or a line to write it on, which runs to `columnPixels` from the row's start where that
+// is longer than the shortest line.
 void PaintFormulaRow(QPainter& painter, QPointF at, const PaperFormula& formula,
-                     const PaperStyle& style, RowContent content);
+                     const PaperStyle& style, RowContent content, double columnPixels = 0.0);
 
 // The graph with the formula list beside it, for images and single PDF pages.
 struct GraphLayout {

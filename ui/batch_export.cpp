@@ -14,6 +14,7 @@
 #include "render/paper_export.h"
 #include "ui/command_line.h"
 #include "ui/paper_output.h"
+#include "ui/program_folders.h"
 
 namespace kaznel {
 
@@ -29,6 +30,15 @@ std::string OneLine(std::string text) {
     if (c == '\r' || c == '\n') c = ' ';
   }
   return text;
+}
+
+// A unit's Japanese title where the file is one of the units, else the file's base name.
+std::string DefaultTitle(const BatchRequest& request) {
+  const QFileInfo input(QString::fromStdString(request.input));
+  for (const CatalogUnit& unit : request.units.units) {
+    if (QFileInfo(QString::fromStdString(unit.path)) == input) return unit.title;
+  }
+  return input.completeBaseName().toStdString();
 }
 
 }  // namespace
@@ -54,16 +64,28 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
     return 1;
   }
   const std::vector<PaperFormula> formulas = PaperFormulasOf(read.Value().formulas);
+  // As in the window: a worksheet needs formulas, and a file holding more than the list does
+  // gives its first ones, with the same warning.
+  if (request.worksheet && formulas.empty()) {
+    return fail(request.input + ": " + messages::NothingForWorksheet().text);
+  }
+  if (read.Value().formulasInFile > kFormulaCapacity) {
+    errors << "kaznel: "
+           << OneLine(messages::TooManyFormulasLine(request.input, read.Value().formulasInFile))
+           << '\n';
+  }
 
   QByteArray bytes;
   if (request.worksheet) {
     WorksheetOptions options;
-    options.title =
-        request.title.empty()
-            ? QFileInfo(QString::fromStdString(request.input)).completeBaseName().toStdString()
-            : request.title;
+    options.title = request.title.empty() ? DefaultTitle(request) : request.title;
+    if (const std::string unprintable = UnprintableCharacters(options.title);
+        !unprintable.empty()) {
+      return fail(request.output + ": " + messages::UnprintableTitle(unprintable).text);
+    }
     options.date = request.date;
     options.blackAndWhite = request.blackAndWhite;
+    options.paper = request.paper;
     bytes = ExportWorksheet(formulas, options);
   } else {
     ExportOptions options;
@@ -71,6 +93,7 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
     options.scale = request.scale;
     options.withList = request.withList;
     options.style.blackAndWhite = request.blackAndWhite;
+    options.paper = request.paper;
     bytes = ExportGraph(formulas, options);
   }
   if (const int error = WriteWholeFile(request.output, bytes); error != file_error::kNone) {
@@ -107,6 +130,9 @@ int BatchMain(int argc, char** argv) {
     std::cerr << commandLine.err.toStdString();
     return commandLine.exitCode;
   }
+  for (const QString& warning : commandLine.warnings) {
+    std::cerr << "kaznel: " << warning.toStdString() << '\n';
+  }
   InstallFontSubstitutions();
   BatchRequest request;
   request.input = commandLine.file.toStdString();
@@ -117,6 +143,9 @@ int BatchMain(int argc, char** argv) {
   request.blackAndWhite = commandLine.blackAndWhite;
   request.withList = commandLine.withList;
   request.title = commandLine.title.toStdString();
+  request.paper = PaperSizeNamed(commandLine.paper.toStdString()).value_or(PaperSize::A4);
+  request.units = ReadUnitCatalog(UnitFoldersOfThisRun(
+      FindMaterialDirectory(QCoreApplication::applicationDirPath().toStdString())));
   request.date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString();
   return RunBatch(request, std::cerr);
 }

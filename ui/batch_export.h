@@ -3,6 +3,9 @@
 #include <ostream>
 #include <string>
 
+#include "files/unit_catalog.h"
+#include "render/paper_pages.h"
+
 namespace kaznel {
 
 // A batch run from the command line: the formula file `input` exported to `output` without a
@@ -14,8 +17,10 @@ struct BatchRequest {
   int scale = 1;           // PNG only, 1..8
   bool blackAndWhite = false;
   bool withList = false;
-  std::string title;  // worksheet title; the file's base name when empty
+  std::string title;  // worksheet title; when empty, the unit's title or the file's base name
+  UnitCatalog units;  // the lesson units, whose files carry their titles
   std::string date;   // worksheet date as printed
+  PaperSize paper = PaperSize::A4;  // a PDF's paper
 };
 
 // Loads `input` and writes `output` (type by extension, .pdf for a worksheet). Returns 0, or 1

@@ -4,10 +4,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 
 #include "app/messages.h"
 #include "app/version.h"
 #include "files/unit_catalog.h"
+#include "render/paper_export.h"
+#include "render/paper_pages.h"
 #include "ui/main_window.h"
 #include "ui/program_folders.h"
 #include "ui/zoom_setting.h"
@@ -17,6 +21,27 @@ namespace kaznel {
 namespace {
 
 constexpr int kUsageError = 2;
+
+// The program's own options as the usage lists them; Qt's stay out of it.
+struct ProgramOption {
+  const char* name;
+  const char* value;  // the value's name; nullptr for a switch
+  const char* meaning;
+};
+constexpr ProgramOption kProgramOptions[] = {
+    {"export", "OUT", "FILE のグラフを OUT (.png, .svg, .pdf) に書き出して終わります。"},
+    {"worksheet", "OUT", "FILE の問題と解答のワークシートを OUT (.pdf) に書き出して終わります。"},
+    {"scale", "N",
+     "--export では PNG の大きさで、画面の N 倍 (1 から 8)。それ以外では、この回の"
+     "ウィンドウの倍率 100, 150, 200, 300 (%)。"},
+    {"paper", "SIZE", "PDF の用紙: A4 (はじめから), A3, Letter。"},
+    {"bw", nullptr, "白黒: 色のかわりに線の模様と番号で曲線を見分けます。"},
+    {"with-list", nullptr, "グラフの横に式の一覧を付けます。"},
+    {"title", "TEXT", "ワークシートの題。"},
+    {"list-units", nullptr, "学習の単元を、1行に1つ (番号、題、ファイル) 書いて終わります。"},
+    {"help", nullptr, "この使い方を書いて終わります。"},
+    {"version", nullptr, "版を書いて終わります。"},
+};
 constexpr int kMaxScale = 8;
 
 QString VersionText() { return QStringLiteral("Kaznel %1\n").arg(QLatin1String(kVersion)); }
@@ -49,13 +74,36 @@ void ListUnits(CommandLine& result) {
 
 }  // namespace
 
+QString UsageText() {
+  QString text = QStringLiteral(
+      "使い方: kaznel [オプション] [FILE]\n"
+      "Kaznel: 格子の上の点から、二次関数のグラフをかきます。\n"
+      "FILE は、はじめに開く式のファイル (*.usd, *.dat) です。\n\n"
+      "オプション:\n");
+  QStringList lines;
+  qsizetype width = 0;
+  for (const ProgramOption& option : kProgramOptions) {
+    QString left = QStringLiteral("  --") + QString::fromLatin1(option.name);
+    if (option.value != nullptr) left += QLatin1Char(' ') + QString::fromLatin1(option.value);
+    width = std::max(width, left.size());
+    lines << left;
+  }
+  for (std::size_t i = 0; i < std::size(kProgramOptions); ++i) {
+    text += lines[static_cast<qsizetype>(i)].leftJustified(width + 2) +
+            QString::fromUtf8(kProgramOptions[i].meaning) + QLatin1Char('\n');
+  }
+  return text;
+}
+
 void BuildCommandLineParser(QCommandLineParser& parser) {
-  parser.setApplicationDescription(
-      QStringLiteral("Kaznel: the graphs of quadratic functions, drawn from points on a grid."));
   // Qt's own options are single-dash words (-platform, -style); -h and -v still work.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.addHelpOption();
-  parser.addVersionOption();
+  // -h and -v as short forms; the long ones come from the option table.
+  for (const char* name : {"h", "v", "help-all"}) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
   // Qt's application object takes these options away before the program reads the rest. They
   // are known here too, so that the command line can be judged before a window system is
   // opened; they never show in the usage.
@@ -71,27 +119,15 @@ void BuildCommandLineParser(QCommandLineParser& parser) {
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
   }
-  parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("A formula file (*.usd, *.dat) to open at start."),
-                               QStringLiteral("[FILE]"));
-  parser.addOptions({
-      {QStringLiteral("export"),
-       QStringLiteral("Write the graph of FILE to OUT (.png, .svg or .pdf) and end."),
-       QStringLiteral("OUT")},
-      {QStringLiteral("worksheet"),
-       QStringLiteral("Write the question and answer worksheet of FILE to OUT.pdf and end."),
-       QStringLiteral("OUT")},
-      {QStringLiteral("scale"),
-       QStringLiteral("With --export: PNG size, N times the screen's (1 to 8). Otherwise: zoom "
-                      "of the windows for this run, 100, 150, 200 or 300 (%)."),
-       QStringLiteral("N"), QStringLiteral("1")},
-      {QStringLiteral("bw"),
-       QStringLiteral("Black and white: dash patterns and numbers in place of colours.")},
-      {QStringLiteral("with-list"), QStringLiteral("Put the formula list beside the graph.")},
-      {QStringLiteral("title"), QStringLiteral("Title of the worksheet."), QStringLiteral("TEXT")},
-      {QStringLiteral("list-units"),
-       QStringLiteral("Print the lesson units, one a line: position, title and file; then end.")},
-  });
+  parser.addPositionalArgument(QStringLiteral("FILE"), QString(), QStringLiteral("[FILE]"));
+  for (const ProgramOption& option : kProgramOptions) {
+    if (option.value == nullptr) {
+      parser.addOption({QString::fromLatin1(option.name), QString()});
+    } else {
+      parser.addOption(
+          {QString::fromLatin1(option.name), QString(), QString::fromLatin1(option.value)});
+    }
+  }
 }
 
 CommandLine InterpretCommandLine(const QStringList& arguments) {
@@ -101,16 +137,17 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   const auto usageError = [&](const QString& why) {
     result.exitNow = true;
     result.exitCode = kUsageError;
-    result.err = why + QStringLiteral("\n\n") + parser.helpText();
+    result.err = why + QStringLiteral("\n\n") + UsageText();
     return result;
   };
   if (!parser.parse(arguments)) return usageError(parser.errorText());
-  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("h")) ||
+      parser.isSet(QStringLiteral("help-all"))) {
     result.exitNow = true;
-    result.out = parser.helpText();
+    result.out = UsageText();
     return result;
   }
-  if (parser.isSet(QStringLiteral("version"))) {
+  if (parser.isSet(QStringLiteral("version")) || parser.isSet(QStringLiteral("v"))) {
     result.exitNow = true;
     result.out = VersionText();
     return result;
@@ -123,6 +160,12 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   if (files.size() > 1) return usageError(QStringLiteral("Only one FILE can be opened."));
   if (!files.isEmpty()) result.file = files.front();
 
+  // An option given twice leaves it unclear which is meant: refused, not guessed.
+  for (const ProgramOption& option : kProgramOptions) {
+    if (option.value != nullptr && parser.values(QString::fromLatin1(option.name)).size() > 1) {
+      return usageError(QStringLiteral("--%1 は1回だけ指定できます。").arg(option.name));
+    }
+  }
   result.exportTo = parser.value(QStringLiteral("export"));
   result.worksheetTo = parser.value(QStringLiteral("worksheet"));
   const bool batch =
@@ -132,8 +175,10 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   }
   // --scale sizes the PNG of a batch run; without one it zooms the windows.
   if (batch) {
-    bool number = false;
-    result.scale = parser.value(QStringLiteral("scale")).toInt(&number);
+    bool number = true;
+    if (parser.isSet(QStringLiteral("scale"))) {
+      result.scale = parser.value(QStringLiteral("scale")).toInt(&number);
+    }
     if (!number || result.scale < 1 || result.scale > kMaxScale) {
       return usageError(QStringLiteral("--scale must be a whole number from 1 to 8."));
     }
@@ -145,14 +190,32 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   result.blackAndWhite = parser.isSet(QStringLiteral("bw"));
   result.withList = parser.isSet(QStringLiteral("with-list"));
   result.title = parser.value(QStringLiteral("title"));
-  const bool batchOption =
-      result.blackAndWhite || result.withList || parser.isSet(QStringLiteral("title"));
+  result.paper = parser.value(QStringLiteral("paper"));
+  if (parser.isSet(QStringLiteral("paper")) && !PaperSizeNamed(result.paper.toStdString())) {
+    return usageError(QStringLiteral("--paper must be A4, A3 or Letter."));
+  }
+  const bool batchOption = result.blackAndWhite || result.withList ||
+                           parser.isSet(QStringLiteral("title")) ||
+                           parser.isSet(QStringLiteral("paper"));
   if (batchOption && !batch) {
     return usageError(
         QStringLiteral("--bw, --with-list and --title go with --export or --worksheet."));
   }
   if (batch && files.isEmpty()) {
     return usageError(QStringLiteral("--export and --worksheet need a FILE."));
+  }
+  // Options that the chosen output does not use are named, so that nobody waits for them.
+  const bool exporting = parser.isSet(QStringLiteral("export"));
+  const std::optional<PaperFormat> format = PaperFormatForPath(result.exportTo.toStdString());
+  if (exporting && parser.isSet(QStringLiteral("title"))) {
+    result.warnings << QStringLiteral("--title はワークシートだけに使います。無視します。");
+  }
+  if (parser.isSet(QStringLiteral("scale")) &&
+      (!exporting || (format && *format != PaperFormat::Png)) && batch) {
+    result.warnings << QStringLiteral("--scale は PNG だけに使います。無視します。");
+  }
+  if (parser.isSet(QStringLiteral("paper")) && exporting && format != PaperFormat::Pdf) {
+    result.warnings << QStringLiteral("--paper は PDF だけに使います。無視します。");
   }
   return result;
 }

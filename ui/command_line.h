@@ -22,14 +22,20 @@ struct CommandLine {
   // path and end, without a window. Empty for none.
   QString exportTo;
   QString worksheetTo;
-  int scale = 1;               // --scale N, 1..8, with --export or --worksheet
+  int scale = 1;  // --scale N, 1..8, with --export or --worksheet
   // --scale N without a batch run: the zoom of the windows for this run (1 = 100 %); 0 when
   // not given, so the zoom kept from the last run holds.
   double zoom = 0.0;
   bool blackAndWhite = false;  // --bw
   bool withList = false;       // --with-list
   QString title;               // --title TEXT
+  QString paper;               // --paper SIZE: A4, A3 or Letter; empty for A4
+  // Options given that this run does not use, one line each for standard error.
+  QStringList warnings;
 };
+
+// The usage in Japanese, as --help prints it and a usage error follows its reason with.
+QString UsageText();
 
 // Adds every option and argument the program knows to `parser`. New options go here, and
 // their meaning into InterpretCommandLine.

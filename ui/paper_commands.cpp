@@ -24,6 +24,7 @@ namespace kaznel {
 namespace {
 
 constexpr int kCopyScale = 4;
+constexpr int kExportScale = 4;
 constexpr const char* kExportFilter = "PNG 画像 (*.png);;SVG 図形 (*.svg);;PDF 文書 (*.pdf)";
 constexpr const char* kPdfFilter = "PDF 文書 (*.pdf)";
 constexpr const char* kDefaultWorksheetTitle = "二次関数のグラフ";
@@ -40,8 +41,11 @@ PaperCommands::PaperCommands(const FormulaList& formulas, const Plotter& plotter
       dialogs_(ownDialogs_.get()) {
   worksheetDate = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString();
   worksheetChoice_.title = kDefaultWorksheetTitle;
-  // A printed graph comes with its formulas unless the teacher leaves them off.
+  // A printed graph comes with its formulas unless the teacher leaves them off; an exported
+  // picture too, large enough for a projector or a printed handout.
   printChoice_.withList = true;
+  exportChoice_.withList = true;
+  exportChoice_.scale = kExportScale;
 }
 
 PaperCommands::~PaperCommands() = default;
@@ -128,6 +132,9 @@ void PaperCommands::PrintGraph() {
   options.unitMillimetres = choice->unitMillimetres;
   options.withList = choice->withList;
   options.style.blackAndWhite = choice->blackAndWhite;
+  // The printed page is headed as a worksheet is: title, date and a line for a name.
+  options.title = worksheetChoice_.title;
+  options.date = worksheetDate;
   const std::vector<PaperFormula> formulas = Formulas(true);
   dialogs_->PrintWithPreview(
       [&formulas, &options](QPrinter& printer) { PaintGraphPage(printer, formulas, options); });
@@ -135,12 +142,18 @@ void PaperCommands::PrintGraph() {
 
 void PaperCommands::MakeWorksheet() {
   if (formulas_.Count() == 0) {
-    messages_.ShowMessage("ワークシートにする式が、ありません。");
+    const Message refusal = messages::NothingForWorksheet();
+    messages_.ShowMessage(refusal.text, refusal.style, refusal.title);
     return;
   }
   const auto choice = dialogs_->AskOptions(PaperQuestion::Worksheet, worksheetChoice_);
   if (!choice) return;
   worksheetChoice_ = *choice;
+  if (const std::string unprintable = UnprintableCharacters(choice->title); !unprintable.empty()) {
+    const Message refusal = messages::UnprintableTitle(unprintable);
+    messages_.ShowMessage(refusal.text, refusal.style, refusal.title);
+    return;
+  }
   auto path = AskSaveFile("ワークシート", kPdfFilter);
   if (!path) return;
   if (PaperFormatForPath(*path) != PaperFormat::Pdf) *path += ".pdf";

@@ -122,6 +122,46 @@ TEST_F(BatchExportTest, ErrorsSayOneLineAndLeaveNothingAtOut) {
             3);
 }
 
+// As in the window: a worksheet of nothing is refused, and a file with more formulas than the
+// list holds gives its first ones with the window's warning, as one line.
+TEST_F(BatchExportTest, EmptyListIsRefusedAndALongFileIsCutWithAWarning) {
+  WriteBytes(dir_.File("empty.usd"), "");
+  const ProgramRun empty = RunKaznel(dir_.path(), {"--worksheet", "e.pdf", "empty.usd"});
+  EXPECT_EQ(empty.exitCode, 1) << empty.err;
+  EXPECT_EQ(empty.err.find('\n'), empty.err.size() - 1) << empty.err;
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir_.File("e.pdf"))));
+
+  std::string many;
+  for (int i = 0; i < 50; ++i) many += "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n";
+  WriteBytes(dir_.File("many.usd"), many);
+  const ProgramRun cut = RunKaznel(dir_.path(), {"--worksheet", "m.pdf", "many.usd"});
+  EXPECT_EQ(cut.exitCode, 0) << cut.err;
+  EXPECT_EQ(cut.err, "kaznel: many.usdには50個の式があります。 最初の45個を読み込みます。\n");
+  EXPECT_EQ(ReadBytes(dir_.File("m.pdf")).rfind("%PDF", 0), 0u);
+}
+
+// A unit's worksheet is titled as the unit list names it; a title with a character no face
+// prints is refused rather than printed as a box.
+TEST_F(BatchExportTest, WorksheetTitles) {
+  const ProgramRun units = RunKaznel(dir_.path(), {"--list-units"});
+  ASSERT_EQ(units.exitCode, 0) << units.err;
+  const QStringList first = QString::fromStdString(units.out).section('\n', 0, 0).split('\t');
+  ASSERT_EQ(first.size(), 3) << units.out;
+  const ProgramRun sheet = RunKaznel(dir_.path(), {"--worksheet", "u.pdf", first[2]});
+  ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+  QProcess text;
+  text.start("pdftotext", {"-l", "1", QString::fromStdString(dir_.File("u.pdf")), "-"});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(first[1]))
+      << first[1].toStdString();
+
+  const ProgramRun refused =
+      RunKaznel(dir_.path(), {"--worksheet", "t.pdf", "--title", "題\uF8FF", "list.usd"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find("\uF8FF"), std::string::npos) << refused.err;
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir_.File("t.pdf"))));
+}
+
 TEST_F(BatchExportTest, UsageMistakesEndWithTwoAndTheUsage) {
   const std::vector<QStringList> rows = {
       {"--export", "a.png", "--scale", "9", "list.usd"},
@@ -134,7 +174,7 @@ TEST_F(BatchExportTest, UsageMistakesEndWithTwoAndTheUsage) {
     SCOPED_TRACE(row.join(' ').toStdString());
     const ProgramRun run = RunKaznel(dir_.path(), row);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("使い方:"), std::string::npos) << run.err;
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir_.File("a.png"))));
   }
 }

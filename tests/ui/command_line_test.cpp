@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"Version", {"--version"}, true, 0, "", "Kaznel 1.50\n", ""},
         Row{"ShortVersion", {"-v"}, true, 0, "", "Kaznel 1.50\n", ""},
         Row{"VersionWinsOverFile", {"a.usd", "--version"}, true, 0, "", "Kaznel 1.50\n", ""},
-        Row{"Help", {"--help"}, true, 0, "", "Usage: ", ""},
-        Row{"ShortHelp", {"-h"}, true, 0, "", "Usage: ", ""},
-        Row{"UnknownOption", {"--bogus"}, true, 2, "", "", "Unknown option 'bogus'.\n\nUsage: "},
+        Row{"Help", {"--help"}, true, 0, "", "使い方: ", ""},
+        Row{"ShortHelp", {"-h"}, true, 0, "", "使い方: ", ""},
+        Row{"UnknownOption", {"--bogus"}, true, 2, "", "", "Unknown option 'bogus'.\n\n使い方: "},
         // An unknown option is an error even beside --version: nothing is half-understood.
         Row{"UnknownBesideVersion", {"--version", "--bogus"}, true, 2, "", "", "Unknown option"},
         Row{"TwoFiles", {"a.usd", "b.usd"}, true, 2, "", "", "Only one FILE"},
@@ -74,8 +74,36 @@ INSTANTIATE_TEST_SUITE_P(
             ""},
         Row{"SingleDashWord", {"-bogus"}, true, 2, "", "", "Unknown option 'bogus'."},
         Row{"ExportWithFile", {"--export", "a.png", "--bw", "a.usd"}, false, 0, "a.usd", "", ""},
-        Row{"BatchOptionWithoutBatch", {"--bw", "a.usd"}, true, 2, "a.usd", "", "--bw, --with-list"},
+        Row{"BatchOptionWithoutBatch",
+            {"--bw", "a.usd"},
+            true,
+            2,
+            "a.usd",
+            "",
+            "--bw, --with-list"},
         Row{"ExportWithoutFile", {"--export", "a.png"}, true, 2, "", "", "--export and"},
+        Row{"Paper",
+            {"--export", "a.pdf", "--paper", "letter", "a.usd"},
+            false,
+            0,
+            "a.usd",
+            "",
+            ""},
+        Row{"UnknownPaper",
+            {"--export", "a.pdf", "--paper", "B5", "a.usd"},
+            true,
+            2,
+            "a.usd",
+            "",
+            "--paper must"},
+        Row{"ExportTwice",
+            {"--export", "a.png", "--export", "b.png", "a.usd"},
+            true,
+            2,
+            "a.usd",
+            "",
+            "--export は1回"},
+        Row{"PaperWithoutBatch", {"--paper", "A3", "a.usd"}, true, 2, "a.usd", "", "--bw,"},
         Row{"ScaleOutOfRange",
             {"--worksheet", "a.pdf", "--scale", "0", "a.usd"},
             true,
@@ -85,13 +113,50 @@ INSTANTIATE_TEST_SUITE_P(
             "--scale must"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
+// Options the chosen output does not use are named in a warning; the run goes on.
+TEST(CommandLineWarnings, NameIgnoredOptions) {
+  const struct {
+    std::vector<const char*> arguments;
+    const char* warning;  // part of the one warning; empty for none
+  } rows[] = {
+      {{"--export", "a.png", "--title", "題", "a.usd"}, "--title"},
+      {{"--export", "a.svg", "--scale", "4", "a.usd"}, "--scale"},
+      {{"--export", "a.pdf", "--scale", "4", "a.usd"}, "--scale"},
+      {{"--export", "a.png", "--paper", "A3", "a.usd"}, "--paper"},
+      {{"--export", "a.png", "--scale", "4", "a.usd"}, ""},
+      {{"--export", "a.pdf", "--paper", "A3", "a.usd"}, ""},
+      {{"--worksheet", "a.pdf", "--title", "題", "a.usd"}, ""},
+  };
+  for (const auto& row : rows) {
+    QStringList arguments{QStringLiteral("kaznel")};
+    for (const char* a : row.arguments) arguments << QString::fromUtf8(a);
+    const CommandLine commandLine = InterpretCommandLine(arguments);
+    const std::string shown = arguments.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(commandLine.exitNow) << shown;
+    if (*row.warning == '\0') {
+      EXPECT_TRUE(commandLine.warnings.isEmpty()) << shown;
+    } else {
+      ASSERT_EQ(commandLine.warnings.size(), 1) << shown;
+      EXPECT_TRUE(commandLine.warnings[0].startsWith(QString::fromUtf8(row.warning))) << shown;
+    }
+  }
+}
+
 TEST(CommandLineHelp, NamesTheFileArgumentAndTheOptions) {
   const QString help =
       InterpretCommandLine({QStringLiteral("kaznel"), QStringLiteral("--help")}).out;
   EXPECT_TRUE(help.contains(QStringLiteral("[FILE]"))) << help.toStdString();
-  EXPECT_TRUE(help.contains(QStringLiteral("--version"))) << help.toStdString();
   EXPECT_TRUE(help.contains(QStringLiteral("*.usd"))) << help.toStdString();
   EXPECT_FALSE(help.contains(QStringLiteral("platform"))) << help.toStdString();
+  // Every option the program reads is explained, in Japanese like the window.
+  for (const char* option :
+       {"--export OUT", "--worksheet OUT", "--scale N", "--paper SIZE", "--bw", "--with-list",
+        "--title TEXT", "--list-units", "--help", "--version"}) {
+    EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
+  }
+  EXPECT_TRUE(help.contains(QStringLiteral("書き出して終わります"))) << help.toStdString();
+  EXPECT_FALSE(help.contains(QStringLiteral("Usage"))) << help.toStdString();
+  EXPECT_FALSE(help.contains(QStringLiteral("Displays"))) << help.toStdString();
 }
 
 // --scale N without --export or --worksheet zooms the windows for one run: a level in percent

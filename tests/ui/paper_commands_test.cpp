@@ -23,10 +23,13 @@ namespace {
 // Answers every question as planned and prints to a PDF file in place of a printer.
 class FakePaperDialogs final : public PaperDialogs {
  public:
-  std::optional<PaperChoice> AskOptions(PaperQuestion question, const PaperChoice&) override {
+  std::optional<PaperChoice> AskOptions(PaperQuestion question,
+                                        const PaperChoice& current) override {
     asked.push_back(question);
+    offered.push_back(current);
     return choice;
   }
+  std::vector<PaperChoice> offered;
   std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
                                          const std::string& folder) override {
     folders.push_back(folder);
@@ -106,8 +109,12 @@ TEST_F(PaperCommandsTest, ExportWritesTheChosenTypeAndLeavesOutAHiddenCurve) {
   ASSERT_EQ(image.size(), QSize(2 * 337, 2 * 337));
   // y=x^2 (hidden) at x = 1.5 and y=-1/2x^2 at x = 2.5, in device pixels at scale 2.
   EXPECT_EQ(image.pixelColor(2 * (8.5 + 160 + 24), 2 * (8.5 + 160 - 36)), QColor(Qt::white));
-  EXPECT_EQ(image.pixelColor(2 * (8.5 + 160 + 40), 2 * (8.5 + 160 + 50)), QColor(0, 0, 128));
+  EXPECT_EQ(image.pixelColor(2 * (8.5 + 160 + 40), 2 * (8.5 + 160 + 50)), QColor(0x1f, 0x5f, 0xbf));
   EXPECT_TRUE(messages_.shown.empty());
+  // The first export of a run is offered at four times the size, with the list.
+  ASSERT_FALSE(dialogs_.offered.empty());
+  EXPECT_EQ(dialogs_.offered[0].scale, 4);
+  EXPECT_TRUE(dialogs_.offered[0].withList);
 }
 
 TEST_F(PaperCommandsTest, AFailedExportSaysSoAndWritesNothing) {

@@ -49,12 +49,14 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
     return 1;
   };
   const std::optional<PaperFormat> format = PaperFormatForPath(request.output);
-  if (!format) return fail(request.output + ": unknown output type (use .png, .svg or .pdf)");
+  if (!format)
+    return fail(request.output +
+                ": 出力の種類がわかりません（.png、.svg、.pdf のどれかにしてください）");
   if (request.worksheet && *format != PaperFormat::Pdf) {
-    return fail(request.output + ": a worksheet is written as .pdf");
+    return fail(request.output + ": ワークシートは .pdf に書き出します");
   }
   if (request.scale < kMinExportScale || request.scale > kMaxExportScale) {
-    return fail("--scale must be 1 to 8");
+    return fail("--scale は 1 から 8 までの整数で指定してください");
   }
 
   const FileResult<FormulaFileContent> read = ReadFormulaFile(request.input);

@@ -157,7 +157,7 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
     return result;
   }
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) return usageError(QStringLiteral("Only one FILE can be opened."));
+  if (files.size() > 1) return usageError(QStringLiteral("開けるファイル（FILE）は1つだけです。"));
   if (!files.isEmpty()) result.file = files.front();
 
   // An option given twice leaves it unclear which is meant: refused, not guessed.
@@ -171,7 +171,8 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   const bool batch =
       parser.isSet(QStringLiteral("export")) || parser.isSet(QStringLiteral("worksheet"));
   if (parser.isSet(QStringLiteral("export")) && parser.isSet(QStringLiteral("worksheet"))) {
-    return usageError(QStringLiteral("Give either --export or --worksheet."));
+    return usageError(
+        QStringLiteral("--export と --worksheet は、どちらか一方だけを指定してください。"));
   }
   // --scale sizes the PNG of a batch run; without one it zooms the windows.
   if (batch) {
@@ -180,11 +181,13 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
       result.scale = parser.value(QStringLiteral("scale")).toInt(&number);
     }
     if (!number || result.scale < 1 || result.scale > kMaxScale) {
-      return usageError(QStringLiteral("--scale must be a whole number from 1 to 8."));
+      return usageError(QStringLiteral("--scale は 1 から 8 までの整数で指定してください。"));
     }
   } else if (parser.isSet(QStringLiteral("scale"))) {
     const std::optional<double> zoom = ParseZoom(parser.value(QStringLiteral("scale")));
-    if (!zoom) return usageError(QStringLiteral("--scale must be 100, 150, 200 or 300."));
+    if (!zoom)
+      return usageError(
+          QStringLiteral("--scale は 100、150、200、300 のどれかで指定してください。"));
     result.zoom = *zoom;
   }
   result.blackAndWhite = parser.isSet(QStringLiteral("bw"));
@@ -192,17 +195,19 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   result.title = parser.value(QStringLiteral("title"));
   result.paper = parser.value(QStringLiteral("paper"));
   if (parser.isSet(QStringLiteral("paper")) && !PaperSizeNamed(result.paper.toStdString())) {
-    return usageError(QStringLiteral("--paper must be A4, A3 or Letter."));
+    return usageError(QStringLiteral("--paper は A4、A3、Letter のどれかで指定してください。"));
   }
   const bool batchOption = result.blackAndWhite || result.withList ||
                            parser.isSet(QStringLiteral("title")) ||
                            parser.isSet(QStringLiteral("paper"));
   if (batchOption && !batch) {
     return usageError(
-        QStringLiteral("--bw, --with-list and --title go with --export or --worksheet."));
+        QStringLiteral("--bw、--with-list、--title、--paper は --export か --worksheet "
+                       "と一緒に指定してください。"));
   }
   if (batch && files.isEmpty()) {
-    return usageError(QStringLiteral("--export and --worksheet need a FILE."));
+    return usageError(
+        QStringLiteral("--export と --worksheet には式のファイル（FILE）が必要です。"));
   }
   // Options that the chosen output does not use are named, so that nobody waits for them.
   const bool exporting = parser.isSet(QStringLiteral("export"));

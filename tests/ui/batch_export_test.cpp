@@ -99,9 +99,15 @@ TEST_F(BatchExportTest, ErrorsSayOneLineAndLeaveNothingAtOut) {
        {"--export", "no/such/a.png", "list.usd"},
        "no/such/a.png",
        "kaznel: no/such/a.png: フォルダがありません (76)"},
-      {"unknown type", {"--export", "a.bmp", "list.usd"}, "a.bmp", "unknown output type"},
-      {"no type", {"--export", "a", "list.usd"}, "a", "unknown output type"},
-      {"worksheet not pdf", {"--worksheet", "a.png", "list.usd"}, "a.png", ".pdf"},
+      {"unknown type",
+       {"--export", "a.bmp", "list.usd"},
+       "a.bmp",
+       "a.bmp: 出力の種類がわかりません"},
+      {"no type", {"--export", "a", "list.usd"}, "a", "a: 出力の種類がわかりません"},
+      {"worksheet not pdf",
+       {"--worksheet", "a.png", "list.usd"},
+       "a.png",
+       "ワークシートは .pdf に書き出します"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

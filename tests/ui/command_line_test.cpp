@@ -56,7 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"UnknownOption", {"--bogus"}, true, 2, "", "", "Unknown option 'bogus'.\n\n使い方: "},
         // An unknown option is an error even beside --version: nothing is half-understood.
         Row{"UnknownBesideVersion", {"--version", "--bogus"}, true, 2, "", "", "Unknown option"},
-        Row{"TwoFiles", {"a.usd", "b.usd"}, true, 2, "", "", "Only one FILE"},
+        Row{"TwoFiles",
+            {"a.usd", "b.usd"},
+            true,
+            2,
+            "",
+            "",
+            "開けるファイル（FILE）は1つだけです。"},
         // Qt's own options are Qt's business, also before Qt has taken them away.
         Row{"QtOptions",
             {"-platform", "offscreen", "-reverse", "a.usd"},
@@ -110,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "a.usd",
             "",
-            "--scale must"}),
+            "--scale は 1 から 8 までの整数"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 // Options the chosen output does not use are named in a warning; the run goes on.

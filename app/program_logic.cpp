@@ -104,12 +104,21 @@ void ProgramLogic::TrackCursor(float x, float y) { sequencer_->TrackCursor(x, y)
 
 void ProgramLogic::GridPress() {
   if (redrawRunning_) return;
+  if (practice_) {
+    PracticePress();
+    return;
+  }
   sequencer_->HandleGridClick();
   SyncRecovery();
 }
 
 void ProgramLogic::SelectMode(Mode mode) {
   // While a redraw runs the mode stays as it is; the face shows the mark where it was.
+  // Practice chooses the mode of each task itself.
+  if (practice_) {
+    if (!practice_->Finished()) face_.view.ShowMode(static_cast<int>(practice_->Current().mode));
+    return;
+  }
   if (!redrawRunning_) sequencer_->SelectMode(mode);
   face_.view.ShowMode(static_cast<int>(state_.InputMode));
 }
@@ -118,7 +127,7 @@ void ProgramLogic::SelectMode(Mode mode) {
 // drawn with the progress in lblNline, the dotted rest of each curve with a bound over it;
 // then the count, the legend, the last formula typeset and selected.
 void ProgramLogic::DisplayAll() {
-  if (redrawRunning_) return;
+  if (redrawRunning_ || practice_) return;
   if (formulas_.Count() == 0) {
     plotter_->DrawGrid();
     face_.lblNline.SetText("0");
@@ -142,10 +151,12 @@ void ProgramLogic::DisplayAll() {
   redrawRunning_ = false;
 }
 
-void ProgramLogic::EraseGraph() { plotter_->DrawGrid(); }
+void ProgramLogic::EraseGraph() {
+  if (!practice_) plotter_->DrawGrid();
+}
 
 void ProgramLogic::DeleteFormula() {
-  if (redrawRunning_) return;
+  if (redrawRunning_ || practice_) return;
   if (state_.InputStep != 0) {
     sequencer_->AbandonInput();
     return;
@@ -166,7 +177,7 @@ void ProgramLogic::DeleteFormula() {
 }
 
 void ProgramLogic::DeleteAllFormulas() {
-  if (redrawRunning_ || formulas_.Count() == 0) return;
+  if (redrawRunning_ || practice_ || formulas_.Count() == 0) return;
   Ask(messages::DeleteAllQuestion(), [this](int answer) {
     if (answer != msg::kYes || formulas_.Count() == 0) return;
     plotter_->DrawGrid();
@@ -181,7 +192,7 @@ void ProgramLogic::DeleteAllFormulas() {
 }
 
 void ProgramLogic::ClickFormula(int index) {
-  if (index < 0 || index >= formulas_.Count()) return;
+  if (practice_ || index < 0 || index >= formulas_.Count()) return;
   formulas_.Select(index);
   if (!state_.ListClickEnabled || redrawRunning_) return;
   strip_->TypesetFormula(formulas_.Text(index));
@@ -208,6 +219,7 @@ void ProgramLogic::ShowLegend() {
 
 void ProgramLogic::FormulaListChanged(FormulaListObserver::Change change) {
   if (listObserver_ != nullptr) listObserver_->FormulaListChanged(change);
+  UpdateDerivation();
   // A selection below the last visible row scrolls the list too, and the legend follows.
   if (change != FormulaListObserver::Change::Selection ||
       formulas_.TopIndex() != state_.LastTopIndex) {

@@ -29,6 +29,8 @@ struct WorksheetOptions {
   std::string title;
   std::string date;  // as it is to be printed; the caller reads the clock
   bool blackAndWhite = false;
+  // The answer continues with each formula's working (導出) and the range of y.
+  bool withWorking = false;
 };
 bool PaintWorksheet(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
                     const WorksheetOptions& options);

@@ -59,6 +59,7 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
             : request.title;
     options.date = request.date;
     options.blackAndWhite = request.blackAndWhite;
+    options.withWorking = request.withWorking;
     bytes = ExportWorksheet(formulas, options);
   } else {
     ExportOptions options;
@@ -108,6 +109,7 @@ int BatchMain(int argc, char** argv) {
   request.blackAndWhite = commandLine.blackAndWhite;
   request.withList = commandLine.withList;
   request.title = commandLine.title.toStdString();
+  request.withWorking = commandLine.withWorking;
   request.date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString();
   return RunBatch(request, std::cerr);
 }

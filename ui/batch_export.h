@@ -14,8 +14,9 @@ struct BatchRequest {
   int scale = 1;           // PNG only, 1..8
   bool blackAndWhite = false;
   bool withList = false;
-  std::string title;  // worksheet title; the file's base name when empty
-  std::string date;   // worksheet date as printed
+  bool withWorking = false;  // --steps: the worksheet's answer with the working
+  std::string title;         // worksheet title; the file's base name when empty
+  std::string date;          // worksheet date as printed
 };
 
 // Loads `input` and writes `output` (type by extension, .pdf for a worksheet). Returns 0, or 1

@@ -92,6 +92,8 @@ void BuildCommandLineParser(QCommandLineParser& parser) {
        QStringLiteral("Black and white: dash patterns and numbers in place of colours.")},
       {QStringLiteral("with-list"), QStringLiteral("Put the formula list beside the graph.")},
       {QStringLiteral("title"), QStringLiteral("Title of the worksheet."), QStringLiteral("TEXT")},
+      {QStringLiteral("steps"),
+       QStringLiteral("With --worksheet: each answer with its working and the range of y.")},
       {QStringLiteral("list-units"),
        QStringLiteral("Print the lesson units, one a line: position, title and file; then end.")},
   });
@@ -153,6 +155,10 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   if (batchOption && !batch) {
     return usageError(
         QStringLiteral("--bw, --with-list and --title go with --export or --worksheet."));
+  }
+  result.withWorking = parser.isSet(QStringLiteral("steps"));
+  if (result.withWorking && !parser.isSet(QStringLiteral("worksheet"))) {
+    return usageError(QStringLiteral("--steps goes with --worksheet."));
   }
   if (batch && files.isEmpty()) {
     return usageError(QStringLiteral("--export and --worksheet need a FILE."));

@@ -22,12 +22,13 @@ struct CommandLine {
   // path and end, without a window. Empty for none.
   QString exportTo;
   QString worksheetTo;
-  int scale = 1;               // --scale N, 1..8, with --export or --worksheet
+  int scale = 1;  // --scale N, 1..8, with --export or --worksheet
   // --scale N without a batch run: the zoom of the windows for this run (1 = 100 %); 0 when
   // not given, so the zoom kept from the last run holds.
   double zoom = 0.0;
   bool blackAndWhite = false;  // --bw
   bool withList = false;       // --with-list
+  bool withWorking = false;    // --steps, with --worksheet
   QString title;               // --title TEXT
 };
 

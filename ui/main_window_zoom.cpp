@@ -100,7 +100,7 @@ void MainWindow::ApplyZoom(double zoom) {
   // designed area at this zoom plus the menu bar.
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setFixedSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
+  LayOutTeachingArea();
   if (isVisible()) {
     QRect placed = frameGeometry();
     placed.moveCenter(centre);

@@ -1,6 +1,7 @@
 #include "app/derivation_panel.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/formula_strip.h"
@@ -16,6 +17,8 @@ constexpr float kColumnGap = 16.0f;
 // The strip typesets its one line 16 pixels down; a plain line moves up to use that room.
 constexpr float kPlainLineLift = 12.0f;
 constexpr float kLetterWidth = 8.0f;
+// The strip's separator: ends a number and prints nothing.
+constexpr const char* kNumberEnd = "･";
 
 // The strip's typesetter working on a part of the panel: everything it draws is moved by
 // (dx, dy), its clearing is the panel's business, and the right edge it reaches is kept.
@@ -57,6 +60,19 @@ class PlacedCanvas final : public TextCanvas {
   float right_ = 0.0f;
 };
 
+// The line as the typesetter takes it: lead-in and formula a space apart, and every number
+// finished before an exponent, since the working squares numbers ("1^2") where the strip's
+// formulas only square x.
+std::string Typeset(const WorkingStep& line) {
+  std::string text = line.note;
+  if (!text.empty() && !line.formula.empty()) text += ' ';
+  for (const char c : line.formula) {
+    if (c == '^') text += kNumberEnd;
+    text += c;
+  }
+  return text;
+}
+
 float LineHeight(const WorkingStep& line) {
   return line.formula.find('/') != std::string::npos ? kFractionLineHeight : kPlainLineHeight;
 }
@@ -70,7 +86,7 @@ float TypesetColumn(TextCanvas* target, const std::vector<WorkingStep>& lines, f
     const float height = LineHeight(line);
     if (top + height > kDerivationPanelHeight) break;
     canvas.Place(left, height == kPlainLineHeight ? top - kPlainLineLift : top);
-    typesetter.TypesetFormula(line.note + line.formula);
+    typesetter.TypesetFormula(Typeset(line));
     top += height;
   }
   return canvas.Right();

@@ -135,6 +135,24 @@ TEST_F(TeachingTest, PanelStacksTheFractionsOfAWorking) {
   }
   EXPECT_TRUE(bar);
   EXPECT_TRUE(numerator);
+
+  // "2=a×2^2": the squared number stands before its raised exponent.
+  float x = 0;
+  float points = kStripFontPoints;
+  float squaredAt = -1;
+  float raisedAt = -1;
+  bool afterTimes = false;
+  for (const auto& call : panel.calls) {
+    if (call.name == "MoveTo") x = call.args[0];
+    if (call.name == "SetFontSize") points = call.args[0];
+    if (call.name != "PrintText") continue;
+    if (call.text.rfind("×", 0) == 0) afterTimes = true;
+    if (!afterTimes || call.text != "2") continue;
+    float& at = points == kRaisedDigitPoints ? raisedAt : squaredAt;
+    if (at < 0) at = x;
+  }
+  EXPECT_GT(squaredAt, 0);
+  EXPECT_GT(raisedAt, squaredAt);
 }
 
 TEST_F(TeachingTest, PracticeWithoutAChosenUnitSaysSo) {

@@ -165,6 +165,8 @@ void MainWindow::LayOutTeachingArea() {
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setFixedSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
+  // A window grown at the bottom of the screen moves up to stay whole.
+  if (isVisible()) KeepOnScreen(this);
 }
 
 }  // namespace kaznel

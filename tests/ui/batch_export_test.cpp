@@ -81,7 +81,8 @@ TEST_F(BatchExportTest, WritesEachTypeWithoutADisplay) {
 // (-2, -2), as pdftotext reads the page after the answer ("≦" is 81 85 in Shift-JIS).
 TEST_F(BatchExportTest, WorksheetStepsGiveTheRangeAndTheCoefficient) {
   WriteBytes(dir_.File("steps.usd"),
-             "y=2x^2(-1\x81\x85x\x81\x853)\r\n 0, 0\r\n 1, 2\r\n-1, 3\r\n"
+             "y=2x^2(-1\x81\x85x\x81\x85"
+             "3)\r\n 0, 0\r\n 1, 2\r\n-1, 3\r\n"
              "y=2(x+3)^2-4\r\n-3,-4\r\n-2,-2\r\n-99, 99\r\n");
   const ProgramRun run =
       RunKaznel(dir_.path(), {"--worksheet", "steps.pdf", "--steps", "steps.usd"});

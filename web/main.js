@@ -140,6 +140,8 @@ const page = {
     $('txtDerivation').textContent = text;
   },
   showPracticeBar(shown) {
+    // The list would show the answers.
+    for (const id of ['lstShiki', 'pctColor']) $(id).style.visibility = shown ? 'hidden' : '';
     teaching.bar = shown;
     teaching.moved = true;
   },

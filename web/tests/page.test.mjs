@@ -386,7 +386,7 @@ describe('the page', () => {
     // Below the designed area, which ends with the grid.
     const grid = await page.locator('#pctCood').boundingBox();
     assert.ok((await feedback.boundingBox()).y >= grid.y + grid.height);
-    assert.equal(await page.locator('#lstShiki').getAttribute('aria-disabled'), 'true');
+    assert.ok(!(await page.locator('#lstShiki').isVisible()), 'the list would give the answers');
 
     await press(page, 1, 2);
     assert.match(await feedback.textContent(), /^(?!正解).+/);
@@ -416,6 +416,7 @@ describe('the page', () => {
     assert.ok(!(await page.locator('#pctDerivation').isVisible()));
     assert.deepEqual(await listTexts(page), list);
     assert.equal(await page.locator('#lstShiki').getAttribute('aria-disabled'), 'false');
+    assert.ok(await page.locator('#lstShiki').isVisible());
     await context.close();
   });
 

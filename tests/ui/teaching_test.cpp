@@ -51,7 +51,7 @@ TEST_F(TeachingTest, PracticeRunOnAUnit) {
   EXPECT_TRUE(Child("lblFeedback")->isVisible());
   EXPECT_TRUE(Child("pctDerivation")->isVisible());
   EXPECT_GT(window_->height(), designed);
-  EXPECT_FALSE(Child("lstShiki")->isEnabled());
+  EXPECT_FALSE(Child("lstShiki")->isVisible());
   EXPECT_EQ(Feedback(), messages::PracticeTaskText(1, 2, false));
   EXPECT_EQ(Spoken("lblFeedback"), Feedback());
 
@@ -84,6 +84,7 @@ TEST_F(TeachingTest, PracticeRunOnAUnit) {
   EXPECT_FALSE(Child("lblFeedback")->isVisible());
   EXPECT_FALSE(Child("pctDerivation")->isVisible());
   EXPECT_EQ(window_->height(), designed);
+  EXPECT_TRUE(Child("lstShiki")->isVisible());
   EXPECT_TRUE(Child("lstShiki")->isEnabled());
   EXPECT_EQ(Formulas()->count(), 2);
   EXPECT_TRUE(window_->Logic().State().Modified);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,24 @@ class MainView {
 
   // The program ends now (on the page: returns to its starting state).
   virtual void EndProgram() = 0;
+
+  // The teaching parts. A face that has none of them keeps these defaults.
+  //
+  // Shows or hides the derivation panel pctDerivation below the designed window, which grows
+  // by the panel's height while it is shown.
+  virtual void ShowDerivationPanel(bool /*shown*/) {}
+  // The working on the panel as text, for screen readers; empty when it shows none.
+  virtual void ShowDerivationText(const std::string& /*text*/) {}
+  // Shows or hides the practice bar (lblFeedback and the practice buttons) below the window.
+  virtual void ShowPracticeBar(bool /*shown*/) {}
+  // Asks the pupil's name once at the start of practice; `answered` gets it, or none when the
+  // pupil cancelled. May answer later.
+  virtual void AskPupilName(std::function<void(std::optional<std::string>)> answered) {
+    answered(std::string());
+  }
+  // Offers the practice results (`csv`, the file's bytes) to be saved under a name like
+  // `fileName`.
+  virtual void SavePracticeResults(const std::string& /*csv*/, const std::string& /*fileName*/) {}
 };
 
 }  // namespace kaznel

@@ -229,4 +229,27 @@ Message BrokenUnitIndex(const std::string& path, int line) {
       "ファイル" + path + "の" + std::to_string(line) + "行目が正しくありません", msg::kOkOnly, {}};
 }
 
+Message ChooseUnitForPractice() {
+  return {"練習する単元を、単元の一覧から選んでください。", msg::kOkOnly + msg::kIconExclamation,
+          "練習"};
+}
+
+Message NothingToPractise() {
+  return {"この単元には、練習できる式がありません。", msg::kOkOnly + msg::kIconExclamation, "練習"};
+}
+
+Message PracticeSummary(const std::string& summary) {
+  return {"練習を終わります。" + std::string(kNewLine) + summary + kNewLine + kNewLine +
+              "結果をファイルに保存しますか",
+          msg::kYesNo + msg::kIconQuestion, "練習"};
+}
+
+std::string PracticeTaskText(int position, int count, bool reading) {
+  return "問題 " + std::to_string(position) + "/" + std::to_string(count) + "  " +
+         (reading ? "式のグラフの頂点と、グラフが通る点をクリックしてください。"
+                  : "グラフの式を、クリックで答えてください。");
+}
+
+std::string PracticeAnswerText(const std::string& formula) { return "答え " + formula; }
+
 }  // namespace kaznel::messages

@@ -90,5 +90,18 @@ Message ZoomDoesNotFit(int percent, int taken);
 // A lesson-unit index whose record on `line` is broken.
 Message BrokenUnitIndex(const std::string& path, int line);
 
+// Practice was asked for with no lesson unit chosen.
+Message ChooseUnitForPractice();
+// The chosen unit holds no formula that practice can ask.
+Message NothingToPractise();
+// The end of practice: the summary ("正解数 3/問題数 5") and whether to save the results.
+Message PracticeSummary(const std::string& summary);
+
+// Texts of lblFeedback during practice.
+// The task on show: "問題 2/5" and what to do.
+std::string PracticeTaskText(int position, int count, bool reading);
+// The answer was asked for: "答え" and the formula.
+std::string PracticeAnswerText(const std::string& formula);
+
 }  // namespace messages
 }  // namespace kaznel

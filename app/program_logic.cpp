@@ -114,6 +114,10 @@ void ProgramLogic::TrackCursor(float x, float y) {
 
 void ProgramLogic::GridPress() {
   if (redrawRunning_) return;
+  if (practice_) {
+    PracticePress();
+    return;
+  }
   Tell(keyboard_->Press());
   SyncRecovery();
 }
@@ -125,6 +129,12 @@ void ProgramLogic::GridKey(CursorKey key, bool fiveUnits) {
 
 void ProgramLogic::GridPressAtCursor() {
   if (redrawRunning_) return;
+  if (practice_) {
+    // An answer by keys: the same press as a click at the cursor.
+    sequencer_->TrackCursor(keyboard_->Cursor().PixelX(), keyboard_->Cursor().PixelY());
+    PracticePress();
+    return;
+  }
   Tell(keyboard_->PressAtCursor());
   SyncRecovery();
 }
@@ -151,6 +161,11 @@ void ProgramLogic::StripPrompt(const std::string& word) {
 
 void ProgramLogic::SelectMode(Mode mode) {
   // While a redraw runs the mode stays as it is; the face shows the mark where it was.
+  // Practice chooses the mode of each task itself.
+  if (practice_) {
+    if (!practice_->Finished()) face_.view.ShowMode(static_cast<int>(practice_->Current().mode));
+    return;
+  }
   if (!redrawRunning_) sequencer_->SelectMode(mode);
   face_.view.ShowMode(static_cast<int>(state_.InputMode));
 }
@@ -159,7 +174,7 @@ void ProgramLogic::SelectMode(Mode mode) {
 // drawn with the progress in lblNline, the dotted rest of each curve with a bound over it;
 // then the count, the legend, the last formula typeset and selected.
 void ProgramLogic::DisplayAll() {
-  if (redrawRunning_) return;
+  if (redrawRunning_ || practice_) return;
   if (formulas_.Count() == 0) {
     DrawGrid();
     face_.lblNline.SetText("0");
@@ -183,10 +198,12 @@ void ProgramLogic::DisplayAll() {
   redrawRunning_ = false;
 }
 
-void ProgramLogic::EraseGraph() { DrawGrid(); }
+void ProgramLogic::EraseGraph() {
+  if (!practice_) DrawGrid();
+}
 
 void ProgramLogic::DeleteFormula() {
-  if (redrawRunning_) return;
+  if (redrawRunning_ || practice_) return;
   if (state_.InputStep != 0) {
     sequencer_->AbandonInput();
     return;
@@ -207,7 +224,7 @@ void ProgramLogic::DeleteFormula() {
 }
 
 void ProgramLogic::DeleteAllFormulas() {
-  if (redrawRunning_ || formulas_.Count() == 0) return;
+  if (redrawRunning_ || practice_ || formulas_.Count() == 0) return;
   Ask(messages::DeleteAllQuestion(), [this](int answer) {
     if (answer != msg::kYes || formulas_.Count() == 0) return;
     DrawGrid();
@@ -228,14 +245,14 @@ void ProgramLogic::ClickFormula(int index) {
 }
 
 void ProgramLogic::SelectFormula(int index) {
-  if (index < 0 || index >= formulas_.Count()) return;
+  if (practice_ || index < 0 || index >= formulas_.Count()) return;
   formulas_.Select(index);
   if (!state_.ListClickEnabled || redrawRunning_) return;
   TypesetFormula(formulas_.Text(index));
 }
 
 void ProgramLogic::ToggleFormula(int index) {
-  if (index < 0 || index >= formulas_.Count()) return;
+  if (practice_ || index < 0 || index >= formulas_.Count()) return;
   if (!state_.ListClickEnabled || redrawRunning_) return;
   DrawParabola(formulas_.MutableRecord(index), index);
 }
@@ -324,6 +341,7 @@ void ProgramLogic::FormulaListChanged(FormulaListObserver::Change change) {
     reportedHidden_.clear();
     ReportHiddenFormulas();
   }
+  UpdateDerivation();
   // A selection below the last visible row scrolls the list too, and the legend follows.
   if (change != FormulaListObserver::Change::Selection ||
       formulas_.TopIndex() != state_.LastTopIndex) {

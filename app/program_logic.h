@@ -13,6 +13,7 @@
 #include "core/grid_keyboard.h"
 #include "core/list_box.h"
 #include "core/message_service.h"
+#include "core/practice.h"
 #include "core/shared_state.h"
 #include "files/file_result.h"
 #include "render/drawing_surface.h"
@@ -32,7 +33,12 @@ struct FaceParts {
   MainView& view;
   MessageService& messages;
   RecoveryStore* recovery = nullptr;  // none: unsaved formulas are not kept
+  TextCanvas* derivation = nullptr;   // pctDerivation; none: the face has no working panel
+  TextLabel* lblFeedback = nullptr;   // practice feedback; none: the face has no practice
 };
+
+// A steady clock in seconds, for the practice's timings.
+using PracticeClock = std::function<double()>;
 
 // A file name as the user typed it in a load or save dialog, with ".type" added when it has no
 // type of its own ("lesson" -> "lesson.usd").
@@ -165,6 +171,39 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
 
   bool RedrawRunning() const { return redrawRunning_; }
 
+  // The derivation panel (表示 → 導出): shown or not, as the face keeps the choice. While it
+  // is shown it has the working of the selected formula (the last one when none is selected).
+  void SetDerivationShown(bool shown);
+  bool DerivationShown() const { return derivationShown_; }
+  // The panel's content as text (WorkingText); empty when it shows nothing.
+  const std::string& DerivationText() const { return derivationText_; }
+
+  // Practice (練習) on the lesson unit clicked last. It works on its own picture and state:
+  // the formula list, its file name and the kept copy of unsaved formulas are left alone, and
+  // the end draws the list again as it was. Asks the pupil's name first; `kind` chooses
+  // graph tasks (the curve drawn, the formula answered with clicks) or reading tasks (the
+  // formula shown, vertex and one point clicked). While practice runs, the grid's presses are
+  // its answers and the list commands are ignored.
+  void StartPractice(TaskKind kind);
+  bool Practising() const { return practice_ != nullptr; }
+  // The session under way; none outside practice.
+  const PracticeSession* Practice() const { return practice_.get(); }
+  // The clicks of the answer under way.
+  const std::vector<GridPoint>& PracticeClicks() const { return practiceClicks_; }
+  // The pupil asks for the answer of the task on show.
+  void PracticeRevealAnswer();
+  // The next task; after the last one, the end of practice.
+  void PracticeNext();
+  // Ends practice: the summary with the question whether to save the results for the
+  // teacher, then the list as it was.
+  void EndPractice();
+  // Whether practice takes the unit's formulas shuffled rather than in the unit's order.
+  void SetPracticeShuffled(bool shuffled) { practiceShuffled_ = shuffled; }
+  bool PracticeShuffled() const { return practiceShuffled_; }
+  // The clock and the random order of practice (tests give fixed ones).
+  void SetPracticeClock(PracticeClock clock) { clock_ = std::move(clock); }
+  void SetPracticeRandom(std::unique_ptr<RandomSource> random);
+
   // InputHost, for the sequencer.
   float DrawParabola(FormulaRecord& record, int index) override;
   float DrawDottedParabola(const FormulaRecord& record, int index) override;
@@ -206,6 +245,16 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   void Write(const std::string& path, const std::string& name,
              std::function<void(SaveOutcome)> done);
 
+  // The teaching parts (program_logic_teach.cpp).
+  void UpdateDerivation();
+  void ShowWorking(const Working& working);
+  void PracticePress();
+  // Draws the task on show and prompts for its first click.
+  void ShowPracticeTask();
+  void SetFeedback(const std::string& text);
+  // Leaves practice and draws the list as it was.
+  void LeavePractice();
+
   FaceParts face_;
   std::vector<std::string> unitFolders_;
   SharedState state_;
@@ -230,6 +279,18 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // holds a copy of this run's (kept, or taken over from an earlier run).
   std::string kept_;
   bool keeping_ = false;
+
+  bool derivationShown_ = false;
+  std::string derivationText_;
+  // The unit clicked last (its index in unitFiles_), which practice takes; -1 for none.
+  int chosenUnit_ = -1;
+  std::unique_ptr<PracticeSession> practice_;
+  std::vector<GridPoint> practiceClicks_;
+  // The pupil's wrong answer is on the grid: the next press draws the task again first.
+  bool answerShown_ = false;
+  bool practiceShuffled_ = false;
+  PracticeClock clock_;
+  std::unique_ptr<RandomSource> random_;
 };
 
 }  // namespace kaznel

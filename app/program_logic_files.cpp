@@ -61,7 +61,10 @@ void ProgramLogic::EndNow() {
 }
 
 void ProgramLogic::ClickUnit(int index) {
-  if (redrawRunning_ || index < 0 || index >= static_cast<int>(unitFiles_.size())) return;
+  if (redrawRunning_ || practice_ || index < 0 || index >= static_cast<int>(unitFiles_.size())) {
+    return;
+  }
+  chosenUnit_ = index;
   AskBeforeReplacingList([this, index](bool proceed) {
     if (!proceed) return;
     const std::string name = unitFiles_[static_cast<size_t>(index)] + ".dat";
@@ -72,7 +75,7 @@ void ProgramLogic::ClickUnit(int index) {
 }
 
 void ProgramLogic::LoadCommand() {
-  if (redrawRunning_) return;
+  if (redrawRunning_ || practice_) return;
   AskBeforeReplacingList([this](bool proceed) {
     if (!proceed) return;
     state_.LoadResult.clear();
@@ -83,7 +86,7 @@ void ProgramLogic::LoadCommand() {
 }
 
 void ProgramLogic::OpenFile(const std::string& path) {
-  if (redrawRunning_) return;
+  if (redrawRunning_ || practice_) return;
   AskBeforeReplacingList([this, path](bool proceed) {
     if (!proceed) return;
     const std::string name = std::filesystem::path(path).filename().string();

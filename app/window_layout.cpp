@@ -1,5 +1,7 @@
 #include "app/window_layout.h"
 
+#include <string_view>
+
 #include <array>
 
 namespace kaznel {
@@ -36,6 +38,34 @@ std::span<const char* const> InputSetNames() {
       "lblZeniki",  "lblHanbun", "lblChouten", "lblChuou", "optZeniki", "optHanbun",
       "optChouten", "optChuou",  "lstTangen",  "lstShiki"};
   return kNames;
+}
+
+std::span<const NamedPlace> TeachingPlaces() {
+  using namespace layout;
+  static constexpr NamedPlace kPlaces[] = {
+      {"fraPractice", kfraPractice},
+      {"lblFeedback", klblFeedback},
+      {"cmdPracticeAnswer", kcmdPracticeAnswer},
+      {"cmdPracticeNext", kcmdPracticeNext},
+      {"cmdPracticeEnd", kcmdPracticeEnd},
+      {"pctDerivation", kpctDerivation},
+  };
+  return kPlaces;
+}
+
+int TeachingAreaHeight(bool practiceBar, bool derivationPanel) {
+  using namespace layout;
+  // The panel keeps a margin below it as it has above.
+  const int panel = kpctDerivation.height + 2 * (kpctDerivation.top - kForm.height);
+  return (practiceBar ? kfraPractice.height : 0) + (derivationPanel ? panel : 0);
+}
+
+DesignRect TeachingPlace(const NamedPlace& place, bool practiceBar) {
+  DesignRect rect = place.rect;
+  if (practiceBar && std::string_view(place.name) == "pctDerivation") {
+    rect.top += layout::kfraPractice.height;
+  }
+  return rect;
 }
 
 }  // namespace kaznel

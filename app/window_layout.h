@@ -54,6 +54,16 @@ inline constexpr DesignRect kimgSenClear{3480, 5400, 480, 375};
 inline constexpr DesignRect kcmdSenClear{3960, 5400, 615, 375};
 inline constexpr DesignRect kpctShiki{4560, 240, 4860, 735};
 inline constexpr DesignRect kpctCood{4560, 960, 4845, 4845};
+
+// The teaching parts below the designed window, which grows by their height while they show:
+// the practice bar (lblFeedback and the practice buttons), then the derivation panel.
+inline constexpr DesignRect kfraPractice{0, 6000, 9480, 600};
+inline constexpr DesignRect klblFeedback{120, 6060, 5640, 480};
+inline constexpr DesignRect kcmdPracticeAnswer{5880, 6090, 1095, 375};
+inline constexpr DesignRect kcmdPracticeNext{7050, 6090, 1095, 375};
+inline constexpr DesignRect kcmdPracticeEnd{8220, 6090, 1140, 375};
+// Where the practice bar is hidden; 3000 twips are the panel's 200 pixels.
+inline constexpr DesignRect kpctDerivation{120, 6060, 9240, 3000};
 }  // namespace layout
 
 // One control of the table by its name, for a face that places its controls by name.
@@ -64,6 +74,15 @@ struct NamedPlace {
 
 // Every control of the table, in the table's order.
 std::span<const NamedPlace> MainWindowPlaces();
+
+// The teaching parts by name, where none of them is moved: the practice bar's parts first.
+std::span<const NamedPlace> TeachingPlaces();
+
+// The height in twips that the window grows by below the designed area.
+int TeachingAreaHeight(bool practiceBar, bool derivationPanel);
+
+// The place of a teaching part: pctDerivation moves below the practice bar while it shows.
+DesignRect TeachingPlace(const NamedPlace& place, bool practiceBar);
 
 // The input set: the controls that an input of several presses disables and its end enables
 // again, by name, in their designed order. The delete commands, the menus, the fish and the

@@ -149,19 +149,11 @@ bool AddRange(const FormulaRecord& r, Working& w) {
   return true;
 }
 
-std::string ExtremeLine(const char* label, const std::optional<Extreme>& extreme) {
-  std::string line = label;
-  if (!extreme) return line + " なし\n";
-  line += " " + extreme->value.Text() + " (x=" + extreme->x.Text();
-  if (extreme->otherX) line += ", " + extreme->otherX->Text();
-  return line + "のとき)\n";
-}
-
-void AppendStepLines(const std::vector<WorkingStep>& steps, std::string& text) {
-  for (const WorkingStep& step : steps) {
-    if (!step.note.empty()) text += step.note + " ";
-    text += step.formula + "\n";
-  }
+WorkingStep ExtremeLine(const char* label, const std::optional<Extreme>& extreme) {
+  if (!extreme) return {label, "なし"};
+  std::string where = extreme->value.Text() + " (x=" + extreme->x.Text();
+  if (extreme->otherX) where += ", " + extreme->otherX->Text();
+  return {label, where + "のとき)"};
 }
 
 }  // namespace
@@ -207,22 +199,31 @@ bool InDomain(const Working& working, Fraction x) {
   return false;
 }
 
-std::string WorkingText(const Working& working) {
+std::vector<WorkingStep> WorkingLines(const Working& working) {
   switch (working.status) {
     case WorkingStatus::NoCurve:
-      return std::string(kNoCurveLine) + "\n";
+      return {{kNoCurveLine, ""}};
     case WorkingStatus::NotExact:
-      return std::string(kNotExactLine) + "\n";
+      return {{kNotExactLine, ""}};
     case WorkingStatus::Ok:
       break;
   }
+  std::vector<WorkingStep> lines = working.steps;
+  if (!working.domainText.empty()) lines.push_back({"xの変域", working.domainText});
+  lines.insert(lines.end(), working.rangeSteps.begin(), working.rangeSteps.end());
+  lines.push_back({"yの変域", working.rangeText});
+  lines.push_back(ExtremeLine("最大値", working.greatest));
+  lines.push_back(ExtremeLine("最小値", working.least));
+  return lines;
+}
+
+std::string WorkingText(const Working& working) {
   std::string text;
-  AppendStepLines(working.steps, text);
-  if (!working.domainText.empty()) text += "xの変域 " + working.domainText + "\n";
-  AppendStepLines(working.rangeSteps, text);
-  text += "yの変域 " + working.rangeText + "\n";
-  text += ExtremeLine("最大値", working.greatest);
-  text += ExtremeLine("最小値", working.least);
+  for (const WorkingStep& line : WorkingLines(working)) {
+    text += line.note;
+    if (!line.note.empty() && !line.formula.empty()) text += " ";
+    text += line.formula + "\n";
+  }
   return text;
 }
 

@@ -77,6 +77,11 @@ Working BuildWorking(const FormulaRecord& record);
 // Whether x lies in the working's domain (ends included).
 bool InDomain(const Working& working, Fraction x);
 
+// Every line of the working in reading order, each a lead-in and a formula in the one-line
+// notation: the steps, the domain (xの変域), the y at its ends, yの変域, 最大値 and 最小値
+// ("なし" where there is none). A record without a working gives one line whose note says why.
+std::vector<WorkingStep> WorkingLines(const Working& working);
+
 // The working as plain text for screen readers and for paper: one line per step ("note
 // formula"), then the domain, the y at its ends, yの変域, 最大値 and 最小値 ("なし" where there
 // is none); lines end with "\n". A record without a working gives one line that says why.

@@ -79,6 +79,9 @@ std::optional<PaperChoice> QtPaperDialogs::AskOptions(PaperQuestion question,
   auto* mono = new QRadioButton(Text("白黒（線の種類と番号で区別）"));
   mono->setObjectName("optMono");
   (initial.blackAndWhite ? mono : colour)->setChecked(true);
+  auto* withWorking = new QCheckBox(Text("導出を付ける"));
+  withWorking->setObjectName("chkWithWorking");
+  withWorking->setChecked(initial.withWorking);
 
   if (question == PaperQuestion::Export) form->addRow(Text("大きさ（PNG）"), scale);
   if (question == PaperQuestion::Print) {
@@ -90,6 +93,7 @@ std::optional<PaperChoice> QtPaperDialogs::AskOptions(PaperQuestion question,
   }
   if (question == PaperQuestion::Worksheet) form->addRow(Text("題名"), title);
   if (question != PaperQuestion::Worksheet) form->addRow(withList);
+  if (question == PaperQuestion::Worksheet) form->addRow(withWorking);
   form->addRow(colour);
   form->addRow(mono);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -107,6 +111,7 @@ std::optional<PaperChoice> QtPaperDialogs::AskOptions(PaperQuestion question,
   choice.title = title->text().toStdString();
   choice.withList = withList->isChecked();
   choice.blackAndWhite = mono->isChecked();
+  choice.withWorking = withWorking->isChecked();
   return choice;
 }
 

@@ -17,7 +17,8 @@ struct PaperChoice {
   double unitMillimetres = 5;  // printing: the length of one grid unit on paper
   bool withList = false;
   bool blackAndWhite = false;
-  std::string title;  // worksheets
+  std::string title;         // worksheets
+  bool withWorking = false;  // worksheets: the answer with each formula's working
 };
 
 enum class PaperQuestion { Export, Print, Worksheet };

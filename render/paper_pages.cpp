@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "core/working.h"
 #include "render/paper_layout.h"
 #include "render/plot_geometry.h"
 
@@ -173,6 +174,44 @@ void PlaceHeader(MillimetrePage& page, const std::string& titleText, const std::
   page.Line({width * 0.5 + 12.0, 18.5}, {width, 18.5}, 0.3);
 }
 
+// The working of every formula after the answer, in two columns of blocks: the formula's
+// number and text, then its lines as WorkingText gives them. A block that does not fit the
+// rest of a column starts the next one; false when a new page could not be started.
+bool PlaceWorkings(MillimetrePage& page, const WorksheetOptions& options,
+                   const std::vector<PaperFormula>& formulas) {
+  constexpr double kLineMm = 5.5;
+  constexpr double kTextMm = 3.8;
+  constexpr int kColumns = 2;
+  if (!page.NewPage()) return false;
+  const double top = PlaceHeader(page, options, kAnswerHeading);
+  const double columnWidth = page.Size().width() / kColumns;
+  double y = top;
+  int column = 0;
+  for (const PaperFormula& formula : formulas) {
+    const std::string text = WorkingText(BuildWorking(formula.record));
+    std::vector<std::string> lines{"(" + std::to_string(formula.index + 1) + ") " + formula.text};
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = text.find('\n', start);
+      lines.push_back("    " + text.substr(start, end - start));
+      start = end == std::string::npos ? text.size() : end + 1;
+    }
+    const double height = static_cast<double>(lines.size()) * kLineMm + kLineMm / 2;
+    if (y > top && y + height > page.Size().height()) {
+      y = top;
+      if (++column == kColumns) {
+        if (!page.NewPage()) return false;
+        column = 0;
+      }
+    }
+    for (const std::string& line : lines) {
+      page.Text({column * columnWidth, y}, line, kTextMm);
+      y += kLineMm;
+    }
+    y += kLineMm / 2;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string UnprintableCharacters(const std::string& text) {
@@ -242,7 +281,7 @@ bool PaintWorksheet(QPagedPaintDevice& device, const std::vector<PaperFormula>& 
     PlaceGraph(page, headerMm, unitMm, formulas, style);
     if (!PlaceList(page, layout, formulas, style, content)) return false;
   }
-  return true;
+  return !options.withWorking || PlaceWorkings(page, options, formulas);
 }
 
 }  // namespace kaznel

@@ -40,6 +40,8 @@ struct WorksheetOptions {
   std::string date;   // as it is to be printed; the caller reads the clock
   bool blackAndWhite = false;
   PaperSize paper = PaperSize::A4;  // for the exported file; a printer brings its own
+  // The answer continues with each formula's working (導出) and the range of y.
+  bool withWorking = false;
 };
 // The characters of `text` (each once, in order) that the worksheet's face cannot print: they
 // would come out as empty boxes, so a title holding any is refused. Empty when all print.

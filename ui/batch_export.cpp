@@ -88,6 +88,7 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
     options.date = request.date;
     options.blackAndWhite = request.blackAndWhite;
     options.paper = request.paper;
+    options.withWorking = request.withWorking;
     bytes = ExportWorksheet(formulas, options);
   } else {
     ExportOptions options;
@@ -148,6 +149,7 @@ int BatchMain(int argc, char** argv) {
   request.paper = PaperSizeNamed(commandLine.paper.toStdString()).value_or(PaperSize::A4);
   request.units = ReadUnitCatalog(UnitFoldersOfThisRun(
       FindMaterialDirectory(QCoreApplication::applicationDirPath().toStdString())));
+  request.withWorking = commandLine.withWorking;
   request.date = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString();
   return RunBatch(request, std::cerr);
 }

@@ -17,6 +17,7 @@ struct BatchRequest {
   int scale = 1;           // PNG only, 1..8
   bool blackAndWhite = false;
   bool withList = false;
+  bool withWorking = false;  // --steps: the worksheet's answer with the working
   std::string title;  // worksheet title; when empty, the unit's title or the file's base name
   UnitCatalog units;  // the lesson units, whose files carry their titles
   std::string date;   // worksheet date as printed

@@ -38,6 +38,7 @@ constexpr ProgramOption kProgramOptions[] = {
     {"bw", nullptr, "白黒: 色のかわりに線の模様と番号で曲線を見分けます。"},
     {"with-list", nullptr, "グラフの横に式の一覧を付けます。"},
     {"title", "TEXT", "ワークシートの題。"},
+    {"steps", nullptr, "--worksheet で、解答に式の導き方と y の変域を付けます。"},
     {"list-units", nullptr, "学習の単元を、1行に1つ (番号、題、ファイル) 書いて終わります。"},
     {"help", nullptr, "この使い方を書いて終わります。"},
     {"version", nullptr, "版を書いて終わります。"},
@@ -204,6 +205,10 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
     return usageError(
         QStringLiteral("--bw、--with-list、--title、--paper は --export か --worksheet "
                        "と一緒に指定してください。"));
+  }
+  result.withWorking = parser.isSet(QStringLiteral("steps"));
+  if (result.withWorking && !parser.isSet(QStringLiteral("worksheet"))) {
+    return usageError(QStringLiteral("--steps は --worksheet と一緒に指定してください。"));
   }
   if (batch && files.isEmpty()) {
     return usageError(

@@ -28,6 +28,7 @@ struct CommandLine {
   double zoom = 0.0;
   bool blackAndWhite = false;  // --bw
   bool withList = false;       // --with-list
+  bool withWorking = false;    // --steps, with --worksheet
   QString title;               // --title TEXT
   QString paper;               // --paper SIZE: A4, A3 or Letter; empty for A4
   // Options given that this run does not use, one line each for standard error.

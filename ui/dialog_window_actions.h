@@ -24,6 +24,9 @@ class DialogWindowActions final : public WindowActions {
   void ShowHelp(QWidget* mainWindow, const std::string& programDirectory) override;
   void ShowAbout(QWidget* mainWindow) override;
   void EndProgram() override;
+  std::optional<std::string> AskPupilName(QWidget* mainWindow) override;
+  void SavePracticeResults(QWidget* mainWindow, const std::string& bytes,
+                           const std::string& fileName) override;
 
  private:
   std::function<std::string()> pupilFolder_;

@@ -37,13 +37,15 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
       dialogMemory_(std::make_unique<DialogMemory>()) {
   setObjectName("frmKaku");
   CreateControls();
+  CreateTeachingParts();
   logic_ = std::make_unique<ProgramLogic>(
       FaceParts{*gridSurface_, *stripSurface_, *lblNlineText_, *lblCoodText_, *lblFileNameText_,
-                *this, messages_, recovery},
+                *this, messages_, recovery, derivationSurface_.get(), lblFeedbackText_.get()},
       UnitFoldersOfThisRun(programDirectory_));
   logic_->SetListObserver(this);
   CreateMenus();
   CreateZoomMenu();
+  CreateTeachingMenus();
   PaperCommands::Attach(*this, logic_->Formulas(), logic_->GridPlotter(), messages_);
   SetTabOrder();
   SetUpAccess();

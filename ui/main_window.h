@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,14 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   void SaveCommand() { logic_->SaveCommand(); }
   void HelpCommand() { OpenHelp(); }
   void AboutCommand() { OpenAbout(); }
+  // 練習 and 導出: practice on the unit clicked last, its buttons, and the derivation panel
+  // with the choice kept for the next start.
+  void StartPractice();
+  void StartReadingPractice();
+  void PracticeAnswer() { logic_->PracticeRevealAnswer(); }
+  void PracticeNext() { logic_->PracticeNext(); }
+  void EndPractice() { logic_->EndPractice(); }
+  void ChooseDerivation(bool shown);
   // Tells the logic when lstShiki's first visible row changed; runs whenever the list scrolls.
   void SyncLegendWithList();
   // A log-out or shut-down: the same question where the session manager lets the program
@@ -96,6 +105,11 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   void OpenHelp() override;
   void OpenAbout() override;
   void EndProgram() override;
+  void ShowDerivationPanel(bool shown) override;
+  void ShowDerivationText(const std::string& text) override;
+  void ShowPracticeBar(bool shown) override;
+  void AskPupilName(std::function<void(std::optional<std::string>)> answered) override;
+  void SavePracticeResults(const std::string& csv, const std::string& fileName) override;
 
   // Zooms every window of the program by any factor of 1 (100 %) or more, and sizes the window
   // to it (out of the maximised state): controls, fonts, the picture boxes drawn at the new
@@ -121,6 +135,7 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   ImageSurface& GridSurface() { return *gridSurface_; }
   ImageSurface& StripSurface() { return *stripSurface_; }
   ImageSurface& LegendSurface() { return *legendSurface_; }
+  ImageSurface& DerivationSurface() { return *derivationSurface_; }
   QtLabel& CountLabel() { return *lblNlineText_; }
   const std::vector<std::string>& UnitFiles() const { return logic_->UnitFiles(); }
 
@@ -142,6 +157,15 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   void CreateControls();
   void CreateMenus();
   void CreateZoomMenu();
+  // The practice bar and the derivation panel below the designed area (main_window_teach.cpp).
+  void CreateTeachingParts();
+  void CreateTeachingMenus();
+  // Places the teaching parts at the current zoom, the designed area growing by those shown.
+  void PlaceTeachingArea();
+  // PlaceTeachingArea, then the window follows the designed area's new height.
+  void LayOutTeachingArea();
+  // The designed area's height in pixels at 100 %, with the teaching parts shown.
+  double DesignHeight() const;
   // Zooms the window's content, leaving the window's size as it is.
   void ApplyZoom(double zoom);
   // The window's size for the current zoom, its centre kept.
@@ -215,12 +239,23 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   SurfaceWidget* pctCood_ = nullptr;
   QTimer* timFish_ = nullptr;
   QButtonGroup* modeOptions_ = nullptr;
+  QWidget* fraPractice_ = nullptr;
+  QLabel* lblFeedback_ = nullptr;
+  QPushButton* cmdPracticeAnswer_ = nullptr;
+  QPushButton* cmdPracticeNext_ = nullptr;
+  QPushButton* cmdPracticeEnd_ = nullptr;
+  SurfaceWidget* pctDerivation_ = nullptr;
+  QAction* mnuDerivation_ = nullptr;
+  bool practiceBarShown_ = false;
+  bool derivationPanelShown_ = false;
 
   std::unique_ptr<ImageSurface> gridSurface_;
   // The grid's lines alone, at the grid's scale: what the smooth picture draws its curves on.
   std::unique_ptr<ImageSurface> gridLines_;
   std::unique_ptr<ImageSurface> stripSurface_;
   std::unique_ptr<ImageSurface> legendSurface_;
+  std::unique_ptr<ImageSurface> derivationSurface_;
+  std::unique_ptr<QtLabel> lblFeedbackText_;
   std::unique_ptr<QtListBox> lstShikiBox_;
   std::unique_ptr<QtListBox> lstTangenBox_;
   std::unique_ptr<QtLabel> lblNlineText_;

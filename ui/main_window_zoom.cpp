@@ -22,9 +22,9 @@ namespace kaznel {
 
 namespace {
 
-// The designed area below the menu bar, in pixels at 100 %.
+// The designed area below the menu bar, in pixels at 100 %; the teaching parts below it
+// add their height while they are shown (DesignHeight).
 constexpr double kDesignWidth = TwipsToPixels(layout::kForm.width);
-constexpr double kDesignHeight = TwipsToPixels(layout::kForm.height);
 
 QString PercentText(double zoom) {
   return QStringLiteral("%1 %").arg(static_cast<int>(std::lround(zoom * 100.0)));
@@ -95,7 +95,7 @@ bool MainWindow::ZoomFits(double zoom) const {
   const QSize frame = frameGeometry().size() - geometry().size();
   const double menu = menuBar()->sizeHint().height() * zoom / zoom_;
   const double width = kDesignWidth * zoom + frame.width();
-  const double height = kDesignHeight * zoom + menu + frame.height();
+  const double height = DesignHeight() * zoom + menu + frame.height();
   return width <= area.width() + 0.5 && height <= area.height() + 0.5;
 }
 
@@ -131,9 +131,14 @@ void MainWindow::ResizeToZoom() {
   CentreDesignArea();
 }
 
+double MainWindow::DesignHeight() const {
+  return TwipsToPixels(layout::kForm.height +
+                       layout::TeachingAreaHeight(practiceBarShown_, derivationPanelShown_));
+}
+
 void MainWindow::FitToWindow() {
   const double factor = std::max(
-      kZoomLevels[0], std::min(stage_->width() / kDesignWidth, stage_->height() / kDesignHeight));
+      kZoomLevels[0], std::min(stage_->width() / kDesignWidth, stage_->height() / DesignHeight()));
   // A zoom changes the menu bar's height and so the room below it by a few pixels: a larger
   // zoom must gain more than that, or the two would chase each other.
   if (factor < zoom_ - 1e-9 || factor > zoom_ * 1.01) ApplyZoom(factor);
@@ -156,6 +161,7 @@ void MainWindow::ApplyZoom(double zoom) {
   stage_->setGeometry(stage);
   sizingWindow_ = false;
   for (SurfaceWidget* box : {pctColor_, pctShiki_, pctCood_}) box->SetZoom(zoom);
+  PlaceTeachingArea();
 
   listRowHeight_ = (lstShiki_->height() - 2 * lstShiki_->frameWidth()) / kLegendRows;
   static_cast<FixedRowDelegate*>(lstShiki_->itemDelegate())->SetRowHeight(listRowHeight_);

@@ -161,6 +161,7 @@ void PaperCommands::MakeWorksheet() {
   options.title = choice->title;
   options.date = worksheetDate;
   options.blackAndWhite = choice->blackAndWhite;
+  options.withWorking = choice->withWorking;
   Write(*path, ExportWorksheet(Formulas(false), options));
 }
 

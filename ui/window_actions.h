@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -27,6 +28,11 @@ class WindowActions {
   virtual void ShowAbout(QWidget* mainWindow) = 0;
   // Ends the program at once: every window closes and no further event is handled.
   virtual void EndProgram() = 0;
+  // Practice: the pupil's name, asked in a modal box (none when cancelled); the results file
+  // offered to be saved through the platform's save dialog.
+  virtual std::optional<std::string> AskPupilName(QWidget* /*mainWindow*/) { return {}; }
+  virtual void SavePracticeResults(QWidget* /*mainWindow*/, const std::string& /*bytes*/,
+                                   const std::string& /*fileName*/) {}
 };
 
 }  // namespace kaznel

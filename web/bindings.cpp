@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/control_names.h"
+#include "app/derivation_panel.h"
 #include "app/fish.h"
 #include "app/program_logic.h"
 #include "app/version.h"
@@ -160,6 +161,26 @@ class PageView final : public MainView {
   void OpenHelp() override { page_.call<void>("openHelp"); }
   void OpenAbout() override { page_.call<void>("openAbout"); }
   void EndProgram() override { page_.call<void>("endProgram"); }
+  void ShowDerivationPanel(bool shown) override { page_.call<void>("showDerivationPanel", shown); }
+  void ShowDerivationText(const std::string& text) override {
+    page_.call<void>("showDerivationText", text);
+  }
+  void ShowPracticeBar(bool shown) override { page_.call<void>("showPracticeBar", shown); }
+  void AskPupilName(std::function<void(std::optional<std::string>)> answered) override {
+    pupilNamed_ = std::move(answered);
+    page_.call<void>("askPupilName");
+  }
+  void SavePracticeResults(const std::string& csv, const std::string& fileName) override {
+    page_.call<void>("savePracticeResults",
+                     val(emscripten::typed_memory_view(
+                         csv.size(), reinterpret_cast<const std::uint8_t*>(csv.data()))),
+                     fileName);
+  }
+
+  // The page's name box closed: with the name, or cancelled.
+  void PupilNamed(std::optional<std::string> name) {
+    if (auto named = std::exchange(pupilNamed_, nullptr)) named(std::move(name));
+  }
 
   void LoadDialogClosed() {
     if (auto closed = std::exchange(loadClosed_, nullptr)) closed();
@@ -172,6 +193,7 @@ class PageView final : public MainView {
   val page_;
   std::function<void()> loadClosed_;
   std::function<void()> saveClosed_;
+  std::function<void(std::optional<std::string>)> pupilNamed_;
 };
 
 // The page's copy of unsaved formulas: the browser's storage, through the page's
@@ -229,8 +251,11 @@ class PageSession final {
               std::make_unique<CanvasTextPainter>(page["painter"], GridSurfaceSettings())),
         strip_(ForCanvas(StripSurfaceSettings()),
                std::make_unique<CanvasTextPainter>(page["painter"], StripSurfaceSettings())),
+        derivation_(
+            ForCanvas(DerivationSurfaceSettings()),
+            std::make_unique<CanvasTextPainter>(page["painter"], DerivationSurfaceSettings())),
         logic_(FaceParts{grid_, strip_, lblNline_, lblCood_, lblFileName_, view_, messages_,
-                         &recovery_},
+                         &recovery_, &derivation_, &lblFeedback_},
                {kMaterialFolder, kSchoolFolder}) {}
 
   void Start() { logic_.Start(); }
@@ -238,6 +263,7 @@ class PageSession final {
   void SetScale(double scale) {
     grid_.SetScale(scale);
     strip_.SetScale(scale);
+    derivation_.SetScale(scale);
   }
 
   // Events.
@@ -268,6 +294,23 @@ class PageSession final {
   void Help() { view_.OpenHelp(); }
   void About() { view_.OpenAbout(); }
   void Answer(int answer) { messages_.Answer(answer); }
+
+  // The teaching parts: the derivation panel's choice (the page keeps it), and practice.
+  void SetDerivationShown(bool shown) { logic_.SetDerivationShown(shown); }
+  bool DerivationShown() const { return logic_.DerivationShown(); }
+  std::string DerivationText() const { return logic_.DerivationText(); }
+  // 0 graph tasks, 1 reading tasks.
+  void StartPractice(int kind) {
+    logic_.StartPractice(kind == 1 ? TaskKind::Reading : TaskKind::Graph);
+  }
+  void PupilNamed(const std::string& name) { view_.PupilNamed(name); }
+  void PupilNameCancelled() { view_.PupilNamed(std::nullopt); }
+  void PracticeAnswer() { logic_.PracticeRevealAnswer(); }
+  void PracticeNext() { logic_.PracticeNext(); }
+  void EndPractice() { logic_.EndPractice(); }
+  void SetPracticeShuffled(bool shuffled) { logic_.SetPracticeShuffled(shuffled); }
+  bool Practising() const { return logic_.Practising(); }
+  std::string FeedbackLabel() const { return lblFeedback_.Text(); }
 
   // The load dialog's OK with a file the page has put at `path`; `done(outcome)` with 0
   // loaded, 1 not opened, 2 refused.
@@ -305,6 +348,9 @@ class PageSession final {
   int StripWidth() const { return strip_.DeviceWidth(); }
   int StripHeight() const { return strip_.DeviceHeight(); }
   val StripPixels() { return PixelsOf(strip_); }
+  int DerivationWidth() const { return derivation_.DeviceWidth(); }
+  int DerivationHeight() const { return derivation_.DeviceHeight(); }
+  val DerivationPixels() { return PixelsOf(derivation_); }
 
  private:
   PageView view_;
@@ -315,6 +361,8 @@ class PageSession final {
   MemoryLabel lblNline_;
   MemoryLabel lblCood_{"(0,0)"};
   MemoryLabel lblFileName_;
+  MemoryLabel lblFeedback_;
+  RasterSurface derivation_;
   ProgramLogic logic_;
 };
 
@@ -372,6 +420,22 @@ val Layout() {
   return places;
 }
 
+// The teaching parts below the window, in design pixels, placed for whether the practice bar
+// shows; and the height in design pixels that the window grows by.
+val TeachingLayout(bool practiceBar, bool derivationPanel) {
+  val places = val::object();
+  for (const NamedPlace& place : TeachingPlaces()) {
+    const DesignRect r = TeachingPlace(place, practiceBar);
+    val rect = val::array();
+    for (const int twips : {r.left, r.top, r.width, r.height}) {
+      rect.call<void>("push", twips / 15.0);
+    }
+    places.set(place.name, rect);
+  }
+  places.set("extra", TeachingAreaHeight(practiceBar, derivationPanel) / 15.0);
+  return places;
+}
+
 // The controls that an input of several presses disables, by name.
 val InputSet() {
   val names = val::array();
@@ -426,6 +490,7 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::function("unitFilesOf", &UnitFilesOf);
   emscripten::function("helpText", &HelpTextOf);
   emscripten::function("layout", &Layout);
+  emscripten::function("teachingLayout", &TeachingLayout);
   emscripten::function("inputSet", &InputSet);
   emscripten::function("tabOrder", &TabOrder);
   emscripten::function("controlNames", &ControlNamesOf);
@@ -462,6 +527,21 @@ EMSCRIPTEN_BINDINGS(kaznel) {
       .function("help", &PageSession::Help)
       .function("about", &PageSession::About)
       .function("answer", &PageSession::Answer)
+      .function("setDerivationShown", &PageSession::SetDerivationShown)
+      .function("derivationShown", &PageSession::DerivationShown)
+      .function("derivationText", &PageSession::DerivationText)
+      .function("startPractice", &PageSession::StartPractice)
+      .function("pupilNamed", &PageSession::PupilNamed)
+      .function("pupilNameCancelled", &PageSession::PupilNameCancelled)
+      .function("practiceAnswer", &PageSession::PracticeAnswer)
+      .function("practiceNext", &PageSession::PracticeNext)
+      .function("endPractice", &PageSession::EndPractice)
+      .function("setPracticeShuffled", &PageSession::SetPracticeShuffled)
+      .function("practising", &PageSession::Practising)
+      .function("feedbackLabel", &PageSession::FeedbackLabel)
+      .function("derivationWidth", &PageSession::DerivationWidth)
+      .function("derivationHeight", &PageSession::DerivationHeight)
+      .function("derivationPixels", &PageSession::DerivationPixels)
       .function("loadFromDialog", &PageSession::LoadFromDialog)
       .function("loadDialogClosed", &PageSession::LoadDialogClosed)
       .function("saveAs", &PageSession::SaveAs)

@@ -96,6 +96,10 @@ const gridCursor = { shown: false, x: 0, y: 0, dirty: false };
 // What the screen reader is to hear after the command that runs: the grid's announcement, or
 // else the strip's new reading.
 const speech = { grid: null, strip: null };
+// The teaching parts below the window: which show, and whether the layout must follow.
+const teaching = { bar: false, panel: false, moved: false };
+const kDerivationKey = 'kaznel-derivation';
+const kShuffleKey = 'kaznel-practice-shuffled';
 
 // What the session asks of the page (MainView and the boxes).
 const page = {
@@ -147,6 +151,28 @@ const page = {
   openAbout() {
     $('lblVersion').textContent = kaznel.versionLine;
     $('frmAbout').showModal();
+  },
+  showDerivationPanel(shown) {
+    teaching.panel = shown;
+    teaching.moved = true;
+  },
+  showDerivationText(text) {
+    $('txtDerivation').textContent = text;
+  },
+  showPracticeBar(shown) {
+    // The list would show the answers.
+    for (const id of ['lstShiki', 'pctColor']) $(id).style.visibility = shown ? 'hidden' : '';
+    teaching.bar = shown;
+    teaching.moved = true;
+  },
+  askPupilName() {
+    const dialog = $('frmPupilName');
+    $('txtPupilName').value = '';
+    dialog.returnValue = '';
+    dialog.showModal();
+  },
+  savePracticeResults(bytes, name) {
+    download(new Uint8Array(bytes), name, 'text/csv');
   },
   endProgram() {
     // A page cannot close itself: it returns to its starting state.
@@ -264,7 +290,11 @@ function place(id, [left, top, width, height]) {
 // device's own pixels at that scale.
 function layOut() {
   // The menu bar grows with the scale too: 20 design pixels high.
-  const [, , formWidth, formHeight] = places.form;
+  teaching.moved = false;
+  const below = kaznel.teachingLayout(teaching.bar, teaching.panel);
+  const [, , formWidth, designHeight] = places.form;
+  // The window grows below its designed area by the teaching parts that show.
+  const formHeight = designHeight + below.extra;
   scale = Math.max(0.5, Math.min(window.innerWidth / formWidth,
                                  window.innerHeight / (formHeight + 20)));
   document.documentElement.style.setProperty('--s', String(scale));
@@ -276,6 +306,11 @@ function layOut() {
     left: `${Math.max(0, (available[0] - formWidth * scale) / 2)}px`, top: `${menuHeight}px`,
   });
   for (const [id, rect] of Object.entries(places)) if (id !== 'form') place(id, rect);
+  for (const [id, rect] of Object.entries(below)) {
+    if (id === 'extra') continue;
+    place(id, rect);
+    $(id).hidden = id === 'pctDerivation' ? !teaching.panel : !teaching.bar;
+  }
   widenLists();
   const deviceScale = scale * (window.devicePixelRatio || 1);
   session.setScale(deviceScale);
@@ -408,8 +443,19 @@ function paintCursor() {
 }
 
 function refresh() {
+  if (teaching.moved) {
+    layOut();
+    return;
+  }
   paint($('pctCood'), session.gridWidth(), session.gridHeight(), session.gridPixels());
   paintCursor();
+  if (teaching.panel) {
+    paint($('pctDerivation'), session.derivationWidth(), session.derivationHeight(),
+          session.derivationPixels());
+  }
+  if ($('lblFeedback').value !== session.feedbackLabel()) {
+    $('lblFeedback').value = session.feedbackLabel();
+  }
   paint($('pctShiki'), session.stripWidth(), session.stripHeight(), session.stripPixels());
   const list = $('lstShiki');
   const texts = [];
@@ -533,7 +579,25 @@ const menuItems = {
   mnuDelete: commands.Delete, mnuAllDelete: commands.AllClear,
   mnuGraphDisplay: commands.DispAll, mnuErace: commands.SenClear,
   mnuUsage: commands.Help, mnuAbout: () => session.about(),
+  mnuDerivation: () => {
+    const shown = !session.derivationShown();
+    localStorage.setItem(kDerivationKey, String(shown));
+    $('mnuDerivation').setAttribute('aria-checked', String(shown));
+    session.setDerivationShown(shown);
+  },
+  mnuPractice: () => session.startPractice(0),
+  mnuPracticeReading: () => session.startPractice(1),
+  mnuPracticeShuffle: () => {
+    const shuffled = $('mnuPracticeShuffle').getAttribute('aria-checked') !== 'true';
+    localStorage.setItem(kShuffleKey, String(shuffled));
+    $('mnuPracticeShuffle').setAttribute('aria-checked', String(shuffled));
+    session.setPracticeShuffled(shuffled);
+  },
+  mnuPracticeEnd: () => session.endPractice(),
 };
+clickable('cmdPracticeAnswer', () => session.practiceAnswer());
+clickable('cmdPracticeNext', () => session.practiceNext());
+clickable('cmdPracticeEnd', () => session.endPractice());
 for (const [id, command] of Object.entries(menuItems)) {
   $(id).addEventListener('click', () => {
     closeMenus();
@@ -648,9 +712,19 @@ $('frmSave').addEventListener('close', () => {
   }));
 });
 
-function download(bytes, name) {
+// The practice's name box: the name starts practice, a cancel starts nothing.
+$('frmPupilName').addEventListener('close', () => {
+  const dialog = $('frmPupilName');
+  if (dialog.returnValue === 'ok') {
+    act(() => session.pupilNamed($('txtPupilName').value.trim()));
+  } else {
+    act(() => session.pupilNameCancelled());
+  }
+});
+
+function download(bytes, name, type = 'application/octet-stream') {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.href = URL.createObjectURL(new Blob([bytes], { type }));
   link.download = name;
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 1000);
@@ -739,6 +813,15 @@ function followDeviceScale() {
     .addEventListener('change', followDeviceScale, { once: true });
 }
 session.start();
+// The choices kept from the last visit.
+if (localStorage.getItem(kShuffleKey) === 'true') {
+  $('mnuPracticeShuffle').setAttribute('aria-checked', 'true');
+  session.setPracticeShuffled(true);
+}
+if (localStorage.getItem(kDerivationKey) === 'true') {
+  $('mnuDerivation').setAttribute('aria-checked', 'true');
+  session.setDerivationShown(true);
+}
 performance.mark('kaznel-started');
 followDeviceScale();
 grid.focus();

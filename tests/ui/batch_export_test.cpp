@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <string>
 #include <vector>
 
+#include "support/pdf_tools.h"
 #include "support/temp_dir.h"
 
 namespace kaznel::testing {
@@ -73,6 +75,29 @@ TEST_F(BatchExportTest, WritesEachTypeWithoutADisplay) {
   const ProgramRun sheet = RunKaznel(dir_.path(), {"--worksheet", "sheet.pdf", "list.usd"});
   EXPECT_EQ(sheet.exitCode, 0) << sheet.err;
   EXPECT_EQ(ReadBytes(dir_.File("sheet.pdf")).rfind("%PDF", 0), 0u);
+}
+
+// The answer with the working: y = 2x² on -1 ≦ x ≦ 3 and the curve of vertex (-3, -4) through
+// (-2, -2), as pdftotext reads the page after the answer ("≦" is 81 85 in Shift-JIS).
+TEST_F(BatchExportTest, WorksheetStepsGiveTheRangeAndTheCoefficient) {
+  WriteBytes(dir_.File("steps.usd"),
+             "y=2x^2(-1\x81\x85x\x81\x85"
+             "3)\r\n 0, 0\r\n 1, 2\r\n-1, 3\r\n"
+             "y=2(x+3)^2-4\r\n-3,-4\r\n-2,-2\r\n-99, 99\r\n");
+  const ProgramRun run =
+      RunKaznel(dir_.path(), {"--worksheet", "steps.pdf", "--steps", "steps.usd"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  QString working = PdfText(dir_.File("steps.pdf"), 3);
+  working.remove(QLatin1Char(' '));
+  EXPECT_TRUE(working.contains(QString::fromUtf8("yの変域0≦y≦18"))) << working.toStdString();
+  EXPECT_TRUE(working.contains(QString::fromUtf8("最大値18(x=3のとき)"))) << working.toStdString();
+  EXPECT_TRUE(working.contains(QStringLiteral("-2=a(-2+3)^2-4"))) << working.toStdString();
+  EXPECT_TRUE(working.contains(QRegularExpression(QStringLiteral("a=2(?![/0-9])"))))
+      << working.toStdString();
+  // Without --steps the worksheet ends with the answer page.
+  ASSERT_EQ(RunKaznel(dir_.path(), {"--worksheet", "plain.pdf", "steps.usd"}).exitCode, 0);
+  EXPECT_EQ(PdfText(dir_.File("plain.pdf"), 3), "");
+  EXPECT_FALSE(PdfText(dir_.File("plain.pdf"), 2).isEmpty());
 }
 
 TEST_F(BatchExportTest, ErrorsSayOneLineAndLeaveNothingAtOut) {
@@ -175,6 +200,7 @@ TEST_F(BatchExportTest, UsageMistakesEndWithTwoAndTheUsage) {
       {"--export", "a.png"},
       {"--export", "a.png", "--worksheet", "b.pdf", "list.usd"},
       {"--export"},
+      {"--export", "a.png", "--steps", "list.usd"},
   };
   for (const QStringList& row : rows) {
     SCOPED_TRACE(row.join(' ').toStdString());

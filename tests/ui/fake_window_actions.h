@@ -25,10 +25,20 @@ class FakeWindowActions final : public WindowActions {
   void ShowHelp(QWidget*, const std::string&) override { calls.push_back("ShowHelp"); }
   void ShowAbout(QWidget*) override { calls.push_back("ShowAbout"); }
   void EndProgram() override { calls.push_back("EndProgram"); }
+  std::optional<std::string> AskPupilName(QWidget*) override {
+    calls.push_back("AskPupilName");
+    return pupilName;
+  }
+  void SavePracticeResults(QWidget*, const std::string& bytes, const std::string&) override {
+    calls.push_back("SavePracticeResults");
+    savedResults = bytes;
+  }
 
   std::vector<std::string> calls;
   std::function<void(DialogContext&)> onLoad;
   std::function<void(DialogContext&)> onSave;
+  std::optional<std::string> pupilName;
+  std::string savedResults;
 };
 
 }  // namespace kaznel::testing

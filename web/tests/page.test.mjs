@@ -355,6 +355,100 @@ describe('the page', () => {
     await context.close();
   });
 
+  // A school's unit of two formulas (units/), served beside the shipped material; its index
+  // is Shift-JIS, so its title is plain ASCII here.
+  async function withPracticeUnit(page) {
+    const unit = 'y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n' +
+      'y=2(x+3)^2-4\r\n-3,-4\r\n-2,-2\r\n-99, 99\r\n';
+    await page.route('**/units/index.ind', (route) => route.fulfill({ body: '"Practice",p1\r\n' }));
+    await page.route('**/units/p1.dat', (route) => route.fulfill({ body: unit }));
+  }
+
+  test('practice on a unit: feedback, the working, the summary and the results file', async () => {
+    const context = await browser.newContext({ viewport: kChromebook, acceptDownloads: true });
+    const page = await context.newPage();
+    await withPracticeUnit(page);
+    await page.goto(address);
+    await page.waitForSelector('html[data-ready="true"]', { timeout: 20000 });
+    await page.locator('#lstTangen [role="option"]').last().click();
+    const list = await listTexts(page);
+    assert.deepEqual(list, ['y=x^2', 'y=2(x+3)^2-4']);
+
+    await page.click('#mnuPracticeMenu');
+    await page.click('#mnuPractice');
+    await page.fill('#txtPupilName', '花子');
+    await page.click('#cmdPupilOK');
+    const feedback = page.locator('#lblFeedback');
+    assert.ok(await feedback.isVisible());
+    assert.equal(await feedback.getAttribute('role'), 'status');
+    assert.match(await feedback.textContent(), /^問題 1\/2/);
+    assert.ok(await page.locator('#pctDerivation').isVisible());
+    // Below the designed area, which ends with the grid.
+    const grid = await page.locator('#pctCood').boundingBox();
+    assert.ok((await feedback.boundingBox()).y >= grid.y + grid.height);
+    assert.ok(!(await page.locator('#lstShiki').isVisible()), 'the list would give the answers');
+
+    await press(page, 1, 2);
+    assert.match(await feedback.textContent(), /^(?!正解).+/);
+    await press(page, 2, 4);
+    assert.equal(await feedback.textContent(), '正解');
+    assert.match(await page.locator('#txtDerivation').textContent(), /a=1\n/);
+
+    await page.click('#cmdPracticeNext');
+    assert.ok(await page.locator('#optChouten').isChecked());
+    await press(page, -3, -4);
+    await press(page, -2, -6);  // on the mirrored curve
+    assert.match(await feedback.textContent(), /^(?!正解).+/);
+    await page.click('#cmdPracticeAnswer');
+    assert.equal(await feedback.textContent(), '答え y=2(x+3)^2-4');
+    assert.match(await page.locator('#txtDerivation').textContent(), /a=2\n/);
+
+    await page.click('#cmdPracticeNext');
+    assert.match(await page.locator('#msgText').textContent(), /正解数 1\/問題数 2/);
+    const [download] = await Promise.all([page.waitForEvent('download'), answer(page, 'はい')]);
+    assert.equal(download.suggestedFilename(), '練習結果.csv');
+    const csv = readFileSync(await download.path()).toString('utf8');
+    assert.ok(csv.startsWith('\uFEFF名前,番号,問題,答えた式,正誤,回数,秒\r\n'), csv);
+    assert.match(csv, /花子,1,y=x\^2,y=x\^2,正,2,\d+\r\n/);
+    assert.match(csv, /花子,2,y=2\(x\+3\)\^2-4,[^,]*,誤,1,\d+\r\n/);
+
+    assert.ok(!(await feedback.isVisible()));
+    assert.ok(!(await page.locator('#pctDerivation').isVisible()));
+    assert.deepEqual(await listTexts(page), list);
+    assert.equal(await page.locator('#lstShiki').getAttribute('aria-disabled'), 'false');
+    assert.ok(await page.locator('#lstShiki').isVisible());
+    await context.close();
+  });
+
+  test('表示 → 導出 shows the working of the selected formula, kept for the next visit', async () => {
+    const { context, page } = await openPage();
+    await press(page, 2, 1);
+    await page.click('#mnuDisplay');
+    await page.click('#mnuDerivation');
+    assert.equal(await page.locator('#mnuDerivation').getAttribute('aria-checked'), 'true');
+    assert.ok(await page.locator('#pctDerivation').isVisible());
+    const text = await page.locator('#txtDerivation').textContent();
+    assert.match(text, /a=1\/4\n/);
+    assert.match(text, /yの変域 y≧0\n/);
+    // The panel's canvas holds ink below the window's designed area.
+    const ink = await page.evaluate(() => {
+      const canvas = document.getElementById('pctDerivation');
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let dark = 0;
+      for (let i = 0; i < data.length; i += 4) if (data[i] < 128) ++dark;
+      return dark;
+    });
+    assert.ok(ink > 50, `ink ${ink}`);
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    await answer(page, 'いいえ');  // the unsaved formula of the first visit
+    assert.ok(await page.locator('#pctDerivation').isVisible());
+    await page.click('#mnuDisplay');
+    await page.click('#mnuDerivation');
+    assert.ok(!(await page.locator('#pctDerivation').isVisible()));
+    await context.close();
+  });
+
   test('help and version windows open from the menu', async () => {
     const { context, page } = await openPage();
     await page.click('#cmdHelp');

@@ -1,0 +1,180 @@
+// The teaching parts of the window: the derivation panel (表示 → 導出), the 練習 menu and the
+// practice bar with lblFeedback. Both lie below the designed area, which grows by their height
+// while they show; what they show is the logic's.
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+
+#include "app/derivation_panel.h"
+#include "app/window_layout.h"
+#include "render/image_surface.h"
+#include "render/surface_widget.h"
+#include "ui/main_window.h"
+#include "ui/qt_list_box.h"
+#include "ui/window_actions.h"
+#include "widgets/window_placement.h"
+#include "widgets/window_zoom.h"
+
+namespace kaznel {
+
+namespace {
+
+constexpr const char* kDerivationKey = "view/derivation";
+constexpr const char* kShuffleKey = "practice/shuffled";
+
+QSettings Settings() { return QSettings(QStringLiteral("Kaznel"), QStringLiteral("Kaznel")); }
+
+QRect ToPixels(const DesignRect& r) {
+  return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
+               TwipsToPixels(r.height));
+}
+
+}  // namespace
+
+void MainWindow::CreateTeachingParts() {
+  fraPractice_ = new QWidget(form_);
+  fraPractice_->setObjectName("fraPractice");
+  QPalette palette = fraPractice_->palette();
+  palette.setColor(QPalette::Window, QColor(255, 255, 224));
+  fraPractice_->setPalette(palette);
+  fraPractice_->setAutoFillBackground(true);
+
+  lblFeedback_ = new QLabel(form_);
+  lblFeedback_->setObjectName("lblFeedback");
+  lblFeedback_->setWordWrap(true);
+  lblFeedback_->setAccessibleName(QString::fromUtf8("練習の判定"));
+  lblFeedbackText_ = std::make_unique<QtLabel>(*lblFeedback_);
+  // Screen readers hear each judgement as it comes.
+  lblFeedbackText_->onSetText = [this](const std::string& text) {
+    lblFeedback_->setAccessibleDescription(QString::fromStdString(text));
+    QAccessibleEvent event(lblFeedback_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  };
+
+  const auto button = [this](const char* name, const char* caption, void (MainWindow::*command)()) {
+    auto* made = new QPushButton(QString::fromUtf8(caption), form_);
+    made->setObjectName(name);
+    made->setAutoDefault(true);
+    connect(made, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
+    return made;
+  };
+  cmdPracticeAnswer_ = button("cmdPracticeAnswer", "答えを見る", &MainWindow::PracticeAnswer);
+  cmdPracticeNext_ = button("cmdPracticeNext", "次の問題", &MainWindow::PracticeNext);
+  cmdPracticeEnd_ = button("cmdPracticeEnd", "練習をやめる", &MainWindow::EndPractice);
+
+  derivationSurface_ = std::make_unique<ImageSurface>(DerivationSurfaceSettings());
+  pctDerivation_ = new SurfaceWidget(*derivationSurface_, form_);
+  pctDerivation_->setObjectName("pctDerivation");
+  pctDerivation_->setFocusPolicy(Qt::StrongFocus);
+  pctDerivation_->setAccessibleName(QString::fromUtf8("導出"));
+
+  for (const NamedPlace& place : TeachingPlaces()) {
+    auto* part = form_->findChild<QWidget*>(QString::fromLatin1(place.name));
+    part->setGeometry(ToPixels(place.rect));
+    part->hide();
+  }
+}
+
+void MainWindow::CreateTeachingMenus() {
+  auto* display = menuBar()->findChild<QMenu*>(QStringLiteral("mnuDisplay"));
+  mnuDerivation_ = display->addAction(QString::fromUtf8("導出(&W)"));
+  mnuDerivation_->setObjectName("mnuDerivation");
+  mnuDerivation_->setCheckable(true);
+  connect(mnuDerivation_, &QAction::triggered, this, &MainWindow::ChooseDerivation);
+
+  QMenu* practice = menuBar()->addMenu(QString::fromUtf8("練習(&P)"));
+  practice->setObjectName("mnuPracticeMenu");
+  const auto item = [this, practice](const char* name, const char* caption,
+                                     void (MainWindow::*command)()) {
+    QAction* action = practice->addAction(QString::fromUtf8(caption));
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+    return action;
+  };
+  item("mnuPractice", "練習を始める(&S)", &MainWindow::StartPractice);
+  item("mnuPracticeReading", "式を読む練習を始める(&R)", &MainWindow::StartReadingPractice);
+  QAction* shuffle = practice->addAction(QString::fromUtf8("問題の順番を混ぜる(&M)"));
+  shuffle->setObjectName("mnuPracticeShuffle");
+  shuffle->setCheckable(true);
+  const bool shuffled = Settings().value(QString::fromLatin1(kShuffleKey), false).toBool();
+  shuffle->setChecked(shuffled);
+  logic_->SetPracticeShuffled(shuffled);
+  connect(shuffle, &QAction::toggled, this, [this](bool on) {
+    logic_->SetPracticeShuffled(on);
+    Settings().setValue(QString::fromLatin1(kShuffleKey), on);
+  });
+  practice->addSeparator();
+  item("mnuPracticeEnd", "練習をやめる(&E)", &MainWindow::EndPractice);
+
+  const bool derivation = Settings().value(QString::fromLatin1(kDerivationKey), false).toBool();
+  mnuDerivation_->setChecked(derivation);
+  logic_->SetDerivationShown(derivation);
+}
+
+void MainWindow::StartPractice() { logic_->StartPractice(TaskKind::Graph); }
+
+void MainWindow::StartReadingPractice() { logic_->StartPractice(TaskKind::Reading); }
+
+void MainWindow::ChooseDerivation(bool shown) {
+  mnuDerivation_->setChecked(shown);
+  logic_->SetDerivationShown(shown);
+  Settings().setValue(QString::fromLatin1(kDerivationKey), shown);
+}
+
+void MainWindow::ShowDerivationPanel(bool shown) {
+  derivationPanelShown_ = shown;
+  LayOutTeachingArea();
+}
+
+void MainWindow::ShowDerivationText(const std::string& text) {
+  pctDerivation_->setAccessibleDescription(QString::fromStdString(text));
+  QAccessibleEvent event(pctDerivation_, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void MainWindow::ShowPracticeBar(bool shown) {
+  practiceBarShown_ = shown;
+  lstShiki_->setVisible(!shown);
+  pctColor_->setVisible(!shown);
+  LayOutTeachingArea();
+  if (shown) pctCood_->setFocus();
+}
+
+void MainWindow::AskPupilName(std::function<void(std::optional<std::string>)> answered) {
+  answered(actions_.AskPupilName(this));
+}
+
+void MainWindow::SavePracticeResults(const std::string& csv, const std::string& fileName) {
+  actions_.SavePracticeResults(this, csv, fileName);
+}
+
+void MainWindow::PlaceTeachingArea() {
+  using namespace layout;
+  const int extra = TeachingAreaHeight(practiceBarShown_, derivationPanelShown_);
+  form_->setFixedSize(
+      ZoomRect(ToPixels(DesignRect{0, 0, kForm.width, kForm.height + extra}), zoom_).size());
+  for (const NamedPlace& place : TeachingPlaces()) {
+    auto* part = form_->findChild<QWidget*>(QString::fromLatin1(place.name));
+    part->setGeometry(ZoomRect(ToPixels(TeachingPlace(place, practiceBarShown_)), zoom_));
+    const bool derivation = part == pctDerivation_;
+    part->setVisible(derivation ? derivationPanelShown_ : practiceBarShown_);
+  }
+  fraPractice_->lower();
+  pctDerivation_->SetZoom(zoom_);
+}
+
+void MainWindow::LayOutTeachingArea() {
+  PlaceTeachingArea();
+  // A window that fills the screen keeps its size and fits the taller design into it; any
+  // other grows or shrinks by the parts' height, moved up where it would leave the screen.
+  if (isMaximized() || isFullScreen()) {
+    FitToWindow();
+  } else {
+    ResizeToZoom();
+  }
+}
+
+}  // namespace kaznel

@@ -56,6 +56,19 @@ build_package() {
   cmake --build "$build" --target kaznel kaznel_data kaznel_icons kaznel_docs
   (cd "$dir" && cpack --config "$build/CPackConfig.cmake" -B "$dir/package" >"$dir/cpack.log") ||
     { cat "$dir/cpack.log" >&2; return 1; }
+  for ddeb in "$dir"/package/*.ddeb; do fix_debug_md5sums "$ddeb"; done
+}
+
+# fix_debug_md5sums DDEB: CPack writes the debug package's md5sums with the absolute paths of
+# its staging folder, where dpkg wants paths relative to the root (and a second build in
+# another folder would differ). The package is packed again with those paths mended.
+fix_debug_md5sums() {
+  local ddeb=$1 tree
+  tree=$(mktemp -d)
+  dpkg-deb -R "$ddeb" "$tree/root"
+  sed -i 's|^\([0-9a-f]*\)  /.*-dbgsym/|\1  |' "$tree/root/DEBIAN/md5sums"
+  dpkg-deb --root-owner-group -Zxz --build "$tree/root" "$ddeb" >/dev/null
+  rm -rf "$tree"
 }
 
 first=${keep:-$work/first}

@@ -183,7 +183,8 @@ bool PlaceWorkings(MillimetrePage& page, const WorksheetOptions& options,
   constexpr double kTextMm = 3.8;
   constexpr int kColumns = 2;
   if (!page.NewPage()) return false;
-  const double top = PlaceHeader(page, options, kAnswerHeading);
+  PlaceHeader(page, options.title, options.date, kAnswerHeading);
+  const double top = kHeaderMillimetres;
   const double columnWidth = page.Size().width() / kColumns;
   double y = top;
   int column = 0;

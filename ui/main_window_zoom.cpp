@@ -133,7 +133,7 @@ void MainWindow::ResizeToZoom() {
 
 double MainWindow::DesignHeight() const {
   return TwipsToPixels(layout::kForm.height +
-                       layout::TeachingAreaHeight(practiceBarShown_, derivationPanelShown_));
+                       TeachingAreaHeight(practiceBarShown_, derivationPanelShown_));
 }
 
 void MainWindow::FitToWindow() {

@@ -27,6 +27,9 @@ class TeachingView final : public MainView {
   void ShowLegend(const std::vector<LegendBar>&) override {}
   void ShowUnits(const std::vector<std::string>&) override {}
   void ShowMode(int shown) override { mode = shown; }
+  void ShowGridCursor(bool, float, float) override {}
+  void ShowStripText(const std::string&, const std::string&) override {}
+  void Announce(const std::string&) override {}
   void OpenLoadDialog(std::function<void()> closed) override { closed(); }
   void OpenSaveDialog(std::function<void()> closed) override { closed(); }
   void OpenHelp() override {}

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/messages.h"
 #include "dialog_fixture.h"
 
 namespace kaznel {
@@ -346,8 +347,7 @@ TEST_F(FileDialogsTest, AFailedSaveKeepsModifiedSoThatQuittingStillAsks) {
   EXPECT_TRUE(state.Modified);
   EXPECT_EQ(lblFileName.Text(), "before");
   ASSERT_FALSE(messages.shown.empty());
-  EXPECT_TRUE(messages.shown.back().text.ends_with("書き込みエラーです"))
-      << messages.shown.back().text;
+  EXPECT_EQ(messages.shown.back().text, messages::WriteFailed(Path("folder.usd"), 75).text);
 }
 
 TEST_F(FileDialogsTest, AFileClickShowsItsDetailsAndName) {
@@ -550,7 +550,9 @@ TEST_F(FileDialogsTest, OtherDriveErrorsReportAndRestore) {
   drives.errors["d:"] = {71};
   SaveDialog dialog(ctx, nullptr);
   dialog.SelectDrive("d:");
-  EXPECT_EQ(messages.shown, (std::vector<ShownMessage>{{" 71読み出しエラー", 16, "確認"}}));
+  const Message unreadable = messages::DriveReadFailed("d:", 71);
+  EXPECT_EQ(messages.shown,
+            (std::vector<ShownMessage>{{unreadable.text, unreadable.style, unreadable.title}}));
   EXPECT_EQ(Child<QComboBox>(dialog, "Drive1")->currentText(), "c:");
   EXPECT_EQ(dialog.FileDirectory(), drives.directories["c:"]);
 }

@@ -98,14 +98,14 @@ check_equal "--version" "Kaznel $version" "$(bare --version)"
 # The desktop entry's command, as the desktop runs it: by name, from PATH.
 check_equal "kaznel from PATH" "Kaznel $version" \
   "$(env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$tmp" kaznel --version)"
-bare --help | grep -q "^Usage: .*kaznel \[options\] \[FILE\]" || fail "--help"
+bare --help | grep -q "^使い方: kaznel \[オプション\] \[FILE\]" || fail "--help"
 set +e
 bare --no-such-option >"$tmp/out" 2>"$tmp/err"
 code=$?
 set -e
 check_equal "exit code of an unknown option" 2 "$code"
 grep -q "Unknown option 'no-such-option'" "$tmp/err" || fail "unknown option message"
-grep -q "^Usage: " "$tmp/err" || fail "usage after an unknown option"
+grep -q "^使い方: " "$tmp/err" || fail "usage after an unknown option"
 [ -s "$tmp/out" ] && fail "standard output after an unknown option"
 
 echo "== the installed program, offscreen"

@@ -191,10 +191,11 @@ describe('the page by keys and for screen readers', () => {
     await type(page, 'e');
     await page.locator('#msgBox[open]').waitFor();
     const tree = await axTree(page);
-    assert.ok(tree.some((node) => node.role === 'alertdialog' && node.description === '線が引けません'),
+    const refusal = '線が引けません。x 軸や y 軸の上の点は、通過点にできません。軸の上にない点を指定してください。';
+    assert.ok(tree.some((node) => node.role === 'alertdialog' && node.description === refusal),
               JSON.stringify(tree.filter((node) => node.role === 'alertdialog')));
     await page.keyboard.press('Enter');
-    assert.equal(await page.locator('#speech').textContent(), '(0, 0)、線が引けません、通過点を指定してください。');
+    assert.equal(await page.locator('#speech').textContent(), `(0, 0)、${refusal}通過点を指定してください。`);
     await context.close();
   });
 });

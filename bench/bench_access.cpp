@@ -10,27 +10,14 @@
 #include <QMouseEvent>
 #include <filesystem>
 
+#include "quiet_window.h"
 #include "ui/main_window.h"
 #include "ui/window_actions.h"
 
 namespace {
 
-class NoBoxes final : public kaznel::MessageService {
- public:
-  using MessageService::ShowMessage;
-  void ShowMessage(const std::string&, int, const std::string&, Answered answered) override {
-    if (answered) answered(kaznel::msg::kOk);
-  }
-};
-
-class NoWindows final : public kaznel::WindowActions {
- public:
-  void RunLoadDialog(kaznel::DialogContext&, QWidget*) override {}
-  void RunSaveDialog(kaznel::DialogContext&, QWidget*) override {}
-  void ShowHelp(QWidget*, const std::string&) override {}
-  void ShowAbout(QWidget*) override {}
-  void EndProgram() override {}
-};
+using kaznel::bench::NoBoxes;
+using kaznel::bench::NoWindows;
 
 struct Window {
   Window() : window(boxes, windows, std::filesystem::temp_directory_path().string()) {

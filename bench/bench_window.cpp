@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "quiet_window.h"
 #include "render/fonts.h"
 #include "render/image_surface.h"
 #include "ui/main_window.h"
@@ -13,22 +14,8 @@
 
 namespace {
 
-class NoBoxes final : public kaznel::MessageService {
- public:
-  using MessageService::ShowMessage;
-  void ShowMessage(const std::string&, int, const std::string&, Answered answered) override {
-    if (answered) answered(kaznel::msg::kOk);
-  }
-};
-
-class NoWindows final : public kaznel::WindowActions {
- public:
-  void RunLoadDialog(kaznel::DialogContext&, QWidget*) override {}
-  void RunSaveDialog(kaznel::DialogContext&, QWidget*) override {}
-  void ShowHelp(QWidget*, const std::string&) override {}
-  void ShowAbout(QWidget*) override {}
-  void EndProgram() override {}
-};
+using kaznel::bench::NoBoxes;
+using kaznel::bench::NoWindows;
 
 // 45 formulas of every kind, drawn.
 void FillList(kaznel::MainWindow& window) {

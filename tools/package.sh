@@ -65,9 +65,9 @@ build_package() {
 fix_debug_md5sums() {
   local ddeb=$1 tree
   tree=$(mktemp -d)
-  dpkg-deb -R "$ddeb" "$tree/root"
-  sed -i 's|^\([0-9a-f]*\)  .*-dbgsym/|\1  |' "$tree/root/DEBIAN/md5sums"
-  dpkg-deb --root-owner-group -Zxz --build "$tree/root" "$ddeb" >/dev/null
+  dpkg-deb -R "$ddeb" "$tree/unpacked"
+  sed -i 's|^\([0-9a-f]*\)  .*-dbgsym/|\1  |' "$tree/unpacked/DEBIAN/md5sums"
+  dpkg-deb --root-owner-group -Zxz --build "$tree/unpacked" "$ddeb" >/dev/null
   rm -rf "$tree"
 }
 

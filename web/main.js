@@ -146,7 +146,8 @@ const page = {
   openHelp() {
     showHelpText('usage.txt');
     const dialog = $('frmHelp');
-    if (!dialog.open) dialog.showModal();
+    if (!dialog.open) dialog.show();
+    placeHelp();
   },
   openAbout() {
     $('lblVersion').textContent = kaznel.versionLine;
@@ -318,6 +319,7 @@ function layOut() {
   legend.width = Math.round(legend.clientWidth * (window.devicePixelRatio || 1));
   legend.height = Math.round(legend.clientHeight * (window.devicePixelRatio || 1));
   for (const list of [$('lstShiki'), $('lstTangen')]) sizeRows(list);
+  placeHelp();
   refresh();
 }
 
@@ -737,6 +739,21 @@ function showHelpText(file) {
 for (const id of ['cmdUsage', 'cmdLearn', 'cmdEditCW']) {
   $(id).addEventListener('click', () => showHelpText($(id).dataset.file));
 }
+// Help stays open while the pupil works: it takes the list's side of the window and never
+// covers the grid. Escape closes it as it closes a box.
+function placeHelp() {
+  const dialog = $('frmHelp');
+  if (!dialog.open) return;
+  const grid = $('pctCood').getBoundingClientRect();
+  const top = $('menus').getBoundingClientRect().bottom;
+  Object.assign(dialog.style, {
+    left: '0px', top: `${top}px`, width: `${Math.max(0, grid.left - 4)}px`,
+    maxHeight: `${window.innerHeight - top}px`,
+  });
+}
+$('frmHelp').addEventListener('keydown', (event) => {
+  if (event.key === 'Escape') $('frmHelp').close();
+});
 $('cmdReturn').addEventListener('click', () => $('frmHelp').close());
 $('Command1').addEventListener('click', () => $('frmAbout').close());
 

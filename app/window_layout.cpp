@@ -39,6 +39,11 @@ std::span<const char* const> InputSetNames() {
   return kNames;
 }
 
+std::span<const char* const> PracticeHiddenNames() {
+  static constexpr std::array<const char*, 2> kNames = {"lstShiki", "pctColor"};
+  return kNames;
+}
+
 std::span<const NamedPlace> TeachingPlaces() {
   using namespace layout;
   static constexpr NamedPlace kPlaces[] = {

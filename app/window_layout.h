@@ -89,4 +89,8 @@ DesignRect TeachingPlace(const NamedPlace& place, bool practiceBar);
 // through an input most needs it), the menus, the fish and the grid stay usable.
 std::span<const char* const> InputSetNames();
 
+// The controls hidden while a pupil practises: the formula list and its legend would show the
+// answers.
+std::span<const char* const> PracticeHiddenNames();
+
 }  // namespace kaznel

@@ -126,6 +126,11 @@ class PageView final : public MainView {
   void SetInputControlsEnabled(bool enabled) override {
     page_.call<void>("setInputControlsEnabled", enabled);
   }
+  void ShowControls(std::span<const char* const> names, bool shown) override {
+    val ids = val::array();
+    for (const char* name : names) ids.call<void>("push", std::string(name));
+    page_.call<void>("showControls", ids, shown);
+  }
   void ShowLegend(const std::vector<LegendBar>& bars) override {
     val list = val::array();
     for (const LegendBar& bar : bars) {

@@ -160,9 +160,10 @@ const page = {
   showDerivationText(text) {
     $('txtDerivation').textContent = text;
   },
+  showControls(names, shown) {
+    for (const id of names) $(id).style.visibility = shown ? '' : 'hidden';
+  },
   showPracticeBar(shown) {
-    // The list would show the answers.
-    for (const id of ['lstShiki', 'pctColor']) $(id).style.visibility = shown ? 'hidden' : '';
     teaching.bar = shown;
     teaching.moved = true;
   },

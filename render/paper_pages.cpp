@@ -15,7 +15,6 @@ namespace {
 // Rows of a list beside the default graph; worksheets choose larger ones when they fit.
 constexpr double kRowMillimetres = 9.0;
 constexpr double kGapMillimetres = 8.0;
-constexpr const char* kHeadingFont = "ＭＳ 明朝";
 constexpr const char* kQuestionHeading = "問題";
 constexpr const char* kAnswerHeading = "解答";
 constexpr const char* kNameLabel = "名前";

@@ -2,6 +2,7 @@
 // (kaznel.wasm, web/bindings.cpp); this file places the controls from the shared layout table,
 // forwards every event to the session and shows what the session holds afterwards.
 import createKaznel from './kaznel.js';
+import { attachPaper } from './paper.js';
 
 const kPixelsPerPoint = 96 / 72;
 const kVisibleRows = 15;
@@ -595,6 +596,7 @@ const menuItems = {
   },
   mnuPracticeEnd: () => session.endPractice(),
 };
+attachPaper(session, act, closeMenus);
 clickable('cmdPracticeAnswer', () => session.practiceAnswer());
 clickable('cmdPracticeNext', () => session.practiceNext());
 clickable('cmdPracticeEnd', () => session.endPractice());

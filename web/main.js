@@ -2,7 +2,6 @@
 // (kaznel.wasm, web/bindings.cpp); this file places the controls from the shared layout table,
 // forwards every event to the session and shows what the session holds afterwards.
 import createKaznel from './kaznel.js';
-import { attachPaper } from './paper.js';
 
 const kPixelsPerPoint = 96 / 72;
 const kVisibleRows = 15;
@@ -596,7 +595,13 @@ const menuItems = {
   },
   mnuPracticeEnd: () => session.endPractice(),
 };
-attachPaper(session, act, closeMenus);
+// Paper (印刷, 画像として保存, ワークシート) is loaded the first time it is used.
+for (const id of ['mnuExportImage', 'mnuPrint', 'mnuWorksheet']) {
+  $(id).addEventListener('click', async () => {
+    closeMenus();
+    (await import('./paper.js')).runPaper(id, session, act);
+  });
+}
 clickable('cmdPracticeAnswer', () => session.practiceAnswer());
 clickable('cmdPracticeNext', () => session.practiceNext());
 clickable('cmdPracticeEnd', () => session.endPractice());

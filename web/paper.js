@@ -115,8 +115,8 @@ async function exportImage(session) {
   }
 }
 
-// Wires the File menu's paper items: `act` runs a command as the page's other commands run.
-export function attachPaper(session, act, closeMenus) {
+// Runs the File menu's paper item `id`; `act` runs a command as the page's other commands run.
+export function runPaper(id, session, act) {
   const items = {
     mnuPrint: () => act(() => {
       const paper = session.paper('print', measure);
@@ -128,10 +128,5 @@ export function attachPaper(session, act, closeMenus) {
     }),
     mnuExportImage: () => exportImage(session),
   };
-  for (const [id, command] of Object.entries(items)) {
-    document.getElementById(id).addEventListener('click', () => {
-      closeMenus();
-      command();
-    });
-  }
+  return items[id]();
 }

@@ -62,6 +62,7 @@ async function choose(page, id) {
 // Prints through the menu item `id` and writes the print as a PDF; returns its path.
 async function printToPdf(page, id, name) {
   await choose(page, id);
+  await page.waitForFunction(() => window.printed > 0);
   assert.equal(await page.evaluate(() => window.printed), 1, 'window.print was called once');
   await page.emulateMedia({ media: 'print' });
   const path = join(scratch, name);

@@ -16,6 +16,7 @@
 
 #include "render/painter_canvas.h"
 #include "render/plot_geometry.h"
+#include "render/png_resolution.h"
 
 namespace kaznel {
 
@@ -36,9 +37,6 @@ QByteArray EncodePng(const QImage& image) {
   if (!image.save(&buffer, "PNG", kPngQuality)) return {};
   return bytes;
 }
-
-// Dots per metre of an image at scale 1: a grid unit (16 pixels) prints 5 mm, 81.28 dpi.
-constexpr int kDotsPerMetrePerScale = 3200;
 
 // A font list that ends in a generic family: the named face, the faces it stands for here,
 // then serif for a Mincho face and sans-serif for the rest, so that a reader of the SVG
@@ -190,8 +188,8 @@ QImage RenderGraphImage(const std::vector<PaperFormula>& formulas, int scale, bo
   QImage image(static_cast<int>(std::ceil(layout.size.width * scale)),
                static_cast<int>(std::ceil(layout.size.height * scale)), QImage::Format_RGB32);
   image.fill(Qt::white);
-  image.setDotsPerMeterX(kDotsPerMetrePerScale * scale);
-  image.setDotsPerMeterY(kDotsPerMetrePerScale * scale);
+  image.setDotsPerMeterX(kPaperDotsPerMetrePerScale * scale);
+  image.setDotsPerMeterY(kPaperDotsPerMetrePerScale * scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);

@@ -599,7 +599,7 @@ const menuItems = {
 for (const id of ['mnuExportImage', 'mnuPrint', 'mnuWorksheet']) {
   $(id).addEventListener('click', async () => {
     closeMenus();
-    (await import('./paper.js')).runPaper(id, session, act);
+    (await import('./paper.js')).runPaper(id, kaznel, session, act);
   });
 }
 clickable('cmdPracticeAnswer', () => session.practiceAnswer());

@@ -103,7 +103,7 @@ function askImageType() {
   });
 }
 
-async function exportImage(session) {
+async function exportImage(session, kaznel) {
   const type = await askImageType();
   if (!type) return;
   const picture = session.paper('svg', measure);
@@ -111,12 +111,15 @@ async function exportImage(session) {
   if (type === 'svg') {
     offer(new Blob([picture.svg], { type: 'image/svg+xml' }), `${picture.name}.svg`);
   } else {
-    offer(await pngOf(picture.svg, picture.scale), `${picture.name}.png`);
+    const drawn = new Uint8Array(await (await pngOf(picture.svg, picture.scale)).arrayBuffer());
+    const png = kaznel.pngAtScale(drawn, picture.scale);
+    offer(new Blob([png], { type: 'image/png' }), `${picture.name}.png`);
   }
 }
 
-// Runs the File menu's paper item `id`; `act` runs a command as the page's other commands run.
-export function runPaper(id, session, act) {
+// Runs the File menu's paper item `id` of the page's `session` of the `kaznel` module; `act` runs
+// a command as the page's other commands run.
+export function runPaper(id, kaznel, session, act) {
   const items = {
     mnuPrint: () => act(() => {
       const paper = session.paper('print', measure);
@@ -126,7 +129,7 @@ export function runPaper(id, session, act) {
       const paper = session.paper('worksheet', measure);
       if (paper) printPages(paper);
     }),
-    mnuExportImage: () => exportImage(session),
+    mnuExportImage: () => exportImage(session, kaznel),
   };
   return items[id]();
 }

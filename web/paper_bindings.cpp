@@ -4,12 +4,14 @@
 
 #include <emscripten/bind.h>
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include "app/paper_requests.h"
 #include "render/paper_pages.h"
+#include "render/png_resolution.h"
 #include "render/svg_canvas.h"
 
 namespace kaznel {
@@ -57,7 +59,21 @@ val PagesOf(SvgPages& pages, const PaperSheet& sheet) {
   return result;
 }
 
+// The PNG `bytes` the page drew at `scale` pixels a design pixel, stating the resolution at which
+// a grid unit prints 5 mm, as the desktop's PNG does.
+val PngAtScale(val bytes, int scale) {
+  const std::vector<std::uint8_t> drawn =
+      emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
+  const std::string png = WithPngResolution(std::string(drawn.begin(), drawn.end()),
+                                            kPaperDotsPerMetrePerScale * scale);
+  return val::global("Uint8Array")
+      .new_(val(emscripten::typed_memory_view(png.size(),
+                                              reinterpret_cast<const std::uint8_t*>(png.data()))));
+}
+
 }  // namespace
+
+EMSCRIPTEN_BINDINGS(kaznel_paper) { emscripten::function("pngAtScale", &PngAtScale); }
 
 val RunPaperCommand(const PaperSession& session, const std::string& command, val measure) {
   const PageTextMeasurer measurer(std::move(measure));

@@ -223,6 +223,11 @@ describe('paper on the page', () => {
     const [, , viewWidth, viewHeight] = reading.viewBox.split(' ').map(Number);
     assert.equal(png.readUInt32BE(16), Math.ceil(viewWidth * 4));
     assert.equal(png.readUInt32BE(20), Math.ceil(viewHeight * 4));
+    // A grid unit prints 5 mm: 4 x 3200 dots a metre, as the desktop's PNG states.
+    const physical = png.indexOf('pHYs');
+    assert.ok(physical > 0, 'the PNG states its resolution');
+    assert.deepEqual([png.readUInt32BE(physical + 4), png.readUInt32BE(physical + 8), png[physical + 12]],
+      [12800, 12800, 1]);
     await context.close();
   });
 });

@@ -1,6 +1,6 @@
 // Paper on the page, read back from outside as on the desktop: the printed PDF through
-// pdftoppm (one grid unit 5 mm) and pdftotext (the worksheet's pages, no text overprinted),
-// and the exported SVG and PNG.
+// pdftoppm (one grid unit 5 mm) and pdftotext (the pages and their text), the printed text's
+// boxes as the browser lays them out (none overprinted), and the exported SVG and PNG.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -34,8 +34,9 @@ after(async () => {
   server?.kill();
 });
 
-// The page with the first shipped unit's formulas, and window.print counting its calls (a
-// test prints the print container itself, through page.pdf).
+// The page with the formulas of shipped unit `withUnit` (the first for true, none for false),
+// and window.print counting its calls (a test prints the print container itself, through
+// page.pdf).
 async function openPage({ withUnit = true } = {}) {
   const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, acceptDownloads: true });
   const page = await context.newPage();
@@ -47,8 +48,8 @@ async function openPage({ withUnit = true } = {}) {
     window.printed = 0;
     window.print = () => { window.printed += 1; };
   });
-  if (withUnit) {
-    await page.locator('#lstTangen [role="option"]').first().click();
+  if (withUnit !== false) {
+    await page.locator('#lstTangen [role="option"]').nth(withUnit === true ? 0 : withUnit).click();
     assert.ok((await page.locator('#lstShiki [role="option"]').count()) > 0);
   }
   return { context, page, errors };
@@ -113,34 +114,46 @@ function linesOf({ width, height, pixels }, colour, direction, length) {
   return centres;
 }
 
-// The word boxes of every page: [{page, text, xMin, yMin, xMax, yMax}].
-function wordBoxes(path) {
-  const html = execFileSync('pdftotext', ['-bbox', path, '-']).toString();
-  const words = [];
-  let page = 0;
-  for (const line of html.split('\n')) {
-    if (line.includes('<page ')) ++page;
-    const word = /<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/.exec(line);
-    if (word) {
-      const [, x0, y0, x1, y1, text] = word;
-      // Chromium's PDF states its fonts' boxes about 2.6 em tall, so pdftotext's word boxes
-      // reach far above and below the glyphs: the middle half of each box is where its glyphs
-      // are, and two words printed over each other still share it.
-      const quarter = (+y1 - +y0) / 4;
-      words.push({ page, text, xMin: +x0, yMin: +y0 + quarter, xMax: +x1, yMax: +y1 - quarter });
-    }
-  }
-  return words;
+// The boxes of the printed text on each sheet, in CSS pixels, as the browser lays it out: from
+// the first character to the last that is not a space (the strip sets each character with
+// its space after it), the font's em down.
+function textBoxes(page) {
+  return page.evaluate(() => {
+    const boxes = [];
+    const sheets = document.querySelectorAll('#paperPrint .paperSheet');
+    sheets.forEach((sheet, index) => {
+      for (const text of sheet.querySelectorAll('text')) {
+        const last = text.textContent.trimEnd().length - 1;
+        if (last < 0) continue;
+        const first = text.getExtentOfChar(0);
+        const end = text.getExtentOfChar(last);
+        const m = text.getCTM();
+        boxes.push({
+          page: index + 1, text: text.textContent,
+          left: m.a * first.x + m.e, right: m.a * (end.x + end.width) + m.e,
+          top: m.d * first.y + m.f, bottom: m.d * (first.y + first.height) + m.f,
+        });
+      }
+    });
+    return boxes;
+  });
 }
 
-function overlapping(words) {
+// Pairs of boxes that overlap, as the desktop's layout test reads them: across by more than a
+// touch, and down within the middle half of their heights, where the ink is (a fraction's
+// numerator, bar and denominator are stacked closer than their whole line heights).
+function overlapping(boxes) {
   const pairs = [];
-  const kTouch = 0.2;
-  for (let i = 0; i < words.length; ++i) {
-    for (let j = i + 1; j < words.length; ++j) {
-      const [a, b] = [words[i], words[j]];
-      if (a.page === b.page && a.xMin < b.xMax - kTouch && b.xMin < a.xMax - kTouch &&
-          a.yMin < b.yMax - kTouch && b.yMin < a.yMax - kTouch) {
+  // A tenth of a point of contact is rounding, not overprint.
+  const kTouch = 0.13;
+  const core = (b) => [b.top + (b.bottom - b.top) / 4, b.bottom - (b.bottom - b.top) / 4];
+  for (let i = 0; i < boxes.length; ++i) {
+    for (let j = i + 1; j < boxes.length; ++j) {
+      const [a, b] = [boxes[i], boxes[j]];
+      const [aTop, aBottom] = core(a);
+      const [bTop, bBottom] = core(b);
+      if (a.page === b.page && a.left < b.right - kTouch && b.left < a.right - kTouch &&
+          aTop < bBottom && bTop < aBottom) {
         pairs.push(`${a.text} / ${b.text} (page ${a.page})`);
       }
     }
@@ -167,23 +180,34 @@ describe('paper on the page', () => {
     assert.ok(text.includes('二次関数のグラフ'), text);
     assert.ok(text.includes('名前'), text);
     assert.ok((text.match(/y=/g) ?? []).length >= 1, text);
-    assert.deepEqual(overlapping(wordBoxes(path)), []);
+    assert.deepEqual(overlapping(await textBoxes(page)), []);
     assert.deepEqual(errors, []);
     await context.close();
   });
 
-  test('ワークシート prints 問題 and 解答, with no text overprinted', async () => {
-    const { context, page, errors } = await openPage();
-    const path = await printToPdf(page, 'mnuWorksheet', 'worksheet.pdf');
-    assert.equal(pdfPages(path), 2);
-    const first = execFileSync('pdftotext', ['-f', '1', '-l', '1', path, '-']).toString();
-    const second = execFileSync('pdftotext', ['-f', '2', '-l', '2', path, '-']).toString();
-    assert.ok(first.includes('問題') && !first.includes('解答'), first);
-    assert.ok(second.includes('解答'), second);
-    assert.ok(second.replace(/\s/g, '').includes('y='), second);
-    assert.deepEqual(overlapping(wordBoxes(path)), []);
-    assert.deepEqual(errors, []);
+  test('ワークシート prints 問題 and 解答 for every shipped unit, with no text overprinted', async (t) => {
+    const { context, page } = await openPage({ withUnit: false });
+    const units = await page.locator('#lstTangen [role="option"]').count();
     await context.close();
+    assert.ok(units > 0);
+    for (let unit = 0; unit < units; ++unit) {
+      await t.test(`unit ${unit + 1}`, async () => {
+        const { context: unitContext, page: unitPage, errors } = await openPage({ withUnit: unit });
+        const path = await printToPdf(unitPage, 'mnuWorksheet', `worksheet-${unit + 1}.pdf`);
+        // A long list goes on onto a further page, for the questions and the answers alike.
+        const pages = pdfPages(path);
+        assert.ok(pages === 2 || pages === 4, `${pages} pages`);
+        const first = execFileSync('pdftotext', ['-f', '1', '-l', '1', path, '-']).toString();
+        const answers = String(pages / 2 + 1);
+        const second = execFileSync('pdftotext', ['-f', answers, '-l', answers, path, '-']).toString();
+        assert.ok(first.includes('問題') && !first.includes('解答'), first);
+        assert.ok(second.includes('解答'), second);
+        assert.ok(second.replace(/\s/g, '').includes('y='), second);
+        assert.deepEqual(overlapping(await textBoxes(unitPage)), []);
+        assert.deepEqual(errors, []);
+        await unitContext.close();
+      });
+    }
   });
 
   test('ワークシート of an empty list is refused with the desktop\'s box', async () => {

@@ -5,14 +5,16 @@
 
 const measuring = document.createElement('canvas').getContext('2d');
 
-// The page's text measurer for the C++: the advance and the font's ascent and descent.
+// The page's text measurer for the C++: the advance and the font's ascent and descent (where a
+// browser does not tell the font's, those of a typical Japanese face at the font's size).
 function measure(text, font) {
   measuring.font = font;
   const metrics = measuring.measureText(text);
+  const size = Number(/(\d+)px/.exec(font)?.[1] ?? 16);
   return {
     width: metrics.width,
-    ascent: metrics.fontBoundingBoxAscent,
-    descent: metrics.fontBoundingBoxDescent,
+    ascent: metrics.fontBoundingBoxAscent ?? 0.88 * size,
+    descent: metrics.fontBoundingBoxDescent ?? 0.12 * size,
   };
 }
 

@@ -55,6 +55,13 @@ async function openPage({ withUnit = true } = {}) {
   return { context, page, errors };
 }
 
+// A press on grid point (gx, gy).
+async function press(page, gx, gy) {
+  const box = await page.locator('#pctCood').boundingBox();
+  const scale = box.width / 323;
+  await page.mouse.click(box.x + (1 + 160 + 16 * gx + 0.5) * scale, box.y + (1 + 160 - 16 * gy + 0.5) * scale);
+}
+
 async function choose(page, id) {
   await page.click('#mnuFile');
   await page.click(`#${id}`);
@@ -208,6 +215,32 @@ describe('paper on the page', () => {
         await unitContext.close();
       });
     }
+  });
+
+  test('a full list of 45 formulas prints and makes a worksheet with no text overprinted', async () => {
+    const { context, page, errors } = await openPage({ withUnit: false });
+    // Each by its vertex and a point of it, spread over the grid.
+    await page.click('#lblChouten');
+    for (let i = 0; i < 45; ++i) {
+      const [vx, vy] = [(i % 9) - 4, (i % 7) - 3];
+      const side = i % 2 === 0 ? 1 : -1;
+      await press(page, vx, vy);
+      await press(page, vx + 1 + (i % 3), vy + side * ((i % 4) + 1));
+    }
+    assert.equal(await page.locator('#lstShiki [role="option"]').count(), 45);
+    const printed = await printToPdf(page, 'mnuPrint', 'full-print.pdf');
+    assert.deepEqual(overlapping(await textBoxes(page)), []);
+    await page.emulateMedia({ media: 'screen' });
+    await page.evaluate(() => { window.printed = 0; });
+    const worksheet = await printToPdf(page, 'mnuWorksheet', 'full-worksheet.pdf');
+    const pages = pdfPages(worksheet);
+    assert.ok(pages >= 2 && pages % 2 === 0, `${pages} pages`);
+    const answers = String(pages / 2 + 1);
+    assert.ok(execFileSync('pdftotext', ['-f', answers, '-l', answers, worksheet, '-']).toString().includes('解答'));
+    assert.deepEqual(overlapping(await textBoxes(page)), []);
+    assert.ok(pdfPages(printed) >= 1);
+    assert.deepEqual(errors, []);
+    await context.close();
   });
 
   test('ワークシート of an empty list is refused with the desktop\'s box', async () => {

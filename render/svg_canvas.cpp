@@ -51,7 +51,8 @@ std::string Escaped(const std::string& text) {
 
 std::string Point(PlotPoint point) { return Number(point.x) + " " + Number(point.y); }
 
-std::string StrokeAttributes(const PaperPen& pen) {
+// The fill (`fill`, or none) and the stroke of `pen`.
+std::string PaintAttributes(const PaperPen& pen, const std::string& fill = "none") {
   const char* cap = "square";
   switch (pen.cap) {
     case PenCap::Flat:
@@ -64,8 +65,8 @@ std::string StrokeAttributes(const PaperPen& pen) {
       cap = "round";
       break;
   }
-  std::string result = " fill=\"none\" stroke=\"" + Colour(pen.colour) + "\" stroke-width=\"" +
-                       Number(pen.width) + "\" stroke-linecap=\"" + cap +
+  std::string result = " fill=\"" + fill + "\" stroke=\"" + Colour(pen.colour) +
+                       "\" stroke-width=\"" + Number(pen.width) + "\" stroke-linecap=\"" + cap +
                        "\" stroke-linejoin=\"round\"";
   if (!pen.dashes.empty()) {
     result += " stroke-dasharray=\"";
@@ -115,7 +116,7 @@ std::string SvgCanvas::TransformAttribute() const {
 }
 
 void SvgCanvas::StrokeLine(PlotPoint from, PlotPoint to, const PaperPen& pen) {
-  body_ += "<path d=\"M" + Point(from) + "L" + Point(to) + "\"" + StrokeAttributes(pen) +
+  body_ += "<path d=\"M" + Point(from) + "L" + Point(to) + "\"" + PaintAttributes(pen) +
            TransformAttribute() + "/>\n";
 }
 
@@ -124,7 +125,7 @@ void SvgCanvas::StrokePath(const CurvePiece& path, const PaperPen& pen) {
   for (const QuadSegment& segment : path.segments) {
     d += "Q" + Point(segment.control) + " " + Point(segment.end);
   }
-  body_ += "<path d=\"" + d + "\"" + StrokeAttributes(pen) + TransformAttribute() + "/>\n";
+  body_ += "<path d=\"" + d + "\"" + PaintAttributes(pen) + TransformAttribute() + "/>\n";
 }
 
 void SvgCanvas::FillRect(PlotPoint topLeft, double width, double height, Rgb colour) {
@@ -134,10 +135,9 @@ void SvgCanvas::FillRect(PlotPoint topLeft, double width, double height, Rgb col
 }
 
 void SvgCanvas::DrawDisc(PlotPoint centre, double radius, const PaperPen& outline, Rgb fill) {
-  std::string stroke = StrokeAttributes(outline);
-  stroke.replace(stroke.find("fill=\"none\""), 11, "fill=\"" + Colour(fill) + "\"");
   body_ += "<circle cx=\"" + Number(centre.x) + "\" cy=\"" + Number(centre.y) + "\" r=\"" +
-           Number(radius) + "\"" + stroke + TransformAttribute() + "/>\n";
+           Number(radius) + "\"" + PaintAttributes(outline, Colour(fill)) + TransformAttribute() +
+           "/>\n";
 }
 
 void SvgCanvas::DrawText(PlotPoint baseline, const std::string& text, const PaperFont& font,

@@ -27,6 +27,7 @@
 #include "files/help_text.h"
 #include "files/unit_catalog.h"
 #include "render/raster_surface.h"
+#include "web/paper_bindings.h"
 
 namespace kaznel {
 namespace {
@@ -299,6 +300,11 @@ class PageSession final {
   void Help() { view_.OpenHelp(); }
   void About() { view_.OpenAbout(); }
   void Answer(int answer) { messages_.Answer(answer); }
+  // Paper (web/paper_bindings.cpp).
+  val Paper(const std::string& command, val measure) {
+    return RunPaperCommand({logic_.Formulas(), logic_.GridPlotter(), messages_}, command,
+                           std::move(measure));
+  }
 
   // The teaching parts: the derivation panel's choice (the page keeps it), and practice.
   void SetDerivationShown(bool shown) { logic_.SetDerivationShown(shown); }
@@ -509,6 +515,7 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::class_<PageSession>("PageSession")
       .constructor<emscripten::val>()
       .function("start", &PageSession::Start)
+      .function("paper", &PageSession::Paper)
       .function("offerLeftover", &PageSession::OfferLeftover)
       .function("setScale", &PageSession::SetScale)
       .function("trackCursor", &PageSession::TrackCursor)

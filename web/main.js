@@ -598,6 +598,13 @@ const menuItems = {
   },
   mnuPracticeEnd: () => session.endPractice(),
 };
+// Paper (印刷, 画像として保存, ワークシート) is loaded the first time it is used.
+for (const id of ['mnuExportImage', 'mnuPrint', 'mnuWorksheet']) {
+  $(id).addEventListener('click', async () => {
+    closeMenus();
+    (await import('./paper.js')).runPaper(id, kaznel, session, act);
+  });
+}
 clickable('cmdPracticeAnswer', () => session.practiceAnswer());
 clickable('cmdPracticeNext', () => session.practiceNext());
 clickable('cmdPracticeEnd', () => session.endPractice());

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/messages.h"
+#include "app/paper_requests.h"
 #include "core/formula_speech.h"
 #include "core/geometry.h"
 #include "core/number_format.h"
@@ -86,12 +87,14 @@ void ProgramLogic::LoadUnitIndex() {
   std::vector<std::string> titles;
   unitFiles_.clear();
   unitPaths_.clear();
+  listUnit_ = -1;
   for (const CatalogUnit& unit : catalog.units) {
     titles.push_back(unit.title);
     unitFiles_.push_back(unit.baseName);
     unitPaths_.push_back(unit.path);
   }
   face_.view.ShowUnits(titles);
+  unitTitles_ = std::move(titles);
   for (const UnitIndexFault& fault : catalog.faults) {
     // Every unit before a broken record is listed; the teacher needs to know where to look.
     Show(fault.brokenLine > 0 ? messages::BrokenUnitIndex(fault.indexPath, fault.brokenLine)
@@ -229,6 +232,7 @@ void ProgramLogic::DeleteAllFormulas() {
     if (answer != msg::kYes || formulas_.Count() == 0) return;
     DrawGrid();
     formulas_.Clear();
+    listUnit_ = -1;
     state_.Modified = true;
     // Tell the pupil what to click next: the current step's prompt while an input goes on.
     const std::string word = state_.InputStep == 0 ? PromptWordFor(state_.InputMode) : lastPrompt_;
@@ -258,6 +262,11 @@ void ProgramLogic::ToggleFormula(int index) {
 }
 
 bool ProgramLogic::FormulaHidden(int index) const { return !plotter_->CurveShown(index); }
+
+std::string ProgramLogic::PaperTitle() const {
+  if (listUnit_ < 0) return kDefaultPaperTitle;
+  return unitTitles_[static_cast<std::size_t>(listUnit_)];
+}
 
 GridPicture ProgramLogic::Picture() const {
   GridPicture picture;

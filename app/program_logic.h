@@ -131,6 +131,11 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // continuation; the dotted parabola, end marker or vertex marker of an input under way.
   // Hidden curves are left out.
   GridPicture Picture() const;
+
+  // The title that paper (a printed page, a worksheet) carries unless the teacher gives
+  // another: the unit's title while the list is one loaded from a unit, formulas added to it
+  // or not, and a general title otherwise.
+  std::string PaperTitle() const;
   // The list box scrolled so that `top` is its first visible row.
   void ListScrolled(int top);
 
@@ -268,6 +273,10 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   std::vector<std::string> unitFiles_;
   // The full path of each unit's file, parallel to unitFiles_.
   std::vector<std::string> unitPaths_;
+  // Each unit's title, parallel to unitFiles_.
+  std::vector<std::string> unitTitles_;
+  // The unit the list was loaded from, its index in unitFiles_; -1 where it came otherwise.
+  int listUnit_ = -1;
   // The prompt the sequencer showed last, to show again when the strip must be cleared.
   std::string lastPrompt_;
   FormulaListObserver* listObserver_ = nullptr;

@@ -68,8 +68,10 @@ void ProgramLogic::ClickUnit(int index) {
   AskBeforeReplacingList([this, index](bool proceed) {
     if (!proceed) return;
     const std::string name = unitFiles_[static_cast<size_t>(index)] + ".dat";
-    LoadPath(unitPaths_[static_cast<size_t>(index)], name, [this](LoadOutcome outcome) {
-      if (outcome == LoadOutcome::Loaded) DisplayAll();
+    LoadPath(unitPaths_[static_cast<size_t>(index)], name, [this, index](LoadOutcome outcome) {
+      if (outcome != LoadOutcome::Loaded) return;
+      listUnit_ = index;
+      DisplayAll();
     });
   });
 }
@@ -174,6 +176,7 @@ void ProgramLogic::Read(const std::string& path, const std::string& name,
   const int inFile = read.Value().formulasInFile;
   if (inFile > kFormulaCapacity) Show(messages::TooManyFormulas(path, inFile));
   formulas_.Replace(std::move(read.Value().formulas));
+  listUnit_ = -1;
   // The list is now what the file holds.
   state_.Modified = false;
   face_.lblFileName.SetText(name);

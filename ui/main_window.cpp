@@ -46,7 +46,8 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   CreateMenus();
   CreateZoomMenu();
   CreateTeachingMenus();
-  PaperCommands::Attach(*this, logic_->Formulas(), logic_->GridPlotter(), messages_);
+  PaperCommands::Attach(*this, logic_->Formulas(), logic_->GridPlotter(), messages_).defaultTitle =
+      [this] { return logic_->PaperTitle(); };
   SetTabOrder();
   SetUpAccess();
   ConnectEvents();

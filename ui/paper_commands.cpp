@@ -38,7 +38,6 @@ PaperCommands::PaperCommands(const FormulaList& formulas, const Plotter& plotter
       ownDialogs_(std::make_unique<QtPaperDialogs>(dialogParent)),
       dialogs_(ownDialogs_.get()) {
   worksheetDate = TodayOnPaper();
-  worksheetChoice_.title = kDefaultPaperTitle;
   // A printed graph comes with its formulas unless the teacher leaves them off; an exported
   // picture too, large enough for a projector or a printed handout.
   printChoice_.withList = true;
@@ -73,6 +72,12 @@ void PaperCommands::AddMenuItems(QMenu& fileMenu, QMenu& editMenu) {
   add(fileMenu, "mnuExportImage", "画像として保存(&I)…", {}, &PaperCommands::ExportImage);
   add(fileMenu, "mnuPrint", "印刷(&P)…", QKeySequence::Print, &PaperCommands::PrintGraph);
   add(fileMenu, "mnuWorksheet", "ワークシート(&W)…", {}, &PaperCommands::MakeWorksheet);
+}
+
+void PaperCommands::RefreshTitle() {
+  if (worksheetChoice_.title != offeredTitle_) return;
+  offeredTitle_ = defaultTitle();
+  worksheetChoice_.title = offeredTitle_;
 }
 
 std::vector<PaperFormula> PaperCommands::Formulas(bool onlyShown) const {
@@ -131,6 +136,7 @@ void PaperCommands::PrintGraph() {
   options.withList = choice->withList;
   options.style.blackAndWhite = choice->blackAndWhite;
   // The printed page is headed as a worksheet is: title, date and a line for a name.
+  RefreshTitle();
   options.title = worksheetChoice_.title;
   options.date = worksheetDate;
   const std::vector<PaperFormula> formulas = Formulas(true);
@@ -143,6 +149,7 @@ void PaperCommands::MakeWorksheet() {
     messages_.ShowMessage(refusal->text, refusal->style, refusal->title);
     return;
   }
+  RefreshTitle();
   const auto choice = dialogs_->AskOptions(PaperQuestion::Worksheet, worksheetChoice_);
   if (!choice) return;
   worksheetChoice_ = *choice;

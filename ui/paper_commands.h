@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/paper_requests.h"
 #include "core/formula_list.h"
 #include "core/list_box.h"
 #include "core/message_service.h"
@@ -49,6 +51,9 @@ class PaperCommands final : public QObject {
 
   // Today's date as the worksheet prints it; tests set a fixed one.
   std::string worksheetDate;
+  // The title paper carries until the teacher types another (the list's unit's title, say);
+  // read each time paper is made.
+  std::function<std::string()> defaultTitle = [] { return std::string(kDefaultPaperTitle); };
   // Where the next export or worksheet dialog opens: the folder of the last file chosen in
   // either; at first (empty) the Kaznel folder of the user's documents.
   std::string saveFolder;
@@ -57,6 +62,9 @@ class PaperCommands final : public QObject {
   // Asks for a file to write in saveFolder, and remembers the chosen file's folder.
   std::optional<std::string> AskSaveFile(const std::string& caption, const std::string& filter);
   std::vector<PaperFormula> Formulas(bool onlyShown) const;
+  // The worksheet's and the printed page's title: the default title now, unless the teacher
+  // typed one of their own.
+  void RefreshTitle();
   void Write(const std::string& path, const QByteArray& bytes);
 
   const FormulaList& formulas_;
@@ -67,6 +75,8 @@ class PaperCommands final : public QObject {
   PaperChoice exportChoice_;
   PaperChoice printChoice_;
   PaperChoice worksheetChoice_;
+  // The default title that worksheetChoice_ was last given.
+  std::string offeredTitle_;
 };
 
 }  // namespace kaznel

@@ -302,8 +302,9 @@ class PageSession final {
   void Answer(int answer) { messages_.Answer(answer); }
   // Paper (web/paper_bindings.cpp).
   val Paper(const std::string& command, val measure) {
-    return RunPaperCommand({logic_.Formulas(), logic_.GridPlotter(), messages_}, command,
-                           std::move(measure));
+    return RunPaperCommand(
+        {logic_.Formulas(), logic_.GridPlotter(), messages_, logic_.PaperTitle()}, command,
+        std::move(measure));
   }
 
   // The teaching parts: the derivation panel's choice (the page keeps it), and practice.

@@ -80,7 +80,7 @@ val RunPaperCommand(const PaperSession& session, const std::string& command, val
   const PaperSheet sheet = SheetOf(PaperSize::A4);
   if (command == "print") {
     GraphPageOptions options;
-    options.title = kDefaultPaperTitle;
+    options.title = session.title;
     options.date = TodayOnPaper();
     SvgPages pages(measurer, sheet);
     PaintGraphPage(pages, PaperFormulasOf(session.formulas.Entries(), &session.plotter), options);
@@ -92,7 +92,7 @@ val RunPaperCommand(const PaperSession& session, const std::string& command, val
       return val::null();
     }
     WorksheetOptions options;
-    options.title = kDefaultPaperTitle;
+    options.title = session.title;
     options.date = TodayOnPaper();
     SvgPages pages(measurer, sheet);
     PaintWorksheet(pages, PaperFormulasOf(session.formulas.Entries()), options);

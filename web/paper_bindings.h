@@ -16,6 +16,8 @@ struct PaperSession {
   const FormulaList& formulas;
   const Plotter& plotter;
   MessageService& messages;
+  // The title the pages carry.
+  std::string title;
 };
 
 // Runs the paper command `command` of the page's File menu and gives what the page is to do

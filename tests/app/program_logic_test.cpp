@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "app/paper_requests.h"
 #include "core/formula_speech.h"
 #include "core/geometry.h"
 #include "core/memory_list_box.h"
@@ -260,6 +261,29 @@ TEST_F(ProgramLogicTest, AUnitAsksBeforeItReplacesUnsavedFormulas) {
   logic.ClickUnit(0);
   EXPECT_EQ(logic.Formulas().Entries(), (std::vector<Formula>{kFirst}));
   EXPECT_EQ(lblFileName.Text(), "u1.dat");
+}
+
+// Paper carries the unit's title while the list is the unit's, added to or not.
+TEST_F(ProgramLogicTest, PaperTakesTheTitleOfTheUnitTheListCameFrom) {
+  WriteFile("index.ind", "\"Parabolas\",u1\r\n");
+  WriteFile("u1.dat", "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n");
+  WriteFile("other.usd", "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n");
+  logic.Start();
+  EXPECT_EQ(logic.PaperTitle(), kDefaultPaperTitle);
+  logic.ClickUnit(0);
+  EXPECT_EQ(logic.PaperTitle(), "Parabolas");
+  EnterTwo();
+  EXPECT_EQ(logic.PaperTitle(), "Parabolas") << "formulas added to the unit";
+  boxes.PlanAnswers({msg::kYes});
+  logic.DeleteAllFormulas();
+  EXPECT_EQ(logic.PaperTitle(), kDefaultPaperTitle);
+
+  boxes.PlanAnswers({msg::kNo, msg::kNo});
+  logic.ClickUnit(0);
+  EXPECT_EQ(logic.PaperTitle(), "Parabolas");
+  logic.OpenFile(dir.File("other.usd"));
+  EXPECT_EQ(logic.Formulas().Count(), 1);
+  EXPECT_EQ(logic.PaperTitle(), kDefaultPaperTitle) << "a file that is no unit";
 }
 
 TEST_F(ProgramLogicTest, ARecordThatIsNoParabolaIsReportedForEachDrawing) {

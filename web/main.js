@@ -442,12 +442,86 @@ function paintCursor() {
   context.stroke();
 }
 
+// Above a scale of 1 the grid is the session's picture stroked smooth over the grid's lines,
+// as the desktop paints it: the widths, dots and colours come from the shared C++.
+const gridLines = { canvas: null, version: -1 };
+
+function paintSmoothGrid(canvas) {
+  const width = session.gridWidth();
+  const height = session.gridHeight();
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+  }
+  // The lines change only with the scale: kept on a canvas of their own, copied at each redraw.
+  if (gridLines.version !== session.gridLinesVersion()) {
+    gridLines.version = session.gridLinesVersion();
+    gridLines.canvas = new OffscreenCanvas(width, height);
+    paint(gridLines.canvas, width, height, session.gridLinePixels());
+  }
+  const context = canvas.getContext('2d');
+  context.setTransform(1, 0, 0, 1, 0, 0);
+  context.drawImage(gridLines.canvas, 0, 0);
+  const ratio = session.gridScale();
+  const centre = kaznel.smoothPixelCentre * ratio;
+  context.setTransform(ratio, 0, 0, ratio, centre, centre);
+  strokePicture(context, session.gridPicture());
+}
+
+// Strokes the picture of PageSession.gridPicture (its layout is described there).
+function strokePicture(context, data) {
+  const width = kaznel.smoothCurveWidth;
+  const colour = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
+  context.lineWidth = width;
+  context.lineCap = 'round';
+  context.lineJoin = 'round';
+  let at = 0;
+  const curves = data[at++];
+  for (let c = 0; c < curves; ++c) {
+    const style = colour(data[at++]);
+    const dotted = data[at++] === 1;
+    const pieces = data[at++];
+    const markers = data[at++];
+    context.strokeStyle = style;
+    context.setLineDash(dotted ? [kaznel.smoothDotDash * width, kaznel.smoothDotGap * width] : []);
+    context.beginPath();
+    for (let p = 0; p < pieces; ++p) {
+      const segments = data[at++];
+      context.moveTo(data[at++], data[at++]);
+      for (let s = 0; s < segments; ++s, at += 4) {
+        context.quadraticCurveTo(data[at], data[at + 1], data[at + 2], data[at + 3]);
+      }
+    }
+    context.stroke();
+    if (markers > 0) {
+      context.fillStyle = style;
+      context.beginPath();
+      for (let m = 0; m < markers; ++m, at += 2) {
+        context.moveTo(data[at] + kaznel.smoothMarkerRadius, data[at + 1]);
+        context.arc(data[at], data[at + 1], kaznel.smoothMarkerRadius, 0, 2 * Math.PI);
+      }
+      context.fill();
+    }
+  }
+  context.setLineDash([]);
+  if (data[at++] === 1) {
+    context.strokeStyle = colour(kaznel.vertexMarkerColour);
+    context.beginPath();
+    context.arc(data[at], data[at + 1], kaznel.smoothVertexRadius, 0, 2 * Math.PI);
+    context.stroke();
+  }
+}
+
 function refresh() {
   if (teaching.moved) {
     layOut();
     return;
   }
-  paint($('pctCood'), session.gridWidth(), session.gridHeight(), session.gridPixels());
+  if (session.gridSmooth()) {
+    paintSmoothGrid($('pctCood'));
+  } else {
+    paint($('pctCood'), session.gridWidth(), session.gridHeight(), session.gridPixels());
+  }
   paintCursor();
   if (teaching.panel) {
     paint($('pctDerivation'), session.derivationWidth(), session.derivationHeight(),

@@ -886,6 +886,8 @@ function followDeviceScale() {
   matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`)
     .addEventListener('change', followDeviceScale, { once: true });
 }
+// The scale comes first, so that the start draws its text once, at the device's pixels.
+followDeviceScale();
 session.start();
 // The choices kept from the last visit.
 if (localStorage.getItem(kShuffleKey) === 'true') {
@@ -897,7 +899,7 @@ if (localStorage.getItem(kDerivationKey) === 'true') {
   session.setDerivationShown(true);
 }
 performance.mark('kaznel-started');
-followDeviceScale();
+refresh();
 grid.focus();
 requestAnimationFrame(() => {
   performance.mark('kaznel-first-frame');

@@ -351,13 +351,19 @@ function fillList(list, texts) {
       list.append(row);
     }
     if (row.textContent !== text) row.textContent = text;
-    row.title = text;
+    if (row.title !== text) row.title = text;
   });
   sizeRows(list);
 }
 
+// Sets an attribute only where it changes: a write of the same value still costs the browser
+// a new layout of the window at the next redraw.
+function setAttribute(element, name, value) {
+  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+}
+
 function selectRow(list, index) {
-  [...list.children].forEach((row, i) => row.setAttribute('aria-selected', String(i === index)));
+  [...list.children].forEach((row, i) => setAttribute(row, 'aria-selected', String(i === index)));
   if (index >= 0) list.setAttribute('aria-activedescendant', `${list.id}-${index}`);
   else list.removeAttribute('aria-activedescendant');
 }
@@ -445,6 +451,15 @@ function paintCursor() {
 // Above a scale of 1 the grid is the session's picture stroked smooth over the grid's lines,
 // as the desktop paints it: the widths, dots and colours come from the shared C++.
 const gridLines = { canvas: null, version: -1 };
+// The picture the canvas shows (a copy of its data), or null: most commands leave the grid as
+// it is, and stroking it again costs the browser far more than comparing it.
+let shownPicture = null;
+
+function samePicture(a, b) {
+  if (a === null || b === null || a.length !== b.length) return false;
+  for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+  return true;
+}
 
 function paintSmoothGrid(canvas) {
   const width = session.gridWidth();
@@ -452,20 +467,26 @@ function paintSmoothGrid(canvas) {
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
     canvas.height = height;
+    shownPicture = null;
   }
   // The lines change only with the scale: kept on a canvas of their own, copied at each redraw.
   if (gridLines.version !== session.gridLinesVersion()) {
     gridLines.version = session.gridLinesVersion();
     gridLines.canvas = new OffscreenCanvas(width, height);
     paint(gridLines.canvas, width, height, session.gridLinePixels());
+    shownPicture = null;
   }
+  const picture = session.gridPicture();
+  if (samePicture(picture, shownPicture)) return;
+  // The data is a view into the module's memory, which the next command reuses.
+  shownPicture = picture.slice();
   const context = canvas.getContext('2d');
   context.setTransform(1, 0, 0, 1, 0, 0);
   context.drawImage(gridLines.canvas, 0, 0);
   const ratio = session.gridScale();
   const centre = kaznel.smoothPixelCentre * ratio;
   context.setTransform(ratio, 0, 0, ratio, centre, centre);
-  strokePicture(context, session.gridPicture());
+  strokePicture(context, shownPicture);
 }
 
 // Strokes the picture of PageSession.gridPicture (its layout is described there).
@@ -521,6 +542,7 @@ function refresh() {
     paintSmoothGrid($('pctCood'));
   } else {
     paint($('pctCood'), session.gridWidth(), session.gridHeight(), session.gridPixels());
+    shownPicture = null;
   }
   paintCursor();
   if (teaching.panel) {
@@ -538,7 +560,7 @@ function refresh() {
   [...list.children].forEach((row, i) => {
     const hidden = !session.curveShown(i);
     row.classList.toggle('hidden', hidden);
-    row.setAttribute('aria-label', session.speakListEntry(i));
+    setAttribute(row, 'aria-label', session.speakListEntry(i));
   });
   selectRow(list, session.selectedFormula());
   const top = session.topFormula();
@@ -547,9 +569,10 @@ function refresh() {
     scrollingByProgram = true;
     list.scrollTop = wantedScroll;
   }
-  $('lblCood').value = session.cursorLabel();
-  $('lblNline').value = session.countLabel();
-  $('lblFileName').textContent = session.fileNameLabel();
+  for (const [id, text] of [['lblCood', session.cursorLabel()], ['lblNline', session.countLabel()],
+    ['lblFileName', session.fileNameLabel()]]) {
+    if ($(id).textContent !== text) $(id).textContent = text;
+  }
   drawLegend();
 }
 

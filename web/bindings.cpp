@@ -167,7 +167,11 @@ class PageView final : public MainView {
   void OpenHelp() override { page_.call<void>("openHelp"); }
   void OpenAbout() override { page_.call<void>("openAbout"); }
   void EndProgram() override { page_.call<void>("endProgram"); }
-  void ShowDerivationPanel(bool shown) override { page_.call<void>("showDerivationPanel", shown); }
+  void ShowDerivationPanel(bool shown) override {
+    // A hidden panel's pixels wait until it shows: the logic clears it at every selection.
+    if (derivation_ != nullptr) derivation_->SetPixelsPaused(!shown);
+    page_.call<void>("showDerivationPanel", shown);
+  }
   void ShowDerivationText(const std::string& text) override {
     page_.call<void>("showDerivationText", text);
   }
@@ -181,6 +185,12 @@ class PageView final : public MainView {
                      val(emscripten::typed_memory_view(
                          csv.size(), reinterpret_cast<const std::uint8_t*>(csv.data()))),
                      fileName);
+  }
+
+  // The derivation panel's surface, drawn on only while the panel shows.
+  void SetDerivationSurface(RasterSurface& surface) {
+    derivation_ = &surface;
+    surface.SetPixelsPaused(true);
   }
 
   // The page's name box closed: with the name, or cancelled.
@@ -197,6 +207,7 @@ class PageView final : public MainView {
 
  private:
   val page_;
+  RasterSurface* derivation_ = nullptr;
   std::function<void()> loadClosed_;
   std::function<void()> saveClosed_;
   std::function<void(std::optional<std::string>)> pupilNamed_;
@@ -265,6 +276,7 @@ class PageSession final {
                {kMaterialFolder, kSchoolFolder}),
         gridLines_(ForCanvas(GridSurfaceSettings()),
                    std::make_unique<CanvasTextPainter>(page["painter"], GridSurfaceSettings())) {
+    view_.SetDerivationSurface(derivation_);
     // The lines are drawn on pixels only once a scale shows the grid smooth.
     gridLines_.SetPixelsPaused(true);
     Plotter(gridLines_).DrawGrid();

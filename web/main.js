@@ -108,8 +108,8 @@ const page = {
     for (const id of kaznel.inputSet()) setEnabled($(id), enabled);
   },
   showLegend(bars) {
+    // Drawn once the command is done (refresh), when the list's rows stand where they will.
     legendBars = bars;
-    drawLegend();
   },
   showUnits(titles) {
     fillList($('lstTangen'), titles);
@@ -124,8 +124,8 @@ const page = {
   },
   showStripText(text, spoken) {
     const strip = $('pctShiki');
-    strip.setAttribute('aria-label', text.replaceAll('\r\n', ''));
-    strip.setAttribute('aria-description', spoken);
+    setAttribute(strip, 'aria-label', text.replaceAll('\r\n', ''));
+    setAttribute(strip, 'aria-description', spoken);
     speech.strip = spoken;
   },
   announce(text) {
@@ -364,7 +364,7 @@ function setAttribute(element, name, value) {
 
 function selectRow(list, index) {
   [...list.children].forEach((row, i) => setAttribute(row, 'aria-selected', String(i === index)));
-  if (index >= 0) list.setAttribute('aria-activedescendant', `${list.id}-${index}`);
+  if (index >= 0) setAttribute(list, 'aria-activedescendant', `${list.id}-${index}`);
   else list.removeAttribute('aria-activedescendant');
 }
 
@@ -425,10 +425,13 @@ function paintCursor() {
     left: `${grid.offsetLeft + grid.clientLeft}px`, top: `${grid.offsetTop + grid.clientTop}px`,
     width: `${grid.clientWidth}px`, height: `${grid.clientHeight}px`,
   });
-  if (canvas.width !== grid.width || canvas.height !== grid.height) {
+  const resized = canvas.width !== grid.width || canvas.height !== grid.height;
+  if (resized) {
     canvas.width = grid.width;
     canvas.height = grid.height;
   }
+  // Clearing a canvas of the device's size costs more than the rest of a redraw.
+  if (!resized && !gridCursor.dirty) return;
   const context = canvas.getContext('2d');
   context.clearRect(0, 0, canvas.width, canvas.height);
   gridCursor.dirty = false;
@@ -705,7 +708,7 @@ for (const [id, command] of Object.entries(menuItems)) {
 // Menus open by click and close on a choice, a click elsewhere or Esc.
 function closeMenus() {
   for (const title of document.querySelectorAll('.menu > button')) {
-    title.setAttribute('aria-expanded', 'false');
+    setAttribute(title, 'aria-expanded', 'false');
   }
 }
 for (const title of document.querySelectorAll('.menu > button')) {

@@ -85,7 +85,12 @@ async function fetchBytes(url) {
   }
 }
 const indexes = { data: fetchBytes('data/index.ind'), units: fetchBytes('units/index.ind') };
-const kaznel = await createKaznel();
+const loading = createKaznel();
+// While the module compiles away from this thread, the fonts of the grid's labels and of the
+// strip are found and loaded, which their first glyphs would otherwise wait for.
+const painter = new CanvasTextPainter();
+for (const family of ['System', 'ＭＳ 明朝']) painter.rasterise('O-5ｘｙ通過点', 18, family, true);
+const kaznel = await loading;
 performance.mark('kaznel-module');
 const places = kaznel.layout();
 let scale = 1;  // CSS pixels per design pixel
@@ -103,7 +108,7 @@ const kShuffleKey = 'kaznel-practice-shuffled';
 
 // What the session asks of the page (MainView and the boxes).
 const page = {
-  painter: new CanvasTextPainter(),
+  painter,
   setInputControlsEnabled(enabled) {
     for (const id of kaznel.inputSet()) setEnabled($(id), enabled);
   },

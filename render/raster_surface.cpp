@@ -110,15 +110,33 @@ void RasterSurface::SetScale(double scale) {
   if (!(scale > 0.0) || scale == scale_) return;
   BeforeWrite();
   scale_ = scale;
+  if (paused_) {
+    Resize();
+    return;
+  }
   Rebuild();
   NotifyChanged();
 }
 
-void RasterSurface::Rebuild() {
+void RasterSurface::SetPixelsPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused_) return;
+  BeforeWrite();
+  Rebuild();
+  NotifyChanged();
+}
+
+void RasterSurface::Resize() {
   deviceWidth_ = DeviceSize(width_, scale_);
   deviceHeight_ = DeviceSize(height_, scale_);
   pixels_.resize(static_cast<std::size_t>(deviceWidth_) * static_cast<std::size_t>(deviceHeight_));
   FillPixels(pixels_, background_);
+  Attach();
+}
+
+void RasterSurface::Rebuild() {
+  Resize();
   if (!base_.empty()) {
     // The picture that stands in for the log's start, enlarged or reduced to the new size
     // pixel by pixel (nearest pixel).
@@ -141,8 +159,10 @@ void RasterSurface::Rebuild() {
 long long RasterSurface::DevicePixel(float p) const { return raster_.Anchor(p, Dot()).value_or(0); }
 
 void RasterSurface::Clear() {
-  BeforeWrite();
-  FillPixels(pixels_, background_);
+  if (!paused_) {
+    BeforeWrite();
+    FillPixels(pixels_, background_);
+  }
   log_.clear();
   texts_.clear();
   base_.clear();
@@ -150,7 +170,7 @@ void RasterSurface::Clear() {
   lastWasLine_ = false;
   currentX_ = 0.0f;
   currentY_ = 0.0f;
-  NotifyChanged();
+  if (!paused_) NotifyChanged();
 }
 
 void RasterSurface::MoveTo(float x, float y) {
@@ -170,8 +190,14 @@ RasterSurface::LoggedDrawing RasterSurface::Drawing(LoggedDrawing::Kind kind, Rg
 }
 
 void RasterSurface::Draw(const LoggedDrawing& drawing) {
+  if (paused_ && log_.size() < kMaxLoggedDrawings) {
+    log_.push_back(drawing);
+    return;
+  }
   BeforeWrite();
   if (log_.size() >= kMaxLoggedDrawings) {
+    // The picture so far must be on the pixels before it stands in for the log.
+    if (paused_) Rebuild();
     // Only a scale change after this would show it: the earlier drawings are enlarged, not
     // drawn again.
     base_ = pixels_;

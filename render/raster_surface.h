@@ -101,6 +101,12 @@ class RasterSurface : public DrawingSurface {
   // at that resolution and draws everything since the last Clear on them again.
   void SetScale(double scale);
   double Scale() const { return scale_; }
+  // While paused, drawings change the log and the settings as usual but no pixel: a face that
+  // shows the picture another way at this scale (smooth, from the program's geometry) saves the
+  // raster's work. The pixels then keep the surface's size at the scale but not its picture.
+  // Resuming draws the whole log on them at the current scale, as a scale change does.
+  void SetPixelsPaused(bool paused);
+  bool PixelsPaused() const { return paused_; }
   // Device pixels that show one design pixel: the scale rounded to a whole number.
   int Dot() const { return raster_.Dot(); }
   // The first device pixel, along one axis, of the block that shows design position p.
@@ -155,10 +161,13 @@ class RasterSurface : public DrawingSurface {
   LoggedDrawing Drawing(LoggedDrawing::Kind kind, Rgb colour, float x1, float y1, float x2,
                         float y2) const;
   void Rebuild();
+  // Sizes the pixels for the scale and fills them with the background, without the log.
+  void Resize();
 
   int width_;
   int height_;
   double scale_ = 1.0;
+  bool paused_ = false;
   int deviceWidth_ = 1;
   int deviceHeight_ = 1;
   std::vector<Argb> pixels_;

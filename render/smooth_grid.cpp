@@ -28,8 +28,8 @@ void PaintGridPicture(QPainter& painter, const GridPicture& picture) {
     const QColor colour = ToQColor(curve.colour);
     QPen pen(colour, kSmoothCurveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (curve.dotted) {
-      // Dots one pen width across, three widths apart (in units of the pen's width).
-      pen.setDashPattern({0.01, 3.0});
+      // Qt's dash pattern is in units of the pen's width, as the shared values are.
+      pen.setDashPattern({kSmoothDotDash, kSmoothDotGap});
     }
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

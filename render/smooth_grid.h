@@ -3,15 +3,11 @@
 #include <QPainterPath>
 
 #include "render/plot_geometry.h"
+#include "render/smooth_style.h"
 
 class QPainter;
 
 namespace kaznel {
-
-// The widths of a smooth picture, in design pixels (the grid surface's pixels at 100 %).
-inline constexpr double kSmoothCurveWidth = 1.5;
-inline constexpr double kSmoothMarkerRadius = 2.5;
-inline constexpr double kSmoothVertexRadius = 4.0;
 
 // A point of the shared geometry for a painter.
 inline QPointF PointOf(const PlotPoint& point) { return {point.x, point.y}; }

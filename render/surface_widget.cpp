@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "render/smooth_style.h"
+
 namespace kaznel {
 
 SurfaceWidget::SurfaceWidget(ImageSurface& surface, QWidget* parent)
@@ -57,7 +59,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     const double ratio = devicePixelRatioF();
     const QRectF target(QPointF(inside.topLeft()), QSizeF(image.size()) / ratio);
     const QRectF dirty = QRectF(event->rect()).intersected(target);
-    if (smooth_ && surface_.Scale() > 1.0) {
+    if (smooth_ && DrawsSmooth(surface_.Scale())) {
       painter.setClipRect(target);
       painter.translate(target.topLeft());
       painter.scale(zoom_, zoom_);

@@ -21,7 +21,7 @@ void MainWindow::PaintSmoothGrid(QPainter& painter, double scale) {
   if (gridLines_->Scale() != scale) gridLines_->SetScale(scale);
   painter.drawImage(QRectF(0, 0, gridLines_->Width(), gridLines_->Height()), gridLines_->Image());
   // The curves pass through the middle of the blocks that the raster's lines fill.
-  painter.translate(0.5, 0.5);
+  painter.translate(kSmoothPixelCentre, kSmoothPixelCentre);
   PaintGridPicture(painter, logic_->Picture());
 }
 

@@ -26,13 +26,19 @@
 #include "core/memory_list_box.h"
 #include "files/help_text.h"
 #include "files/unit_catalog.h"
+#include "render/plot_geometry.h"
+#include "render/plotter.h"
 #include "render/raster_surface.h"
+#include "render/smooth_style.h"
 #include "web/paper_bindings.h"
 
 namespace kaznel {
 namespace {
 
 using emscripten::val;
+
+// A colour as the page takes it: 0xRRGGBB.
+int PackedColour(Rgb colour) { return (colour.r << 16) | (colour.g << 8) | colour.b; }
 
 // Glyph coverage at or above this much (of 255) counts as painted: the surfaces draw crisp
 // glyphs without antialiasing, as the desktop's do.
@@ -137,7 +143,7 @@ class PageView final : public MainView {
     for (const LegendBar& bar : bars) {
       val entry = val::object();
       entry.set("row", bar.row);
-      entry.set("colour", (bar.colour.r << 16) | (bar.colour.g << 8) | bar.colour.b);
+      entry.set("colour", PackedColour(bar.colour));
       entry.set("hidden", bar.hidden);
       list.call<void>("push", entry);
     }
@@ -167,7 +173,11 @@ class PageView final : public MainView {
   void OpenHelp() override { page_.call<void>("openHelp"); }
   void OpenAbout() override { page_.call<void>("openAbout"); }
   void EndProgram() override { page_.call<void>("endProgram"); }
-  void ShowDerivationPanel(bool shown) override { page_.call<void>("showDerivationPanel", shown); }
+  void ShowDerivationPanel(bool shown) override {
+    // A hidden panel's pixels wait until it shows: the logic clears it at every selection.
+    if (derivation_ != nullptr) derivation_->SetPixelsPaused(!shown);
+    page_.call<void>("showDerivationPanel", shown);
+  }
   void ShowDerivationText(const std::string& text) override {
     page_.call<void>("showDerivationText", text);
   }
@@ -181,6 +191,12 @@ class PageView final : public MainView {
                      val(emscripten::typed_memory_view(
                          csv.size(), reinterpret_cast<const std::uint8_t*>(csv.data()))),
                      fileName);
+  }
+
+  // The derivation panel's surface, drawn on only while the panel shows.
+  void SetDerivationSurface(RasterSurface& surface) {
+    derivation_ = &surface;
+    surface.SetPixelsPaused(true);
   }
 
   // The page's name box closed: with the name, or cancelled.
@@ -197,6 +213,7 @@ class PageView final : public MainView {
 
  private:
   val page_;
+  RasterSurface* derivation_ = nullptr;
   std::function<void()> loadClosed_;
   std::function<void()> saveClosed_;
   std::function<void(std::optional<std::string>)> pupilNamed_;
@@ -262,12 +279,30 @@ class PageSession final {
             std::make_unique<CanvasTextPainter>(page["painter"], DerivationSurfaceSettings())),
         logic_(FaceParts{grid_, strip_, lblNline_, lblCood_, lblFileName_, view_, messages_,
                          &recovery_, &derivation_, &lblFeedback_},
-               {kMaterialFolder, kSchoolFolder}) {}
+               {kMaterialFolder, kSchoolFolder}),
+        gridLines_(ForCanvas(GridSurfaceSettings()),
+                   std::make_unique<CanvasTextPainter>(page["painter"], GridSurfaceSettings())) {
+    view_.SetDerivationSurface(derivation_);
+    // The lines are drawn on pixels only once a scale shows the grid smooth.
+    gridLines_.SetPixelsPaused(true);
+    Plotter(gridLines_).DrawGrid();
+  }
 
   void Start() { logic_.Start(); }
   void OfferLeftover() { logic_.OfferLeftover(); }
+  // Above a scale of 1 the page strokes the grid's picture itself (GridSmooth, GridPicture)
+  // over the grid's lines (GridLinePixels), and the grid's raster draws no pixels.
   void SetScale(double scale) {
+    const bool smooth = DrawsSmooth(scale);
+    // Paused before a new scale or resumed after it, the raster draws its log at most once.
+    if (smooth) grid_.SetPixelsPaused(true);
     grid_.SetScale(scale);
+    grid_.SetPixelsPaused(smooth);
+    if (smooth && gridLines_.Scale() != scale) {
+      gridLines_.SetScale(scale);
+      gridLines_.SetPixelsPaused(false);
+      ++gridLinesVersion_;
+    }
     strip_.SetScale(scale);
     derivation_.SetScale(scale);
   }
@@ -357,6 +392,47 @@ class PageSession final {
   int GridWidth() const { return grid_.DeviceWidth(); }
   int GridHeight() const { return grid_.DeviceHeight(); }
   val GridPixels() { return PixelsOf(grid_); }
+  bool GridSmooth() const { return grid_.PixelsPaused(); }
+  double GridScale() const { return grid_.Scale(); }
+  // The grid's lines and labels at the grid's scale, what a smooth picture is drawn over, and
+  // a number that changes whenever they are drawn anew.
+  val GridLinePixels() { return PixelsOf(gridLines_); }
+  int GridLinesVersion() const { return gridLinesVersion_; }
+  // What the grid shows over its lines (ProgramLogic::Picture), as one Float64Array in the
+  // module's memory, valid until the next call: the number of curves; for each curve its
+  // colour 0xRRGGBB, 1 when dotted, its number of pieces and of markers, then each piece as
+  // its number of segments, its start x, y and each segment's control x, y and end x, y, then
+  // each marker's x, y; last 1 and the vertex marker's x, y, or 0 without it. Positions are
+  // the grid surface's design pixels (PlotPoint).
+  val GridPicture() {
+    const kaznel::GridPicture picture = logic_.Picture();
+    std::vector<double>& data = pictureData_;
+    data.clear();
+    data.push_back(static_cast<double>(picture.curves.size()));
+    for (const PictureCurve& curve : picture.curves) {
+      data.push_back(PackedColour(curve.colour));
+      data.push_back(curve.dotted ? 1.0 : 0.0);
+      data.push_back(static_cast<double>(curve.shape.pieces.size()));
+      data.push_back(static_cast<double>(curve.shape.markers.size()));
+      for (const CurvePiece& piece : curve.shape.pieces) {
+        data.insert(data.end(),
+                    {static_cast<double>(piece.segments.size()), piece.start.x, piece.start.y});
+        for (const QuadSegment& segment : piece.segments) {
+          data.insert(data.end(),
+                      {segment.control.x, segment.control.y, segment.end.x, segment.end.y});
+        }
+      }
+      for (const PlotPoint& marker : curve.shape.markers) {
+        data.insert(data.end(), {marker.x, marker.y});
+      }
+    }
+    if (picture.vertexMarker) {
+      data.insert(data.end(), {1.0, picture.vertexMarker->x, picture.vertexMarker->y});
+    } else {
+      data.push_back(0.0);
+    }
+    return val(emscripten::typed_memory_view(data.size(), data.data()));
+  }
   int StripWidth() const { return strip_.DeviceWidth(); }
   int StripHeight() const { return strip_.DeviceHeight(); }
   val StripPixels() { return PixelsOf(strip_); }
@@ -376,6 +452,9 @@ class PageSession final {
   MemoryLabel lblFeedback_;
   RasterSurface derivation_;
   ProgramLogic logic_;
+  RasterSurface gridLines_;
+  int gridLinesVersion_ = 0;
+  std::vector<double> pictureData_;
 };
 
 // The page's file system (emscripten's, in memory): the page puts fetched and chosen files
@@ -509,6 +588,14 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::function("withFileType", &WithFileType);
   emscripten::constant("caption", std::string(kCaption));
   emscripten::constant("versionLine", std::string(kVersionLine));
+  // How the page strokes the grid's picture: the desktop's values (render/smooth_style.h).
+  emscripten::constant("smoothCurveWidth", kSmoothCurveWidth);
+  emscripten::constant("smoothMarkerRadius", kSmoothMarkerRadius);
+  emscripten::constant("smoothVertexRadius", kSmoothVertexRadius);
+  emscripten::constant("smoothDotDash", kSmoothDotDash);
+  emscripten::constant("smoothDotGap", kSmoothDotGap);
+  emscripten::constant("smoothPixelCentre", kSmoothPixelCentre);
+  emscripten::constant("vertexMarkerColour", PackedColour(PaletteColor(kVertexMarkerColour)));
   emscripten::class_<PageFish>("PageFish")
       .constructor<>()
       .function("move", &PageFish::Move)
@@ -573,6 +660,11 @@ EMSCRIPTEN_BINDINGS(kaznel) {
       .function("gridWidth", &PageSession::GridWidth)
       .function("gridHeight", &PageSession::GridHeight)
       .function("gridPixels", &PageSession::GridPixels)
+      .function("gridSmooth", &PageSession::GridSmooth)
+      .function("gridScale", &PageSession::GridScale)
+      .function("gridLinePixels", &PageSession::GridLinePixels)
+      .function("gridLinesVersion", &PageSession::GridLinesVersion)
+      .function("gridPicture", &PageSession::GridPicture)
       .function("stripWidth", &PageSession::StripWidth)
       .function("stripHeight", &PageSession::StripHeight)
       .function("stripPixels", &PageSession::StripPixels);

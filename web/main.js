@@ -85,7 +85,12 @@ async function fetchBytes(url) {
   }
 }
 const indexes = { data: fetchBytes('data/index.ind'), units: fetchBytes('units/index.ind') };
-const kaznel = await createKaznel();
+const loading = createKaznel();
+// While the module compiles away from this thread, the fonts of the grid's labels and of the
+// strip are found and loaded, which their first glyphs would otherwise wait for.
+const painter = new CanvasTextPainter();
+for (const family of ['System', 'ＭＳ 明朝']) painter.rasterise('O-5ｘｙ通過点', 18, family, true);
+const kaznel = await loading;
 performance.mark('kaznel-module');
 const places = kaznel.layout();
 let scale = 1;  // CSS pixels per design pixel
@@ -103,13 +108,13 @@ const kShuffleKey = 'kaznel-practice-shuffled';
 
 // What the session asks of the page (MainView and the boxes).
 const page = {
-  painter: new CanvasTextPainter(),
+  painter,
   setInputControlsEnabled(enabled) {
     for (const id of kaznel.inputSet()) setEnabled($(id), enabled);
   },
   showLegend(bars) {
+    // Drawn once the command is done (refresh), when the list's rows stand where they will.
     legendBars = bars;
-    drawLegend();
   },
   showUnits(titles) {
     fillList($('lstTangen'), titles);
@@ -124,8 +129,8 @@ const page = {
   },
   showStripText(text, spoken) {
     const strip = $('pctShiki');
-    strip.setAttribute('aria-label', text.replaceAll('\r\n', ''));
-    strip.setAttribute('aria-description', spoken);
+    setAttribute(strip, 'aria-label', text.replaceAll('\r\n', ''));
+    setAttribute(strip, 'aria-description', spoken);
     speech.strip = spoken;
   },
   announce(text) {
@@ -354,14 +359,20 @@ function fillList(list, texts) {
       list.append(row);
     }
     if (row.textContent !== text) row.textContent = text;
-    row.title = text;
+    if (row.title !== text) row.title = text;
   });
   sizeRows(list);
 }
 
+// Sets an attribute only where it changes: a write of the same value still costs the browser
+// a new layout of the window at the next redraw.
+function setAttribute(element, name, value) {
+  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+}
+
 function selectRow(list, index) {
-  [...list.children].forEach((row, i) => row.setAttribute('aria-selected', String(i === index)));
-  if (index >= 0) list.setAttribute('aria-activedescendant', `${list.id}-${index}`);
+  [...list.children].forEach((row, i) => setAttribute(row, 'aria-selected', String(i === index)));
+  if (index >= 0) setAttribute(list, 'aria-activedescendant', `${list.id}-${index}`);
   else list.removeAttribute('aria-activedescendant');
 }
 
@@ -422,10 +433,13 @@ function paintCursor() {
     left: `${grid.offsetLeft + grid.clientLeft}px`, top: `${grid.offsetTop + grid.clientTop}px`,
     width: `${grid.clientWidth}px`, height: `${grid.clientHeight}px`,
   });
-  if (canvas.width !== grid.width || canvas.height !== grid.height) {
+  const resized = canvas.width !== grid.width || canvas.height !== grid.height;
+  if (resized) {
     canvas.width = grid.width;
     canvas.height = grid.height;
   }
+  // Clearing a canvas of the device's size costs more than the rest of a redraw.
+  if (!resized && !gridCursor.dirty) return;
   const context = canvas.getContext('2d');
   context.clearRect(0, 0, canvas.width, canvas.height);
   gridCursor.dirty = false;
@@ -445,12 +459,102 @@ function paintCursor() {
   context.stroke();
 }
 
+// Above a scale of 1 the grid is the session's picture stroked smooth over the grid's lines,
+// as the desktop paints it: the widths, dots and colours come from the shared C++.
+const gridLines = { canvas: null, version: -1 };
+// The picture the canvas shows (a copy of its data), or null: most commands leave the grid as
+// it is, and stroking it again costs the browser far more than comparing it.
+let shownPicture = null;
+
+function samePicture(a, b) {
+  if (a === null || b === null || a.length !== b.length) return false;
+  for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+  return true;
+}
+
+function paintSmoothGrid(canvas) {
+  const width = session.gridWidth();
+  const height = session.gridHeight();
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+    shownPicture = null;
+  }
+  // The lines change only with the scale: kept on a canvas of their own, copied at each redraw.
+  if (gridLines.version !== session.gridLinesVersion()) {
+    gridLines.version = session.gridLinesVersion();
+    gridLines.canvas = new OffscreenCanvas(width, height);
+    paint(gridLines.canvas, width, height, session.gridLinePixels());
+    shownPicture = null;
+  }
+  const picture = session.gridPicture();
+  if (samePicture(picture, shownPicture)) return;
+  // The data is a view into the module's memory, which the next command reuses.
+  shownPicture = picture.slice();
+  const context = canvas.getContext('2d');
+  context.setTransform(1, 0, 0, 1, 0, 0);
+  context.drawImage(gridLines.canvas, 0, 0);
+  const ratio = session.gridScale();
+  const centre = kaznel.smoothPixelCentre * ratio;
+  context.setTransform(ratio, 0, 0, ratio, centre, centre);
+  strokePicture(context, shownPicture);
+}
+
+// Strokes the picture of PageSession.gridPicture (its layout is described there).
+function strokePicture(context, data) {
+  const width = kaznel.smoothCurveWidth;
+  const colour = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
+  context.lineWidth = width;
+  context.lineCap = 'round';
+  context.lineJoin = 'round';
+  let at = 0;
+  const curves = data[at++];
+  for (let c = 0; c < curves; ++c) {
+    const style = colour(data[at++]);
+    const dotted = data[at++] === 1;
+    const pieces = data[at++];
+    const markers = data[at++];
+    context.strokeStyle = style;
+    context.setLineDash(dotted ? [kaznel.smoothDotDash * width, kaznel.smoothDotGap * width] : []);
+    context.beginPath();
+    for (let p = 0; p < pieces; ++p) {
+      const segments = data[at++];
+      context.moveTo(data[at++], data[at++]);
+      for (let s = 0; s < segments; ++s, at += 4) {
+        context.quadraticCurveTo(data[at], data[at + 1], data[at + 2], data[at + 3]);
+      }
+    }
+    context.stroke();
+    if (markers > 0) {
+      context.fillStyle = style;
+      context.beginPath();
+      for (let m = 0; m < markers; ++m, at += 2) {
+        context.moveTo(data[at] + kaznel.smoothMarkerRadius, data[at + 1]);
+        context.arc(data[at], data[at + 1], kaznel.smoothMarkerRadius, 0, 2 * Math.PI);
+      }
+      context.fill();
+    }
+  }
+  context.setLineDash([]);
+  if (data[at++] === 1) {
+    context.strokeStyle = colour(kaznel.vertexMarkerColour);
+    context.beginPath();
+    context.arc(data[at], data[at + 1], kaznel.smoothVertexRadius, 0, 2 * Math.PI);
+    context.stroke();
+  }
+}
+
 function refresh() {
   if (teaching.moved) {
     layOut();
     return;
   }
-  paint($('pctCood'), session.gridWidth(), session.gridHeight(), session.gridPixels());
+  if (session.gridSmooth()) {
+    paintSmoothGrid($('pctCood'));
+  } else {
+    paint($('pctCood'), session.gridWidth(), session.gridHeight(), session.gridPixels());
+    shownPicture = null;
+  }
   paintCursor();
   if (teaching.panel) {
     paint($('pctDerivation'), session.derivationWidth(), session.derivationHeight(),
@@ -467,7 +571,7 @@ function refresh() {
   [...list.children].forEach((row, i) => {
     const hidden = !session.curveShown(i);
     row.classList.toggle('hidden', hidden);
-    row.setAttribute('aria-label', session.speakListEntry(i));
+    setAttribute(row, 'aria-label', session.speakListEntry(i));
   });
   selectRow(list, session.selectedFormula());
   const top = session.topFormula();
@@ -476,9 +580,10 @@ function refresh() {
     scrollingByProgram = true;
     list.scrollTop = wantedScroll;
   }
-  $('lblCood').value = session.cursorLabel();
-  $('lblNline').value = session.countLabel();
-  $('lblFileName').textContent = session.fileNameLabel();
+  for (const [id, text] of [['lblCood', session.cursorLabel()], ['lblNline', session.countLabel()],
+    ['lblFileName', session.fileNameLabel()]]) {
+    if ($(id).textContent !== text) $(id).textContent = text;
+  }
   drawLegend();
 }
 
@@ -618,7 +723,7 @@ for (const [id, command] of Object.entries(menuItems)) {
 // Menus open by click and close on a choice, a click elsewhere or Esc.
 function closeMenus() {
   for (const title of document.querySelectorAll('.menu > button')) {
-    title.setAttribute('aria-expanded', 'false');
+    setAttribute(title, 'aria-expanded', 'false');
   }
 }
 for (const title of document.querySelectorAll('.menu > button')) {
@@ -837,6 +942,8 @@ function followDeviceScale() {
   matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`)
     .addEventListener('change', followDeviceScale, { once: true });
 }
+// The scale comes first, so that the start draws its text once, at the device's pixels.
+followDeviceScale();
 session.start();
 // The choices kept from the last visit.
 if (localStorage.getItem(kShuffleKey) === 'true') {
@@ -848,7 +955,7 @@ if (localStorage.getItem(kDerivationKey) === 'true') {
   session.setDerivationShown(true);
 }
 performance.mark('kaznel-started');
-followDeviceScale();
+refresh();
 grid.focus();
 requestAnimationFrame(() => {
   performance.mark('kaznel-first-frame');

@@ -119,5 +119,41 @@ TEST_F(RasterSurfaceTest, WideNotXorPolylineFlipsEachPixelOnce) {
   EXPECT_EQ(pixels(surface_), blank);
 }
 
+// A paused surface draws nothing; resumed, it shows exactly what a surface that was never
+// paused shows, at the scale set meanwhile, XOR pens, text and a Clear in between included.
+TEST_F(RasterSurfaceTest, PausedDrawingsReachThePixelsOnResume) {
+  auto pixels = [](const RasterSurface& surface) {
+    return std::vector<Argb>(surface.Pixels(),
+                             surface.Pixels() + static_cast<std::ptrdiff_t>(surface.DeviceWidth()) *
+                                                    surface.DeviceHeight());
+  };
+  auto draw = [](RasterSurface& surface) {
+    surface.DrawLine(1, 1, 30, 20, kRed);
+    surface.Clear();
+    surface.SetRasterMode(RasterMode::XorPen);
+    surface.DrawCircle(20, 15, 6, kRed);
+    surface.SetRasterMode(RasterMode::NotXorPen);
+    surface.MoveTo(3, 4);
+    surface.DrawLineTo(35, 25, kRed);
+    surface.MoveTo(5, 5);
+    surface.PrintText("O");
+  };
+  std::vector<BlockTextPainter::Call> unused;
+  RasterSurface direct({40, 30, kWhite, kRed, "Any", 4.0f, false},
+                       std::make_unique<BlockTextPainter>(unused));
+  direct.SetScale(2.5);
+  draw(direct);
+
+  const std::vector<Argb> blank = pixels(surface_);
+  surface_.SetPixelsPaused(true);
+  draw(surface_);
+  EXPECT_EQ(pixels(surface_), blank) << "nothing drawn while paused";
+  surface_.SetScale(2.5);
+  EXPECT_EQ(surface_.DeviceWidth(), direct.DeviceWidth()) << "sized for the scale while paused";
+  EXPECT_EQ(pixels(surface_).size(), pixels(direct).size());
+  surface_.SetPixelsPaused(false);
+  EXPECT_EQ(pixels(surface_), pixels(direct));
+}
+
 }  // namespace
 }  // namespace kaznel

@@ -4,7 +4,8 @@
 // - the time from navigation to the first frame that shows the grid, beside a blank page that
 //   draws a 323 x 323 canvas (medians of 7 visits each);
 // - a redraw of 45 formulas at device pixel ratio 2, from the command to the canvas updated
-//   (median of 25);
+//   (median of 25), and the same until the canvas's pixels can be read back (the browser's
+//   own rasterisation of the strokes included);
 // - saving those 45 formulas (the shared save flow, the bytes handed to the browser as a
 //   download) and loading them back (read, checked, listed and drawn), medians of 9.
 // Usage: node web/bench/page_bench.mjs   (after ./run --web or kaznel_build_web)
@@ -109,6 +110,25 @@ const count = await page.locator('#lstShiki [role="option"]').count();
 await page.evaluate(() => performance.clearMeasures('kaznel-command'));
 for (let i = 0; i < 25; ++i) await page.click('#cmdDispAll');
 const redraws = await page.evaluate(() => performance.getEntriesByName('kaznel-command').map((e) => e.duration));
+// A command on `selector`, 25 times: its own measure (to the canvas updated), and the time
+// until the canvas's pixels can be read back, the browser's own rasterisation of the strokes
+// (otherwise done while it paints the next frame) included.
+const timeCommand = (selector) => page.evaluate((target) => {
+  const context = document.getElementById('pctCood').getContext('2d');
+  const element = document.querySelector(target);
+  performance.clearMeasures('kaznel-command');
+  const readBack = [];
+  for (let i = 0; i < 25; ++i) {
+    const start = performance.now();
+    element.click();
+    context.getImageData(0, 0, 1, 1);
+    readBack.push(performance.now() - start);
+  }
+  return { command: performance.getEntriesByName('kaznel-command').map((e) => e.duration), readBack };
+}, selector);
+const rasterised = await timeCommand('#cmdDispAll');
+// Hiding and showing the first curve in turn: the picture changes at every click.
+const toggles = await timeCommand('#lstShiki [role="option"]');
 const lastCommand = () => page.evaluate(() => performance.getEntriesByName('kaznel-command').at(-1).duration);
 const saves = [];
 const loads = [];
@@ -132,5 +152,6 @@ const pageFrame = median(pageTimes);
 const blankFrame = median(blankTimes);
 console.log(`first visit: ${bytes.total} bytes (${(bytes.total / 1048576).toFixed(2)} MB; budget 1.5 MB)`);
 console.log(`first frame: page ${pageFrame.toFixed(1)} ms, blank canvas page ${blankFrame.toFixed(1)} ms, ratio ${(pageFrame / blankFrame).toFixed(2)} (budget 1.5)`);
-console.log(`redraw of ${count} formulas at ratio 2: median ${median(redraws).toFixed(2)} ms (budget 2 ms)`);
+console.log(`redraw of ${count} formulas at ratio 2: median ${median(redraws).toFixed(2)} ms (budget 2 ms); until its pixels read back: median ${median(rasterised.readBack).toFixed(2)} ms`);
+console.log(`a curve of ${count} hidden or shown at ratio 2: median ${median(toggles.command).toFixed(2)} ms; until its pixels read back: median ${median(toggles.readBack).toFixed(2)} ms`);
 console.log(`save of ${count} formulas: median ${median(saves).toFixed(2)} ms; load of ${loaded}: median ${median(loads).toFixed(2)} ms (budget 5 ms each)`);

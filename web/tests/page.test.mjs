@@ -479,3 +479,115 @@ describe('the page', () => {
     await context.close();
   });
 });
+
+// The whole grid canvas: its size, device pixels per design pixel and its RGBA bytes (handed
+// over as base64: a plain array of millions of numbers takes the page seconds).
+async function gridImage(page) {
+  const image = await page.evaluate(() => {
+    const grid = document.getElementById('pctCood');
+    const data = grid.getContext('2d').getImageData(0, 0, grid.width, grid.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    }
+    return { width: grid.width, ratio: grid.width / 321, rgba: btoa(text) };
+  });
+  return { ...image, rgba: Buffer.from(image.rgba, 'base64') };
+}
+
+// The RGB of the device pixel that shows design position (x, y), whose block is centred on it.
+function rgbAt(image, x, y) {
+  const i = 4 * (Math.floor((y + 0.5) * image.ratio) * image.width + Math.floor((x + 0.5) * image.ratio));
+  return [...image.rgba.subarray(i, i + 3)];
+}
+
+describe('the grid above a scale of 1', () => {
+  test('curves are smooth and wide, continuations dotted, hidden curves gone', async () => {
+    const { context, page } = await openPage({ viewport: kTablet, deviceScaleFactor: 2 });
+    const blank = await gridImage(page);
+    assert.ok(blank.ratio > 3, `${blank.ratio} device pixels a design pixel`);
+    await press(page, 2, 1);
+    await page.click('#lblHanbun');
+    await press(page, 2, 2);
+    await press(page, 2, 9);
+    await press(page, 7, 0);
+    assert.deepEqual(await listTexts(page), ['y=1/4x^2', 'y=1/2x^2 (x≧2)']);
+    const drawn = await gridImage(page);
+
+    // y = x^2 / 4 crosses the device column through x = 2.5 with slope 1.25, between the grid
+    // lines at y = 1 and y = 2: its ink down that column, times the cosine of its slope, is
+    // its width across.
+    const column = [];
+    for (let y = Math.ceil(130 * drawn.ratio); y < 141 * drawn.ratio; ++y) {
+      const i = 4 * (y * drawn.width + Math.floor(200.5 * drawn.ratio));
+      const [r, g, b] = drawn.rgba.subarray(i, i + 3);
+      assert.ok(r === g && g === b, `grey on the first formula's black, not (${r}, ${g}, ${b})`);
+      column.push(1 - r / 255);
+    }
+    const width = column.reduce((sum, ink) => sum + ink, 0) * Math.cos(Math.atan(1.25));
+    assert.ok(width >= 3, `${width.toFixed(2)} device pixels wide`);
+    assert.ok(Math.max(...column) > 0.95, 'a solid middle');
+    assert.ok(column.filter((ink) => ink > 0.05 && ink < 0.95).length >= 2, 'anti-aliased edges');
+
+    // Along y = x^2 / 2: a dotted continuation left of the bound x = 2, the curve solid right
+    // of it. Ink is the second formula's navy; the grid lines crossed are grey or red.
+    const inkRuns = (from, to) => {
+      let runs = 0;
+      let inInk = false;
+      for (let x = from; x <= to; x += 0.005) {
+        const [r, , b] = rgbAt(drawn, 160 + 16 * x, 160 - 16 * (x * x / 2));
+        const ink = b - r > 60;
+        if (ink && !inInk) ++runs;
+        inInk = ink;
+      }
+      return runs;
+    };
+    assert.ok(inkRuns(-3, 1.6) >= 10, `${inkRuns(-3, 1.6)} dots`);
+    assert.equal(inkRuns(2.2, 4.2), 1, 'the curve itself is one line');
+
+    // Hidden, both curves leave the grid exactly as it was before them; shown, they return.
+    const rows = page.locator('#lstShiki [role="option"]');
+    await rows.nth(0).click();
+    await rows.nth(1).click();
+    assert.ok((await gridImage(page)).rgba.equals(blank.rgba), 'no trace left');
+    await rows.nth(0).click();
+    await rows.nth(1).click();
+    assert.ok((await gridImage(page)).rgba.equals(drawn.rgba), 'the same picture again');
+    await context.close();
+  });
+
+  test('the input under way shows its dotted parabola, marker and vertex ring smooth', async () => {
+    const { context, page } = await openPage({ viewport: kTablet, deviceScaleFactor: 2 });
+    const blank = await gridImage(page);
+    await page.click('#lblChuou');
+    await press(page, 1, 1);
+    await press(page, -2, 4);
+    // The marker at the bound (-2, 4) is a disc in the colour of the formula to come (black).
+    const image = await gridImage(page);
+    assert.deepEqual(rgbAt(image, 160 - 32 + 1, 160 - 64 + 0.5), [0, 0, 0]);
+    assert.deepEqual(rgbAt(blank, 160 - 32 + 1, 160 - 64 + 0.5), [255, 255, 255]);
+    await page.click('#cmdDelete');  // gives the input up
+    await page.click('#lblChouten');
+    await press(page, 3, 3);
+    // A ring of radius 4 around the vertex (3, 3): ink on it, the grid's white inside.
+    const ring = await gridImage(page);
+    const [cx, cy] = [160 + 48, 160 - 48];
+    assert.notDeepEqual(rgbAt(ring, cx + 4, cy + 0.5), rgbAt(blank, cx + 4, cy + 0.5));
+    assert.deepEqual(rgbAt(ring, cx + 2, cy - 2), rgbAt(blank, cx + 2, cy - 2));
+    await context.close();
+  });
+
+  test('at a scale of 1 the grid stays the raster: curves one pixel wide, unblended', async () => {
+    const { context, page } = await openPage({ viewport: { width: 632, height: 440 } });
+    await press(page, 2, 1);
+    const image = await gridImage(page);
+    assert.equal(image.width, 321);
+    // The column through x = 2.5 between the lines at y = 1 and y = 2 (see above).
+    const column = [];
+    for (let y = 130; y < 141; ++y) column.push(rgbAt(image, 200, y).join());
+    assert.ok(column.every((c) => c === kWhite.join() || c === kFirstFormula.join()), column.join(' '));
+    const ink = column.filter((c) => c === kFirstFormula.join()).length;
+    assert.ok(ink >= 1 && ink <= 2, `${ink} pixels`);
+    await context.close();
+  });
+});

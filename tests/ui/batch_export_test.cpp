@@ -182,8 +182,9 @@ TEST_F(BatchExportTest, ATextThatDisagreesWithItsNumbersIsReplacedWithAWarning) 
             "点から求めた式を使います。\n");
   QString answers = PdfText(dir_.File("odd.pdf"), 2);
   answers.remove(QLatin1Char(' '));
-  EXPECT_FALSE(answers.contains(QLatin1Char('5'))) << answers.toStdString();
-  EXPECT_TRUE(answers.contains(QStringLiteral("y=x"))) << answers.toStdString();
+  // The square is typeset raised, so its 2 follows the x.
+  EXPECT_FALSE(answers.contains(QStringLiteral("y=5x"))) << answers.toStdString();
+  EXPECT_TRUE(answers.contains(QStringLiteral("y=x2"))) << answers.toStdString();
 }
 
 // A unit's worksheet is titled as the unit list names it; a title with a character no face

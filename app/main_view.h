@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class MainView {
   // Enables or disables the input set of controls (in their designed order) around an input
   // of several presses.
   virtual void SetInputControlsEnabled(bool enabled) = 0;
+  // Shows or hides the controls named (their objectName on the desktop, their id on the page).
+  virtual void ShowControls(std::span<const char* const> names, bool shown) = 0;
   // Redraws the colour legend beside the formula list with these bars.
   virtual void ShowLegend(const std::vector<LegendBar>& bars) = 0;
   // Which formulas' curves the grid does not show, by list index: their rows are greyed. Told

@@ -7,6 +7,7 @@
 #include "app/derivation_panel.h"
 #include "app/messages.h"
 #include "app/program_logic.h"
+#include "app/window_layout.h"
 #include "files/formula_file.h"
 
 namespace kaznel {
@@ -105,6 +106,7 @@ void ProgramLogic::StartPractice(TaskKind kind) {
         practice_ = std::make_unique<PracticeSession>(std::move(*name), std::move(tasks), clock_());
         face_.view.SetInputControlsEnabled(false);
         face_.view.ShowPracticeBar(true);
+        face_.view.ShowControls(PracticeHiddenNames(), false);
         face_.view.ShowDerivationPanel(true);
         ShowPracticeTask();
       });
@@ -212,6 +214,7 @@ void ProgramLogic::LeavePractice() {
   practiceClicks_.clear();
   answerShown_ = false;
   face_.view.ShowPracticeBar(false);
+  face_.view.ShowControls(PracticeHiddenNames(), true);
   face_.view.ShowDerivationPanel(derivationShown_);
   face_.view.SetInputControlsEnabled(true);
   face_.view.ShowMode(static_cast<int>(state_.InputMode));

@@ -32,11 +32,15 @@ std::span<const NamedPlace> MainWindowPlaces() {
 }
 
 std::span<const char* const> InputSetNames() {
-  static constexpr std::array<const char*, 22> kNames = {
-      "hsbTangen",  "hsbShiki",  "imgDispAll", "imgHelp",  "imgEnd",    "imgSenClear",
-      "cmdDispAll", "cmdHelp",   "cmdEnd",     "cmdLoad",  "cmdSave",   "cmdSenClear",
-      "lblZeniki",  "lblHanbun", "lblChouten", "lblChuou", "optZeniki", "optHanbun",
-      "optChouten", "optChuou",  "lstTangen",  "lstShiki"};
+  static constexpr std::array<const char*, 20> kNames = {
+      "hsbTangen", "hsbShiki",  "imgDispAll",  "imgEnd",    "imgSenClear", "cmdDispAll", "cmdEnd",
+      "cmdLoad",   "cmdSave",   "cmdSenClear", "lblZeniki", "lblHanbun",   "lblChouten", "lblChuou",
+      "optZeniki", "optHanbun", "optChouten",  "optChuou",  "lstTangen",   "lstShiki"};
+  return kNames;
+}
+
+std::span<const char* const> PracticeHiddenNames() {
+  static constexpr std::array<const char*, 2> kNames = {"lstShiki", "pctColor"};
   return kNames;
 }
 

@@ -85,8 +85,12 @@ int TeachingAreaHeight(bool practiceBar, bool derivationPanel);
 DesignRect TeachingPlace(const NamedPlace& place, bool practiceBar);
 
 // The input set: the controls that an input of several presses disables and its end enables
-// again, by name, in their designed order. The delete commands, the menus, the fish and the
-// grid stay usable.
+// again, by name, in their designed order. The delete commands, help (a pupil stuck halfway
+// through an input most needs it), the menus, the fish and the grid stay usable.
 std::span<const char* const> InputSetNames();
+
+// The controls hidden while a pupil practises: the formula list and its legend would show the
+// answers.
+std::span<const char* const> PracticeHiddenNames();
 
 }  // namespace kaznel

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -17,8 +18,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "render/painter_canvas.h"
 #include "render/plot_geometry.h"
 #include "render/png_encoder.h"
+#include "render/png_resolution.h"
 
 namespace kaznel {
 
@@ -48,9 +51,6 @@ QImage LargeImage(int width, int height) {
 #endif
   return QImage(width, height, QImage::Format_RGB32);
 }
-
-// Dots per metre of an image at scale 1: a grid unit (16 pixels) prints 5 mm, 81.28 dpi.
-constexpr int kDotsPerMetrePerScale = 3200;
 
 // A font list that ends in a generic family: the named face, the faces it stands for here,
 // then serif for a Mincho face and sans-serif for the rest, so that a reader of the SVG
@@ -97,20 +97,22 @@ QByteArray FinishSvg(const QByteArray& generated, QSizeF size) {
 QByteArray RenderSvg(const std::vector<PaperFormula>& formulas, const ExportOptions& options) {
   const PaperStyle style = NumberedWhereColoursRepeat(options.style, formulas);
   const GraphLayout layout = LayOutGraph(formulas, style, options.withList);
+  const QSizeF size(layout.size.width, layout.size.height);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
-  svg.setSize(layout.size.toSize());
-  svg.setViewBox(QRectF(QPointF(0.0, 0.0), layout.size));
+  svg.setSize(size.toSize());
+  svg.setViewBox(QRectF(QPointF(0.0, 0.0), size));
   svg.setTitle(QString::fromUtf8(kCreator));
   QPainter painter;
   if (!painter.begin(&svg)) return {};
   painter.setRenderHint(QPainter::Antialiasing);
-  PaintGraphPicture(painter, layout, formulas, style);
+  PainterCanvas canvas(painter);
+  PaintGraphPicture(canvas, layout, formulas, style);
   painter.end();
-  return FinishSvg(bytes, layout.size);
+  return FinishSvg(bytes, size);
 }
 
 // A printable area 15 mm in from each edge of `paper`, portrait.
@@ -150,6 +152,35 @@ QByteArray RenderPdf(const std::vector<PaperFormula>& formulas, const ExportOpti
 
 }  // namespace
 
+GraphLayout LayOutGraph(const std::vector<PaperFormula>& formulas, const PaperStyle& style,
+                        bool withList) {
+  return LayOutGraph(QtTextMeasurer(), formulas, style, withList);
+}
+
+bool PaintGraphPage(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
+                    const GraphPageOptions& options) {
+  PagedDeviceCanvas pages(device);
+  return pages.Begin() && PaintGraphPage(static_cast<PaperPages&>(pages), formulas, options);
+}
+
+bool PaintWorksheet(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
+                    const WorksheetOptions& options) {
+  PagedDeviceCanvas pages(device);
+  return pages.Begin() && PaintWorksheet(static_cast<PaperPages&>(pages), formulas, options);
+}
+
+std::string UnprintableCharacters(const std::string& text) {
+  // The worksheet's title face at its largest.
+  const QFontMetricsF metrics(QtFontOf({PaperFace::Mincho, 70, true}));
+  std::string missing;
+  for (const char32_t c : QString::fromUtf8(text.c_str()).toStdU32String()) {
+    if (c == U'\n' || c == U'\r' || c == U' ' || metrics.inFontUcs4(c)) continue;
+    const QString one = QString::fromUcs4(&c, 1);
+    if (missing.find(one.toStdString()) == std::string::npos) missing += one.toStdString();
+  }
+  return missing;
+}
+
 std::optional<PaperFormat> PaperFormatForPath(const std::string& path) {
   const auto dot = path.find_last_of('.');
   const auto slash = path.find_last_of('/');
@@ -170,15 +201,16 @@ QImage RenderGraphImage(const std::vector<PaperFormula>& formulas, int scale, bo
   const GraphLayout layout = LayOutGraph(formulas, style, withList);
   // No fill of its own: PaintGraphPicture paints the whole picture's white first, and the
   // layout's size is whole pixels.
-  QImage image = LargeImage(static_cast<int>(std::ceil(layout.size.width() * scale)),
-                            static_cast<int>(std::ceil(layout.size.height() * scale)));
-  image.setDotsPerMeterX(kDotsPerMetrePerScale * scale);
-  image.setDotsPerMeterY(kDotsPerMetrePerScale * scale);
+  QImage image = LargeImage(static_cast<int>(std::ceil(layout.size.width * scale)),
+                            static_cast<int>(std::ceil(layout.size.height * scale)));
+  image.setDotsPerMeterX(kPaperDotsPerMetrePerScale * scale);
+  image.setDotsPerMeterY(kPaperDotsPerMetrePerScale * scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.scale(scale, scale);
-  PaintGraphPicture(painter, layout, formulas, style);
+  PainterCanvas canvas(painter);
+  PaintGraphPicture(canvas, layout, formulas, style);
   return image;
 }
 

@@ -9,7 +9,25 @@
 #include "render/paper_pages.h"
 #include "render/paper_renderer.h"
 
+class QPagedPaintDevice;
+
 namespace kaznel {
+
+// The paper's layouts with the desktop's fonts.
+GraphLayout LayOutGraph(const std::vector<PaperFormula>& formulas, const PaperStyle& style,
+                        bool withList);
+
+// The graph page and the worksheet on `device`, which must not have a painter yet; false when
+// no painter could be opened on it (an unwritable output file, a printer that refused) or a
+// new page could not be started.
+bool PaintGraphPage(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
+                    const GraphPageOptions& options);
+bool PaintWorksheet(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
+                    const WorksheetOptions& options);
+
+// The characters of `text` (each once, in order) that the worksheet's face cannot print: they
+// would come out as empty boxes, so a title holding any is refused. Empty when all print.
+std::string UnprintableCharacters(const std::string& text);
 
 enum class PaperFormat { Png, Svg, Pdf };
 

@@ -1,9 +1,5 @@
 #include "render/paper_pages.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPagedPaintDevice>
-#include <QPainter>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -19,7 +15,6 @@ namespace {
 // Rows of a list beside the default graph; worksheets choose larger ones when they fit.
 constexpr double kRowMillimetres = 9.0;
 constexpr double kGapMillimetres = 8.0;
-constexpr const char* kHeadingFont = "ＭＳ 明朝";
 constexpr const char* kQuestionHeading = "問題";
 constexpr const char* kAnswerHeading = "解答";
 constexpr const char* kNameLabel = "名前";
@@ -29,92 +24,77 @@ constexpr double kTitleGapMillimetres = 5.0;
 constexpr double kTitleLineSpacing = 1.05;
 
 // The headings' face, `heightMm` high, in tenths of a millimetre (the pages' text unit).
-QFont HeadingFont(double heightMm) {
-  QFont font(QString::fromUtf8(kHeadingFont));
-  font.setBold(true);
-  font.setPixelSize(static_cast<int>(std::lround(heightMm * 10.0)));
-  return font;
+PaperFont HeadingFont(double heightMm) {
+  return {PaperFace::Mincho, static_cast<int>(std::lround(heightMm * 10.0)), true};
 }
 
-// A painter on a paged device that places things in millimetres from the printable area's
-// top-left corner.
+constexpr Rgb kBlack{0, 0, 0};
+
+// Paged paper that places things in millimetres from the printable area's top-left corner.
 class MillimetrePage {
  public:
-  explicit MillimetrePage(QPagedPaintDevice& device)
-      : device_(device), dotsPerMm_(device.logicalDpiX() / 25.4) {
-    const QRectF area = device.pageLayout().paintRect(QPageLayout::Millimeter);
-    size_ = area.size();
-  }
+  explicit MillimetrePage(PaperPages& pages) : pages_(pages) {}
 
-  bool Begin() { return painter_.begin(&device_); }
-  bool NewPage() { return device_.newPage(); }
-  QPainter& Painter() { return painter_; }
-  QSizeF Size() const { return size_; }
+  bool NewPage() { return pages_.NewPage(); }
+  PlotPoint Size() const { return {pages_.WidthMm(), pages_.HeightMm()}; }
 
-  // Runs `draw` with the painter's unit set to `mmPerUnit` millimetres, origin at `at` (mm).
+  // Runs `draw` with the canvas's unit set to `mmPerUnit` millimetres, origin at `at` (mm).
   template <typename Draw>
-  void At(QPointF at, double mmPerUnit, Draw draw) {
-    painter_.save();
-    painter_.translate(at * dotsPerMm_);
-    painter_.scale(dotsPerMm_ * mmPerUnit, dotsPerMm_ * mmPerUnit);
-    draw(painter_);
-    painter_.restore();
+  void At(PlotPoint at, double mmPerUnit, Draw draw) {
+    PaperCanvas& canvas = pages_.Canvas();
+    canvas.Save();
+    canvas.Translate(at.x, at.y);
+    canvas.Scale(mmPerUnit, mmPerUnit);
+    draw(canvas);
+    canvas.Restore();
   }
 
   // The width in millimetres of `text` `heightMm` high.
   double TextWidth(const std::string& text, double heightMm) const {
-    return QFontMetricsF(HeadingFont(heightMm)).horizontalAdvance(QString::fromUtf8(text.c_str())) /
-           10.0;
+    return pages_.Canvas().Measure(text, HeadingFont(heightMm)).width / 10.0;
   }
 
   // Text `heightMm` high (the font's pixel size) with its top-left (or, right-aligned, its
   // top-right) corner at `at`.
-  void Text(QPointF at, const std::string& text, double heightMm, bool alignRight = false) {
-    At(at, 0.1, [&](QPainter& p) {
-      const QFont font = HeadingFont(heightMm);
-      const QFontMetricsF metrics(font);
-      const QString line = QString::fromUtf8(text.c_str());
-      const double x = alignRight ? -metrics.horizontalAdvance(line) : 0.0;
-      p.setFont(font);
-      p.setPen(Qt::black);
-      p.drawText(QPointF(x, metrics.ascent()), line);
+  void Text(PlotPoint at, const std::string& text, double heightMm, bool alignRight = false) {
+    At(at, 0.1, [&](PaperCanvas& c) {
+      const PaperFont font = HeadingFont(heightMm);
+      const TextExtent extent = c.Measure(text, font);
+      c.DrawText({alignRight ? -extent.width : 0.0, extent.ascent}, text, font, kBlack);
     });
   }
 
-  void Line(QPointF from, QPointF to, double widthMm) {
-    At({0.0, 0.0}, 1.0, [&](QPainter& p) {
-      p.setPen(QPen(Qt::black, widthMm));
-      p.drawLine(from, to);
-    });
+  void Line(PlotPoint from, PlotPoint to, double widthMm) {
+    PaperPen pen;
+    pen.width = widthMm;
+    pages_.Canvas().StrokeLine(from, to, pen);
   }
 
  private:
-  QPagedPaintDevice& device_;
-  QPainter painter_;
-  double dotsPerMm_;
-  QSizeF size_;
+  PaperPages& pages_;
 };
 
 // The graph centred across the page at `top`; returns the y below it.
 double PlaceGraph(MillimetrePage& page, double top, double unitMm,
                   const std::vector<PaperFormula>& formulas, const PaperStyle& style) {
   const double side = 2.0 * kGridHalfExtent * unitMm;
-  const QPointF at((page.Size().width() - side) / 2.0, top);
-  page.At(at, unitMm / kGridPixelsPerUnit,
-          [&](QPainter& p) { PaintGraph(p, QPointF(0.0, 0.0), formulas, style); });
+  page.At({(page.Size().x - side) / 2.0, top}, unitMm / kGridPixelsPerUnit, [&](PaperCanvas& c) {
+    PaintGraph(c, {0.0, 0.0}, formulas, style);
+  });
   return top + side;
 }
 
 // The rows' widths in row pixels: with a writing line, each row is as wide as its answer or
 // the line, whichever is longer, so that both pages of a worksheet share one layout.
-std::vector<double> RowWidths(const std::vector<PaperFormula>& formulas, const PaperStyle& style,
+std::vector<double> RowWidths(const TextMeasurer& measurer,
+                              const std::vector<PaperFormula>& formulas, const PaperStyle& style,
                               bool withWritingLine) {
   std::vector<double> widths;
   widths.reserve(formulas.size());
   for (const PaperFormula& formula : formulas) {
-    double width = FormulaRowWidth(formula, style, RowContent::Formula);
+    double width = FormulaRowWidth(measurer, formula, style, RowContent::Formula);
     if (withWritingLine) {
-      width = std::max(width, FormulaRowWidth(formula, style, RowContent::WritingLine));
+      width = std::max(width, FormulaRowWidth(measurer, formula, style, RowContent::WritingLine));
     }
     widths.push_back(width);
   }
@@ -132,15 +112,15 @@ bool PlaceList(MillimetrePage& page, const ListLayout& layout,
     for (; current < place.page; ++current) {
       if (!page.NewPage()) return false;
     }
-    page.At(QPointF(place.xMm, place.yMm), layout.mmPerPixel, [&](QPainter& p) {
-      PaintFormulaRow(p, QPointF(0.0, 0.0), formulas[i], style, content, layout.columnPixels);
+    page.At({place.xMm, place.yMm}, layout.mmPerPixel, [&](PaperCanvas& c) {
+      PaintFormulaRow(c, {0.0, 0.0}, formulas[i], style, content, layout.columnPixels);
     });
   }
   return true;
 }
 
 ListArea AreaBelow(const MillimetrePage& page, double top) {
-  return {page.Size().width(), page.Size().height(), top};
+  return {page.Size().x, page.Size().y, top};
 }
 
 constexpr double kHeaderMillimetres = 24.0;
@@ -156,7 +136,7 @@ double ListTop(double graphTop, double unitMm) {
 // Title, date and name line, with the page's heading (if any) at the top right.
 void PlaceHeader(MillimetrePage& page, const std::string& titleText, const std::string& date,
                  const char* heading) {
-  const double width = page.Size().width();
+  const double width = page.Size().x;
   double room = width;
   if (heading != nullptr) {
     page.Text({width, 0.0}, heading, 7.0, true);
@@ -185,7 +165,7 @@ bool PlaceWorkings(MillimetrePage& page, const WorksheetOptions& options,
   if (!page.NewPage()) return false;
   PlaceHeader(page, options.title, options.date, kAnswerHeading);
   const double top = kHeaderMillimetres;
-  const double columnWidth = page.Size().width() / kColumns;
+  const double columnWidth = page.Size().x / kColumns;
   double y = top;
   int column = 0;
   for (const PaperFormula& formula : formulas) {
@@ -197,7 +177,7 @@ bool PlaceWorkings(MillimetrePage& page, const WorksheetOptions& options,
       start = end == std::string::npos ? text.size() : end + 1;
     }
     const double height = static_cast<double>(lines.size()) * kLineMm + kLineMm / 2;
-    if (y > top && y + height > page.Size().height()) {
+    if (y > top && y + height > page.Size().y) {
       y = top;
       if (++column == kColumns) {
         if (!page.NewPage()) return false;
@@ -215,17 +195,6 @@ bool PlaceWorkings(MillimetrePage& page, const WorksheetOptions& options,
 
 }  // namespace
 
-std::string UnprintableCharacters(const std::string& text) {
-  const QFontMetricsF metrics(HeadingFont(7.0));
-  std::string missing;
-  for (const char32_t c : QString::fromUtf8(text.c_str()).toStdU32String()) {
-    if (c == U'\n' || c == U'\r' || c == U' ' || metrics.inFontUcs4(c)) continue;
-    const QString one = QString::fromUcs4(&c, 1);
-    if (missing.find(one.toStdString()) == std::string::npos) missing += one.toStdString();
-  }
-  return missing;
-}
-
 std::optional<PaperSize> PaperSizeNamed(const std::string& name) {
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -236,10 +205,21 @@ std::optional<PaperSize> PaperSizeNamed(const std::string& name) {
   return std::nullopt;
 }
 
-bool PaintGraphPage(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
+PaperSheet SheetOf(PaperSize size) {
+  switch (size) {
+    case PaperSize::A4:
+      return {210.0, 297.0};
+    case PaperSize::A3:
+      return {297.0, 420.0};
+    case PaperSize::Letter:
+      return {215.9, 279.4};
+  }
+  return {210.0, 297.0};
+}
+
+bool PaintGraphPage(PaperPages& pages, const std::vector<PaperFormula>& formulas,
                     const GraphPageOptions& options) {
-  MillimetrePage page(device);
-  if (!page.Begin()) return false;
+  MillimetrePage page(pages);
   const PaperStyle style = NumberedWhereColoursRepeat(options.style, formulas);
   double top = kGapMillimetres;
   if (!options.title.empty()) {
@@ -249,24 +229,23 @@ bool PaintGraphPage(QPagedPaintDevice& device, const std::vector<PaperFormula>& 
   // A unit too large for this paper would cut the graph off: the largest that fits is used.
   const double unit =
       std::min(options.unitMillimetres,
-               LargestGraphUnit(page.Size().width(), page.Size().height(), top + kGapMillimetres));
+               LargestGraphUnit(page.Size().x, page.Size().y, top + kGapMillimetres));
   const double below = PlaceGraph(page, top, unit, formulas, style);
   if (!options.withList) return true;
-  const ListLayout layout = LayOutList(RowWidths(formulas, style, false), kRowMillimetres,
-                                       AreaBelow(page, below + kGapMillimetres));
+  const ListLayout layout = LayOutList(RowWidths(pages.Canvas(), formulas, style, false),
+                                       kRowMillimetres, AreaBelow(page, below + kGapMillimetres));
   return PlaceList(page, layout, formulas, style, RowContent::Formula);
 }
 
-bool PaintWorksheet(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
+bool PaintWorksheet(PaperPages& pages, const std::vector<PaperFormula>& formulas,
                     const WorksheetOptions& options) {
-  MillimetrePage page(device);
-  if (!page.Begin()) return false;
+  MillimetrePage page(pages);
   PaperStyle style;
   style.blackAndWhite = options.blackAndWhite;
   style.numbered = true;
   // The largest graph and rows with which the whole list still fits below the graph; a list
   // that fits with none of them goes on at the smallest onto further pages.
-  const std::vector<double> widths = RowWidths(formulas, style, true);
+  const std::vector<double> widths = RowWidths(pages.Canvas(), formulas, style, true);
   const double headerMm = kHeaderMillimetres;
   double unitMm = 0.0;
   ListLayout layout;

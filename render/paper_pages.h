@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "render/paper_canvas.h"
 #include "render/paper_renderer.h"
-
-class QPagedPaintDevice;
 
 namespace kaznel {
 
@@ -16,7 +15,16 @@ enum class PaperSize { A4, A3, Letter };
 // The size named "A4", "A3" or "Letter" (any case); nullopt for any other name.
 std::optional<PaperSize> PaperSizeNamed(const std::string& name);
 
-// Pages at true scale on a paged device (a printer or a PDF writer): lengths in millimetres.
+// A sheet's size in millimetres, portrait, and the margin kept free on each of its edges.
+struct PaperSheet {
+  double widthMm = 0.0;
+  double heightMm = 0.0;
+  double marginMm = 15.0;
+};
+PaperSheet SheetOf(PaperSize size);
+
+// Pages at true scale on paged paper (a printer, a PDF writer, the page's SVG pages): lengths in
+// millimetres.
 
 // One page: the graph with one grid unit `unitMillimetres` long, centred across the page's
 // printable area near its top, and, with the list, the formulas in up to three columns below.
@@ -28,9 +36,8 @@ struct GraphPageOptions {
   std::string title;
   std::string date;
 };
-// Draws on `device`, which must not have a painter yet; false when no painter could be opened
-// on it (an unwritable output file, a printer that refused).
-bool PaintGraphPage(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
+// Draws on the current page of `pages`; false when a further page could not be started.
+bool PaintGraphPage(PaperPages& pages, const std::vector<PaperFormula>& formulas,
                     const GraphPageOptions& options);
 
 // The worksheet: page 1 "問題" with the curves numbered and a line to write each formula on,
@@ -43,11 +50,8 @@ struct WorksheetOptions {
   // The answer continues with each formula's working (導出) and the range of y.
   bool withWorking = false;
 };
-// The characters of `text` (each once, in order) that the worksheet's face cannot print: they
-// would come out as empty boxes, so a title holding any is refused. Empty when all print.
-std::string UnprintableCharacters(const std::string& text);
-
-bool PaintWorksheet(QPagedPaintDevice& device, const std::vector<PaperFormula>& formulas,
+// Draws from the current page of `pages` on; false when a further page could not be started.
+bool PaintWorksheet(PaperPages& pages, const std::vector<PaperFormula>& formulas,
                     const WorksheetOptions& options);
 
 }  // namespace kaznel

@@ -111,6 +111,12 @@ void MainWindow::SetInputControlsEnabled(bool enabled) {
   for (QWidget* control : InputSet()) control->setEnabled(enabled);
 }
 
+void MainWindow::ShowControls(std::span<const char* const> names, bool shown) {
+  for (const char* name : names) {
+    form_->findChild<QWidget*>(QString::fromLatin1(name))->setVisible(shown);
+  }
+}
+
 void MainWindow::ShowUnits(const std::vector<std::string>& titles) {
   lstTangenBox_->Clear();
   for (const std::string& title : titles) lstTangenBox_->Append(title);

@@ -93,6 +93,7 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
 
   // MainView.
   void SetInputControlsEnabled(bool enabled) override;
+  void ShowControls(std::span<const char* const> names, bool shown) override;
   void ShowLegend(const std::vector<LegendBar>& bars) override;
   void ShowHiddenFormulas(const std::vector<bool>& hidden) override;
   void ShowUnits(const std::vector<std::string>& titles) override;

@@ -137,8 +137,6 @@ void MainWindow::ShowDerivationText(const std::string& text) {
 
 void MainWindow::ShowPracticeBar(bool shown) {
   practiceBarShown_ = shown;
-  lstShiki_->setVisible(!shown);
-  pctColor_->setVisible(!shown);
   LayOutTeachingArea();
   if (shown) pctCood_->setFocus();
 }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDate>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -27,7 +26,6 @@ constexpr int kCopyScale = 4;
 constexpr int kExportScale = 4;
 constexpr const char* kExportFilter = "PNG 画像 (*.png);;SVG 図形 (*.svg);;PDF 文書 (*.pdf)";
 constexpr const char* kPdfFilter = "PDF 文書 (*.pdf)";
-constexpr const char* kDefaultWorksheetTitle = "二次関数のグラフ";
 
 }  // namespace
 
@@ -39,8 +37,8 @@ PaperCommands::PaperCommands(const FormulaList& formulas, const Plotter& plotter
       messages_(messages),
       ownDialogs_(std::make_unique<QtPaperDialogs>(dialogParent)),
       dialogs_(ownDialogs_.get()) {
-  worksheetDate = QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString();
-  worksheetChoice_.title = kDefaultWorksheetTitle;
+  worksheetDate = TodayOnPaper();
+  worksheetChoice_.title = kDefaultPaperTitle;
   // A printed graph comes with its formulas unless the teacher leaves them off; an exported
   // picture too, large enough for a projector or a printed handout.
   printChoice_.withList = true;
@@ -141,9 +139,8 @@ void PaperCommands::PrintGraph() {
 }
 
 void PaperCommands::MakeWorksheet() {
-  if (formulas_.Count() == 0) {
-    const Message refusal = messages::NothingForWorksheet();
-    messages_.ShowMessage(refusal.text, refusal.style, refusal.title);
+  if (const auto refusal = WorksheetRefusal(formulas_)) {
+    messages_.ShowMessage(refusal->text, refusal->style, refusal->title);
     return;
   }
   const auto choice = dialogs_->AskOptions(PaperQuestion::Worksheet, worksheetChoice_);

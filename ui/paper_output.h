@@ -4,19 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/paper_requests.h"
 #include "core/formula_list.h"
 #include "core/list_box.h"
 #include "render/paper_renderer.h"
 
 namespace kaznel {
-
-class Plotter;
-
-// The formulas of the list with their records and list indices, for paper. With a plotter, only
-// those whose curves the plotter shows on the screen: a hidden curve's formula is left out of
-// the graph and of the list beside it. Without, every formula.
-std::vector<PaperFormula> PaperFormulasOf(const std::vector<Formula>& list,
-                                          const Plotter* plotter = nullptr);
 
 // Writes `bytes` as the whole new content of `path` through the same careful replacement as
 // formula files, so a failure leaves the old file or no file, never a part, and links, owner

@@ -27,6 +27,7 @@
 #include "files/help_text.h"
 #include "files/unit_catalog.h"
 #include "render/raster_surface.h"
+#include "web/paper_bindings.h"
 
 namespace kaznel {
 namespace {
@@ -125,6 +126,11 @@ class PageView final : public MainView {
 
   void SetInputControlsEnabled(bool enabled) override {
     page_.call<void>("setInputControlsEnabled", enabled);
+  }
+  void ShowControls(std::span<const char* const> names, bool shown) override {
+    val ids = val::array();
+    for (const char* name : names) ids.call<void>("push", std::string(name));
+    page_.call<void>("showControls", ids, shown);
   }
   void ShowLegend(const std::vector<LegendBar>& bars) override {
     val list = val::array();
@@ -294,6 +300,11 @@ class PageSession final {
   void Help() { view_.OpenHelp(); }
   void About() { view_.OpenAbout(); }
   void Answer(int answer) { messages_.Answer(answer); }
+  // Paper (web/paper_bindings.cpp).
+  val Paper(const std::string& command, val measure) {
+    return RunPaperCommand({logic_.Formulas(), logic_.GridPlotter(), messages_}, command,
+                           std::move(measure));
+  }
 
   // The teaching parts: the derivation panel's choice (the page keeps it), and practice.
   void SetDerivationShown(bool shown) { logic_.SetDerivationShown(shown); }
@@ -504,6 +515,7 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::class_<PageSession>("PageSession")
       .constructor<emscripten::val>()
       .function("start", &PageSession::Start)
+      .function("paper", &PageSession::Paper)
       .function("offerLeftover", &PageSession::OfferLeftover)
       .function("setScale", &PageSession::SetScale)
       .function("trackCursor", &PageSession::TrackCursor)

@@ -146,7 +146,8 @@ const page = {
   openHelp() {
     showHelpText('usage.txt');
     const dialog = $('frmHelp');
-    if (!dialog.open) dialog.showModal();
+    if (!dialog.open) dialog.show();
+    placeHelp();
   },
   openAbout() {
     $('lblVersion').textContent = kaznel.versionLine;
@@ -159,9 +160,10 @@ const page = {
   showDerivationText(text) {
     $('txtDerivation').textContent = text;
   },
+  showControls(names, shown) {
+    for (const id of names) $(id).style.visibility = shown ? '' : 'hidden';
+  },
   showPracticeBar(shown) {
-    // The list would show the answers.
-    for (const id of ['lstShiki', 'pctColor']) $(id).style.visibility = shown ? 'hidden' : '';
     teaching.bar = shown;
     teaching.moved = true;
   },
@@ -318,6 +320,7 @@ function layOut() {
   legend.width = Math.round(legend.clientWidth * (window.devicePixelRatio || 1));
   legend.height = Math.round(legend.clientHeight * (window.devicePixelRatio || 1));
   for (const list of [$('lstShiki'), $('lstTangen')]) sizeRows(list);
+  placeHelp();
   refresh();
 }
 
@@ -595,6 +598,13 @@ const menuItems = {
   },
   mnuPracticeEnd: () => session.endPractice(),
 };
+// Paper (印刷, 画像として保存, ワークシート) is loaded the first time it is used.
+for (const id of ['mnuExportImage', 'mnuPrint', 'mnuWorksheet']) {
+  $(id).addEventListener('click', async () => {
+    closeMenus();
+    (await import('./paper.js')).runPaper(id, kaznel, session, act);
+  });
+}
 clickable('cmdPracticeAnswer', () => session.practiceAnswer());
 clickable('cmdPracticeNext', () => session.practiceNext());
 clickable('cmdPracticeEnd', () => session.endPractice());
@@ -737,6 +747,21 @@ function showHelpText(file) {
 for (const id of ['cmdUsage', 'cmdLearn', 'cmdEditCW']) {
   $(id).addEventListener('click', () => showHelpText($(id).dataset.file));
 }
+// Help stays open while the pupil works: it takes the list's side of the window and never
+// covers the grid. Escape closes it as it closes a box.
+function placeHelp() {
+  const dialog = $('frmHelp');
+  if (!dialog.open) return;
+  const grid = $('pctCood').getBoundingClientRect();
+  const top = $('menus').getBoundingClientRect().bottom;
+  Object.assign(dialog.style, {
+    left: '0px', top: `${top}px`, width: `${Math.max(0, grid.left - 4)}px`,
+    maxHeight: `${window.innerHeight - top}px`,
+  });
+}
+$('frmHelp').addEventListener('keydown', (event) => {
+  if (event.key === 'Escape') $('frmHelp').close();
+});
 $('cmdReturn').addEventListener('click', () => $('frmHelp').close());
 $('Command1').addEventListener('click', () => $('frmAbout').close());
 

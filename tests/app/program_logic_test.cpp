@@ -33,6 +33,7 @@ class FakeView final : public MainView {
   void SetInputControlsEnabled(bool enabled) override {
     calls.push_back(enabled ? "Enable" : "Disable");
   }
+  void ShowControls(std::span<const char* const>, bool) override {}
   void ShowLegend(const std::vector<LegendBar>& bars) override { legend = bars; }
   void ShowHiddenFormulas(const std::vector<bool>& rows) override { hidden = rows; }
   void ShowUnits(const std::vector<std::string>& titles) override { units = titles; }

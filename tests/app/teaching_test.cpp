@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,15 @@ using testing::TempDir;
 class TeachingView final : public MainView {
  public:
   void SetInputControlsEnabled(bool enabled) override { inputEnabled = enabled; }
+  void ShowControls(std::span<const char* const> names, bool shown) override {
+    for (const char* name : names) {
+      if (shown) {
+        hiddenControls.erase(name);
+      } else {
+        hiddenControls.insert(name);
+      }
+    }
+  }
   void ShowLegend(const std::vector<LegendBar>&) override {}
   void ShowUnits(const std::vector<std::string>&) override {}
   void ShowMode(int shown) override { mode = shown; }
@@ -52,6 +63,7 @@ class TeachingView final : public MainView {
   bool inputEnabled = true;
   bool panelShown = false;
   bool barShown = false;
+  std::set<std::string> hiddenControls;
   int mode = 0;
   std::string derivationText;
   std::string csv;
@@ -184,6 +196,8 @@ TEST_F(TeachingTest, PracticeRunLeavesTheListAsItWas) {
   EXPECT_TRUE(view.barShown);
   EXPECT_TRUE(view.panelShown);
   EXPECT_FALSE(view.inputEnabled);
+  EXPECT_EQ(view.hiddenControls, (std::set<std::string>{"lstShiki", "pctColor"}))
+      << "the list would show the answers";
   EXPECT_EQ(view.mode, static_cast<int>(Mode::ModeZeniki));
   EXPECT_EQ(lblFeedback.Text(), messages::PracticeTaskText(1, 2, false));
 
@@ -224,6 +238,7 @@ TEST_F(TeachingTest, PracticeRunLeavesTheListAsItWas) {
   EXPECT_FALSE(view.barShown);
   EXPECT_FALSE(view.panelShown);
   EXPECT_TRUE(view.inputEnabled);
+  EXPECT_TRUE(view.hiddenControls.empty());
   EXPECT_EQ(lblFeedback.Text(), "");
   EXPECT_EQ(logic.Formulas().Entries(), (std::vector<Formula>{kKept}));
   EXPECT_TRUE(logic.State().Modified);

@@ -13,6 +13,7 @@ namespace kaznel::testing {
 class NoMainView final : public MainView {
  public:
   void SetInputControlsEnabled(bool) override {}
+  void ShowControls(std::span<const char* const>, bool) override {}
   void ShowLegend(const std::vector<LegendBar>&) override {}
   void ShowUnits(const std::vector<std::string>&) override {}
   void ShowMode(int) override {}

@@ -227,8 +227,9 @@ TEST(PaperExportTest, BlackAndWhiteLegendSamplesAllDiffer) {
   const QImage image = RenderGraphImage(full, kScale, true, style);
   std::set<std::string> samples;
   for (int i = 0; i < kFormulaCapacity; ++i) {
-    const QPointF at = layout.listOrigin + QPointF((i / layout.rowsPerColumn) * layout.columnWidth,
-                                                   (i % layout.rowsPerColumn) * kPaperRowHeight);
+    const QPointF at = QPointF(layout.listOrigin.x, layout.listOrigin.y) +
+                       QPointF((i / layout.rowsPerColumn) * layout.columnWidth,
+                               (i % layout.rowsPerColumn) * kPaperRowHeight);
     std::string ink;
     for (int x = 0; x < 60 * kScale; ++x) {
       const QColor c = Pixel(image, at.x() * kScale + x, (at.y() + kPaperRowHeight / 2) * kScale);

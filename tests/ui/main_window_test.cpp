@@ -19,11 +19,11 @@ namespace kaznel::testing {
 namespace {
 
 const char* const kInputSet[] = {
-    "hsbTangen",  "hsbShiki",  "imgDispAll", "imgHelp",  "imgEnd",    "imgSenClear",
-    "cmdDispAll", "cmdHelp",   "cmdEnd",     "cmdLoad",  "cmdSave",   "cmdSenClear",
-    "lblZeniki",  "lblHanbun", "lblChouten", "lblChuou", "optZeniki", "optHanbun",
-    "optChouten", "optChuou",  "lstTangen",  "lstShiki"};
-const char* const kAlwaysEnabled[] = {"cmdDelete", "cmdAllClear", "imgAllClear", "pctCood"};
+    "hsbTangen", "hsbShiki",  "imgDispAll",  "imgEnd",    "imgSenClear", "cmdDispAll", "cmdEnd",
+    "cmdLoad",   "cmdSave",   "cmdSenClear", "lblZeniki", "lblHanbun",   "lblChouten", "lblChuou",
+    "optZeniki", "optHanbun", "optChouten",  "optChuou",  "lstTangen",   "lstShiki"};
+const char* const kAlwaysEnabled[] = {"cmdDelete", "cmdAllClear", "imgAllClear",
+                                      "cmdHelp",   "imgHelp",     "pctCood"};
 
 class MainWindowTest : public WindowFixture {
  protected:
@@ -139,6 +139,10 @@ TEST_F(MainWindowTest, ControlsAreDisabledDuringAMultiClickInputOnly) {
   PressGrid(2, 2);
   EXPECT_EQ(EnabledStates(kInputSet), disabled);
   EXPECT_EQ(EnabledStates(kAlwaysEnabled), always);
+  // Help is there for a pupil stuck halfway through; the input waits for it.
+  actions_.calls.clear();
+  Click("cmdHelp");
+  EXPECT_EQ(actions_.calls, std::vector<std::string>{"ShowHelp"});
   PressGrid(1, 0);
   EXPECT_EQ(EnabledStates(kInputSet), disabled);
 

@@ -459,4 +459,23 @@ describe('the page', () => {
     assert.equal(await page.locator('#lblVersion').textContent(), 'Version 1.50 04/03/01');
     await context.close();
   });
+
+  test('help stays open beside the grid while an input goes on', async () => {
+    const { context, page } = await openPage();
+    await page.click('#optChuou');
+    await press(page, 2, 2);
+    assert.ok(await page.locator('#cmdSave').isDisabled(), 'an input of three presses is under way');
+    assert.ok(await page.locator('#cmdHelp').isEnabled());
+    await page.click('#cmdHelp');
+    const help = await page.locator('#frmHelp').boundingBox();
+    const grid = await page.locator('#pctCood').boundingBox();
+    assert.ok(help.x + help.width <= grid.x, 'the help window leaves the grid free');
+    await press(page, 1, 0);
+    await press(page, 5, 0);
+    assert.equal((await listTexts(page)).length, 1, 'the input ended with help open');
+    await page.locator('#txtHelp').focus();
+    await page.keyboard.press('Escape');
+    assert.ok(!(await page.locator('#frmHelp').isVisible()));
+    await context.close();
+  });
 });

@@ -1,0 +1,290 @@
+// Paper on the page, read back from outside as on the desktop: the printed PDF through
+// pdftoppm (one grid unit 5 mm) and pdftotext (the pages and their text), the printed text's
+// boxes as the browser lays them out (none overprinted), and the exported SVG and PNG.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { site, startSiteServer } from './site_server.mjs';
+import { chromium } from 'playwright-core';
+
+const browserPath = process.env.KAZNEL_CHROMIUM ?? '/usr/lib/chromium/chromium';
+const kDpi = 300;
+// The grid's lines at +-5 are navy on paper as on the screen.
+const kFive = [0, 0, 128];
+
+let server;
+let address;
+let browser;
+const scratch = mkdtempSync(join(tmpdir(), 'kaznel-paper-'));
+
+before(async () => {
+  assert.ok(existsSync(join(site, 'index.html')), `no site in ${site}: build it first`);
+  ({ server, address } = await startSiteServer());
+  browser = await chromium.launch({
+    executablePath: browserPath,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+// The page with the formulas of shipped unit `withUnit` (the first for true, none for false),
+// and window.print counting its calls (a test prints the print container itself, through
+// page.pdf).
+async function openPage({ withUnit = true } = {}) {
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, acceptDownloads: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(address);
+  await page.waitForSelector('html[data-ready="true"]', { timeout: 20000 });
+  await page.evaluate(() => {
+    window.printed = 0;
+    window.print = () => { window.printed += 1; };
+  });
+  if (withUnit !== false) {
+    await page.locator('#lstTangen [role="option"]').nth(withUnit === true ? 0 : withUnit).click();
+    assert.ok((await page.locator('#lstShiki [role="option"]').count()) > 0);
+  }
+  return { context, page, errors };
+}
+
+// A press on grid point (gx, gy).
+async function press(page, gx, gy) {
+  const box = await page.locator('#pctCood').boundingBox();
+  const scale = box.width / 323;
+  await page.mouse.click(box.x + (1 + 160 + 16 * gx + 0.5) * scale, box.y + (1 + 160 - 16 * gy + 0.5) * scale);
+}
+
+async function choose(page, id) {
+  await page.click('#mnuFile');
+  await page.click(`#${id}`);
+}
+
+// Prints through the menu item `id` and writes the print as a PDF; returns its path.
+async function printToPdf(page, id, name) {
+  await choose(page, id);
+  await page.waitForFunction(() => window.printed > 0);
+  assert.equal(await page.evaluate(() => window.printed), 1, 'window.print was called once');
+  await page.emulateMedia({ media: 'print' });
+  const path = join(scratch, name);
+  writeFileSync(path, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+  return path;
+}
+
+function pdfPages(path) {
+  return Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [path]).toString())[1]);
+}
+
+// Page `number` of the PDF as pixels at kDpi: {width, height, pixels (RGB)}.
+function rasterise(path, number) {
+  const ppm = execFileSync('pdftoppm',
+    ['-r', String(kDpi), '-f', String(number), '-l', String(number), path],
+    { maxBuffer: 64 * 1024 * 1024 });
+  const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(ppm.subarray(0, 40).toString('latin1'));
+  const width = Number(header[1]);
+  const height = Number(header[2]);
+  return { width, height, pixels: ppm.subarray(header[0].length) };
+}
+
+function near(pixels, offset, colour) {
+  return colour.every((c, i) => Math.abs(pixels[offset + i] - c) <= 40);
+}
+
+// The centres of the lines in `colour` that run at least `length` pixels along one direction:
+// 'x' for vertical lines (their x), 'y' for horizontal ones.
+function linesOf({ width, height, pixels }, colour, direction, length) {
+  const across = direction === 'x' ? width : height;
+  const along = direction === 'x' ? height : width;
+  const hits = [];
+  for (let a = 0; a < across; ++a) {
+    let count = 0;
+    for (let b = 0; b < along; ++b) {
+      const [x, y] = direction === 'x' ? [a, b] : [b, a];
+      if (near(pixels, 3 * (y * width + x), colour)) ++count;
+    }
+    hits.push(count >= length);
+  }
+  const centres = [];
+  for (let a = 0; a < across;) {
+    if (!hits[a]) { ++a; continue; }
+    const start = a;
+    while (a < across && hits[a]) ++a;
+    centres.push((start + a - 1) / 2);
+  }
+  return centres;
+}
+
+// The boxes of the printed text on each sheet, in CSS pixels, as the browser lays it out: from
+// the first character to the last that is not a space (the strip sets each character with
+// its space after it), the font's em down.
+function textBoxes(page) {
+  return page.evaluate(() => {
+    const boxes = [];
+    const sheets = document.querySelectorAll('#paperPrint .paperSheet');
+    sheets.forEach((sheet, index) => {
+      for (const text of sheet.querySelectorAll('text')) {
+        const last = text.textContent.trimEnd().length - 1;
+        if (last < 0) continue;
+        const first = text.getExtentOfChar(0);
+        const end = text.getExtentOfChar(last);
+        const m = text.getCTM();
+        boxes.push({
+          page: index + 1, text: text.textContent,
+          left: m.a * first.x + m.e, right: m.a * (end.x + end.width) + m.e,
+          top: m.d * first.y + m.f, bottom: m.d * (first.y + first.height) + m.f,
+        });
+      }
+    });
+    return boxes;
+  });
+}
+
+// Pairs of boxes that overlap, as the desktop's layout test reads them: across by more than a
+// touch, and down within the middle half of their heights, where the ink is (a fraction's
+// numerator, bar and denominator are stacked closer than their whole line heights).
+function overlapping(boxes) {
+  const pairs = [];
+  // A tenth of a point of contact is rounding, not overprint.
+  const kTouch = 0.13;
+  const core = (b) => [b.top + (b.bottom - b.top) / 4, b.bottom - (b.bottom - b.top) / 4];
+  for (let i = 0; i < boxes.length; ++i) {
+    for (let j = i + 1; j < boxes.length; ++j) {
+      const [a, b] = [boxes[i], boxes[j]];
+      const [aTop, aBottom] = core(a);
+      const [bTop, bBottom] = core(b);
+      if (a.page === b.page && a.left < b.right - kTouch && b.left < a.right - kTouch &&
+          aTop < bBottom && bTop < aBottom) {
+        pairs.push(`${a.text} / ${b.text} (page ${a.page})`);
+      }
+    }
+  }
+  return pairs;
+}
+
+describe('paper on the page', () => {
+  test('印刷 prints the graph at 5 mm a grid unit on A4, with its formulas', async () => {
+    const { context, page, errors } = await openPage();
+    const path = await printToPdf(page, 'mnuPrint', 'print.pdf');
+    assert.equal(pdfPages(path), 1);
+    assert.match(execFileSync('pdfinfo', [path]).toString(), /Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)/);
+    const raster = rasterise(path, 1);
+    // The lines at +-5 are 10 units apart and 10 units long: at least 40 mm of each.
+    const minimum = Math.round(40 / 25.4 * kDpi);
+    for (const direction of ['x', 'y']) {
+      const lines = linesOf(raster, kFive, direction, minimum);
+      assert.equal(lines.length, 2, `${direction}: ${lines}`);
+      const unitMm = (lines[1] - lines[0]) / kDpi * 25.4 / 10;
+      assert.ok(Math.abs(unitMm - 5) <= 0.1, `${direction}: a grid unit is ${unitMm} mm`);
+    }
+    const text = execFileSync('pdftotext', [path, '-']).toString().replace(/\s/g, '');
+    assert.ok(text.includes('二次関数のグラフ'), text);
+    assert.ok(text.includes('名前'), text);
+    assert.ok((text.match(/y=/g) ?? []).length >= 1, text);
+    assert.deepEqual(overlapping(await textBoxes(page)), []);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('ワークシート prints 問題 and 解答 for every shipped unit, with no text overprinted', async (t) => {
+    const { context, page } = await openPage({ withUnit: false });
+    const units = await page.locator('#lstTangen [role="option"]').count();
+    await context.close();
+    assert.ok(units > 0);
+    for (let unit = 0; unit < units; ++unit) {
+      await t.test(`unit ${unit + 1}`, async () => {
+        const { context: unitContext, page: unitPage, errors } = await openPage({ withUnit: unit });
+        const path = await printToPdf(unitPage, 'mnuWorksheet', `worksheet-${unit + 1}.pdf`);
+        // A long list goes on onto a further page, for the questions and the answers alike.
+        const pages = pdfPages(path);
+        assert.ok(pages === 2 || pages === 4, `${pages} pages`);
+        const first = execFileSync('pdftotext', ['-f', '1', '-l', '1', path, '-']).toString();
+        const answers = String(pages / 2 + 1);
+        const second = execFileSync('pdftotext', ['-f', answers, '-l', answers, path, '-']).toString();
+        assert.ok(first.includes('問題') && !first.includes('解答'), first);
+        assert.ok(second.includes('解答'), second);
+        assert.ok(second.replace(/\s/g, '').includes('y='), second);
+        assert.deepEqual(overlapping(await textBoxes(unitPage)), []);
+        assert.deepEqual(errors, []);
+        await unitContext.close();
+      });
+    }
+  });
+
+  test('a full list of 45 formulas prints and makes a worksheet with no text overprinted', async () => {
+    const { context, page, errors } = await openPage({ withUnit: false });
+    // Each by its vertex and a point of it, spread over the grid.
+    await page.click('#lblChouten');
+    for (let i = 0; i < 45; ++i) {
+      const [vx, vy] = [(i % 9) - 4, (i % 7) - 3];
+      const side = i % 2 === 0 ? 1 : -1;
+      await press(page, vx, vy);
+      await press(page, vx + 1 + (i % 3), vy + side * ((i % 4) + 1));
+    }
+    assert.equal(await page.locator('#lstShiki [role="option"]').count(), 45);
+    const printed = await printToPdf(page, 'mnuPrint', 'full-print.pdf');
+    assert.deepEqual(overlapping(await textBoxes(page)), []);
+    await page.emulateMedia({ media: 'screen' });
+    await page.evaluate(() => { window.printed = 0; });
+    const worksheet = await printToPdf(page, 'mnuWorksheet', 'full-worksheet.pdf');
+    const pages = pdfPages(worksheet);
+    assert.ok(pages >= 2 && pages % 2 === 0, `${pages} pages`);
+    const answers = String(pages / 2 + 1);
+    assert.ok(execFileSync('pdftotext', ['-f', answers, '-l', answers, worksheet, '-']).toString().includes('解答'));
+    assert.deepEqual(overlapping(await textBoxes(page)), []);
+    assert.ok(pdfPages(printed) >= 1);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('ワークシート of an empty list is refused with the desktop\'s box', async () => {
+    const { context, page } = await openPage({ withUnit: false });
+    await choose(page, 'mnuWorksheet');
+    await page.locator('#msgBox[open]').waitFor();
+    assert.equal(await page.locator('#msgText').textContent(), 'ワークシートにする式が、ありません。');
+    assert.equal(await page.evaluate(() => window.printed), 0);
+    await context.close();
+  });
+
+  test('画像として保存 offers SVG with the formulas, and PNG at 4x', async () => {
+    const { context, page } = await openPage();
+    const formulas = await page.locator('#lstShiki [role="option"]').count();
+    await choose(page, 'mnuExportImage');
+    const [svgDownload] = await Promise.all([page.waitForEvent('download'), page.click('#cmdExportsvg')]);
+    assert.equal(svgDownload.suggestedFilename(), 'グラフ.svg');
+    const svg = readFileSync(await svgDownload.path()).toString('utf8');
+    const reading = await page.evaluate((text) => {
+      const doc = new DOMParser().parseFromString(text, 'image/svg+xml');
+      return {
+        error: doc.querySelector('parsererror')?.textContent ?? null,
+        width: doc.documentElement.getAttribute('width'),
+        viewBox: doc.documentElement.getAttribute('viewBox'),
+        text: [...doc.querySelectorAll('text')].map((t) => t.textContent).join('').replace(/\s/g, ''),
+      };
+    }, svg);
+    assert.equal(reading.error, null);
+    assert.match(reading.width, /mm$/);
+    assert.equal((reading.text.match(/y=/g) ?? []).length, formulas, reading.text);
+
+    await choose(page, 'mnuExportImage');
+    const [pngDownload] = await Promise.all([page.waitForEvent('download'), page.click('#cmdExportpng')]);
+    assert.equal(pngDownload.suggestedFilename(), 'グラフ.png');
+    const png = readFileSync(await pngDownload.path());
+    assert.deepEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
+    const [, , viewWidth, viewHeight] = reading.viewBox.split(' ').map(Number);
+    assert.equal(png.readUInt32BE(16), Math.ceil(viewWidth * 4));
+    assert.equal(png.readUInt32BE(20), Math.ceil(viewHeight * 4));
+    // A grid unit prints 5 mm: 4 x 3200 dots a metre, as the desktop's PNG states.
+    const physical = png.indexOf('pHYs');
+    assert.ok(physical > 0, 'the PNG states its resolution');
+    assert.deepEqual([png.readUInt32BE(physical + 4), png.readUInt32BE(physical + 8), png[physical + 12]],
+      [12800, 12800, 1]);
+    await context.close();
+  });
+});

@@ -134,11 +134,42 @@ Message TooManyFormulas(const std::string& path, int formulasInFile) {
           msg::kOkOnly + msg::kIconExclamation, kConfirm};
 }
 
-std::string TooManyFormulasLine(const std::string& path, int formulasInFile) {
-  std::string text = TooManyFormulas(path, formulasInFile).text;
+namespace {
+
+// A box's text on one line: its line breaks made spaces.
+std::string OnOneLine(std::string text) {
   for (std::size_t at = text.find(kNewLine); at != std::string::npos; at = text.find(kNewLine))
     text.replace(at, std::string_view(kNewLine).size(), " ");
   return text;
+}
+
+// What the corrected-texts box says after the path: the lines (the first few of many, with
+// their count) and what the list uses instead.
+std::string CorrectedFormulaTextsBody(const std::vector<int>& lines) {
+  constexpr std::size_t kLinesNamed = 5;
+  std::string named;
+  for (std::size_t i = 0; i < lines.size() && i < kLinesNamed; ++i) {
+    if (i > 0) named += "、";
+    named += std::to_string(lines[i]);
+  }
+  named += "行目";
+  if (lines.size() > kLinesNamed) named += "など" + std::to_string(lines.size()) + "か所";
+  return named + "の式が、その点から求めた式と違います。" + kNewLine + "点から求めた式を使います。";
+}
+
+}  // namespace
+
+std::string TooManyFormulasLine(const std::string& path, int formulasInFile) {
+  return OnOneLine(TooManyFormulas(path, formulasInFile).text);
+}
+
+Message CorrectedFormulaTexts(const std::string& path, const std::vector<int>& lines) {
+  return {path + kNewLine + CorrectedFormulaTextsBody(lines), msg::kOkOnly + msg::kIconExclamation,
+          kConfirm};
+}
+
+std::string CorrectedFormulaTextsLine(const std::string& path, const std::vector<int>& lines) {
+  return path + ": " + OnOneLine(CorrectedFormulaTextsBody(lines));
 }
 
 Message ProbeFailed(const std::string& path, int error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "files/file_result.h"
 
@@ -58,6 +59,11 @@ Message TooManyFormulas(const std::string& path, int formulasInFile);
 // The same as one line for the command line, which loads the first kFormulaCapacity and goes
 // on: the box's text with its line break made a space.
 std::string TooManyFormulasLine(const std::string& path, int formulasInFile);
+// A file whose text lines on `lines` (file line numbers, ascending) state other formulas than
+// their numbers: the list uses the formulas built from the numbers.
+Message CorrectedFormulaTexts(const std::string& path, const std::vector<int>& lines);
+// The same as one line for the command line, "PATH: 5行目の式が…", which goes on likewise.
+std::string CorrectedFormulaTextsLine(const std::string& path, const std::vector<int>& lines);
 // A failed probe of `path` (error number `error`, not 53 and not 71).
 Message ProbeFailed(const std::string& path, int error);
 // The question after "disk not ready" (71): OK tries again.

@@ -175,6 +175,9 @@ void ProgramLogic::Read(const std::string& path, const std::string& name,
   }
   const int inFile = read.Value().formulasInFile;
   if (inFile > kFormulaCapacity) Show(messages::TooManyFormulas(path, inFile));
+  if (const std::vector<int>& corrected = read.Value().correctedLines; !corrected.empty()) {
+    Show(messages::CorrectedFormulaTexts(path, corrected));
+  }
   formulas_.Replace(std::move(read.Value().formulas));
   listUnit_ = -1;
   // The list is now what the file holds.

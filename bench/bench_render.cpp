@@ -1,6 +1,8 @@
 // Drawing benchmarks on the real QImage surface: the full redraw of 45 formulas and records
 // with extreme coefficients from files; and the paper exports of a full list.
 #include <benchmark/benchmark.h>
+#include <png.h>
+#include <zlib.h>
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -14,6 +16,7 @@
 #include "render/image_surface.h"
 #include "render/paper_export.h"
 #include "render/plotter.h"
+#include "render/png_encoder.h"
 
 namespace {
 
@@ -170,28 +173,57 @@ BENCHMARK(BM_ExportPaper45)
                    {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
-// The encoding alone of the 4x picture with its list: Qt's PNG quality (0 the smallest file,
-// 100 no compression) for an RGB32 and a packed RGB888 image; the file size is a counter.
+// The encoding alone of the 4x picture with its list, by libpng: its row filter, zlib's level
+// and zlib's strategy; the file size is a counter. The export uses ExportPngEncoding().
 void BM_EncodePng45(benchmark::State& state) {
-  const QImage rendered = kaznel::RenderGraphImage(PaperList(), 4, true, kaznel::PaperStyle{});
-  const QImage image = state.range(1) == 0 ? rendered
-                                           : rendered.convertToFormat(QImage::Format_RGB888);
+  const QImage image = kaznel::RenderGraphImage(PaperList(), 4, true, kaznel::PaperStyle{});
+  const kaznel::PngEncoding encoding{static_cast<int>(state.range(0)),
+                                     static_cast<int>(state.range(1)),
+                                     static_cast<int>(state.range(2))};
   qint64 size = 0;
   for (auto _ : state) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", static_cast<int>(state.range(0)));
+    const QByteArray bytes = kaznel::EncodePng(image, encoding);
     size = bytes.size();
     benchmark::DoNotOptimize(bytes.constData());
   }
   state.counters["bytes"] = static_cast<double>(size);
 }
-// format 0 RGB32, 1 RGB888
 BENCHMARK(BM_EncodePng45)
-    ->ArgNames({"quality", "format"})
-    ->ArgsProduct({{0, 50, 80, 90, 100}, {0, 1}})
+    ->ArgNames({"filter", "level", "strategy"})
+    ->ArgsProduct({{PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_ALL_FILTERS},
+                   {1, 2, 3, 6},
+                   {Z_DEFAULT_STRATEGY, Z_FILTERED, Z_RLE}})
     ->Unit(benchmark::kMillisecond);
+
+// Qt's writer at the quality the export used before, for comparison.
+void BM_EncodePng45Qt(benchmark::State& state) {
+  const QImage image = kaznel::RenderGraphImage(PaperList(), 4, true, kaznel::PaperStyle{});
+  qint64 size = 0;
+  for (auto _ : state) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", 80);
+    size = bytes.size();
+    benchmark::DoNotOptimize(bytes.constData());
+  }
+  state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_EncodePng45Qt)->Unit(benchmark::kMillisecond);
+
+// The drawing alone of the 4x picture with its list.
+void BM_RenderGraphImage45(benchmark::State& state) {
+  const std::vector<kaznel::PaperFormula> formulas = PaperList();
+  QSize size;
+  for (auto _ : state) {
+    const QImage image = kaznel::RenderGraphImage(formulas, 4, true, kaznel::PaperStyle{});
+    size = image.size();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.counters["width"] = size.width();
+  state.counters["height"] = size.height();
+}
+BENCHMARK(BM_RenderGraphImage45)->Unit(benchmark::kMillisecond);
 
 void BM_Worksheet45(benchmark::State& state) {
   const std::vector<kaznel::PaperFormula> formulas = PaperList();

@@ -6,10 +6,12 @@
 #include <optional>
 #include <string_view>
 
+#include "core/formula_text.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
 #include "files/file_errors.h"
 #include "files/file_replace.h"
+#include "files/formula_text_check.h"
 #include "files/text_codec.h"
 #include "files/text_reader.h"
 
@@ -85,8 +87,13 @@ FileResult<FormulaFileContent> ReadFormulas(TextReader& reader) {
     if (const int line = ReadFormula(reader, formula); line != 0) {
       return FileError{FileError::Kind::Broken, 0, 4 * content.formulasInFile + line};
     }
+    const int textLine = 4 * content.formulasInFile + 1;
     ++content.formulasInFile;
     if (content.formulas.size() < static_cast<size_t>(kFormulaCapacity)) {
+      if (FormulaTextContradicts(formula.text, formula.record)) {
+        formula.text = BuildFormulaText(formula.record);
+        content.correctedLines.push_back(textLine);
+      }
       content.formulas.push_back(std::move(formula));
     }
   }

@@ -20,13 +20,20 @@ std::string AddBackslash(const std::string& path);
 struct FormulaFileContent {
   std::vector<Formula> formulas;  // at most kFormulaCapacity
   int formulasInFile = 0;         // all complete formulas, also those past the capacity
+  // The file's line numbers (1-based, ascending) of the kept formulas whose text line states
+  // another formula than their numbers (FormulaTextContradicts): their texts are replaced by
+  // the text built from the numbers, so that the list and the paper never disagree with the
+  // curve.
+  std::vector<int> correctedLines;
 };
 
 // Reads a whole formula file (Shift-JIS, CR LF, four lines a formula): all or nothing. The
 // result is an error where the file cannot be opened (Open, with its number), where it holds
 // nothing (Empty), and where it breaks off (Broken, with the line): it ends inside a formula,
 // a number field is not a number, a text is not Shift-JIS or holds a NUL byte, a line is over
-// 64 KiB (read no further). Formulas past kFormulaCapacity are counted, not kept.
+// 64 KiB (read no further). Formulas past kFormulaCapacity are counted, not kept. A text line
+// that is no formula (any words) is kept as it is; one that states another formula than its
+// numbers is replaced and its line listed in correctedLines.
 FileResult<FormulaFileContent> ReadFormulaFile(const std::string& path);
 // The same for the bytes of a formula file kept elsewhere (never an Open error).
 FileResult<FormulaFileContent> ReadFormulaBytes(std::string bytes);

@@ -10,12 +10,17 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QSvgGenerator>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "render/painter_canvas.h"
 #include "render/plot_geometry.h"
+#include "render/png_encoder.h"
 #include "render/png_resolution.h"
 
 namespace kaznel {
@@ -26,16 +31,25 @@ namespace {
 constexpr double kPdfMillimetresPerPixel = 5.0 / kGridPixelsPerUnit;
 constexpr const char* kCreator = "Kaznel";
 
-// zlib's fastest level: a 4x graph is encoded in half the time of the default level, for a
-// file about a tenth larger (measured on a full list).
-constexpr int kPngQuality = 80;
-
-QByteArray EncodePng(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG", kPngQuality)) return {};
-  return bytes;
+// An RGB32 image of width x height with its contents undefined. Its memory is asked for in
+// huge pages where the system gives them on request: a 4x picture with its list is some 60 MB,
+// and faulting it in 4 KiB pages took about as long as drawing the whole picture.
+QImage LargeImage(int width, int height) {
+#ifdef __linux__
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  const std::size_t bytesPerLine = static_cast<std::size_t>(width) * 4;
+  const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(height);
+  if (width > 0 && height > 0 && bytes >= kHugePage) {
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    if (void* memory = std::aligned_alloc(kHugePage, rounded)) {
+      ::madvise(memory, rounded, MADV_HUGEPAGE);  // only a hint: it may be refused
+      return QImage(
+          static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(bytesPerLine),
+          QImage::Format_RGB32, [](void* held) { std::free(held); }, memory);
+    }
+  }
+#endif
+  return QImage(width, height, QImage::Format_RGB32);
 }
 
 // A font list that ends in a generic family: the named face, the faces it stands for here,
@@ -185,9 +199,10 @@ QImage RenderGraphImage(const std::vector<PaperFormula>& formulas, int scale, bo
   const PaperStyle style = NumberedWhereColoursRepeat(requested, formulas);
   scale = std::clamp(scale, kMinExportScale, kMaxExportScale);
   const GraphLayout layout = LayOutGraph(formulas, style, withList);
-  QImage image(static_cast<int>(std::ceil(layout.size.width * scale)),
-               static_cast<int>(std::ceil(layout.size.height * scale)), QImage::Format_RGB32);
-  image.fill(Qt::white);
+  // No fill of its own: PaintGraphPicture paints the whole picture's white first, and the
+  // layout's size is whole pixels.
+  QImage image = LargeImage(static_cast<int>(std::ceil(layout.size.width * scale)),
+                            static_cast<int>(std::ceil(layout.size.height * scale)));
   image.setDotsPerMeterX(kPaperDotsPerMetrePerScale * scale);
   image.setDotsPerMeterY(kPaperDotsPerMetrePerScale * scale);
   QPainter painter(&image);

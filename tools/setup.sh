@@ -5,7 +5,7 @@ set -euo pipefail
 # What building the program takes: all that tools/package.sh installs.
 KAZNEL_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libfmt-dev libfast-float-dev
+  qt6-base-dev qt6-svg-dev libfmt-dev libfast-float-dev libpng-dev
   dpkg-dev file
 )
 # What the tests, the tools and the checks of the package take besides.

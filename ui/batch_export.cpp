@@ -77,6 +77,11 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
            << '\n';
   }
 
+  if (const std::vector<int>& corrected = read.Value().correctedLines; !corrected.empty()) {
+    errors << "kaznel: " << OneLine(messages::CorrectedFormulaTextsLine(request.input, corrected))
+           << '\n';
+  }
+
   QByteArray bytes;
   if (request.worksheet) {
     WorksheetOptions options;

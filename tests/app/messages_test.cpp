@@ -84,7 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"/k/a.usdには式がありません。", 16, "確認"}},
         MessageRow{"TooMany",
                    messages::TooManyFormulas(p, 47),
-                   {"/k/a.usdには47個の式があります。\r\n最初の45個を読み込みます。", 48, "確認"}}),
+                   {"/k/a.usdには47個の式があります。\r\n最初の45個を読み込みます。", 48, "確認"}},
+        MessageRow{"CorrectedText",
+                   messages::CorrectedFormulaTexts(p, {5}),
+                   {"/k/a.usd\r\n5行目の式が、その点から求めた式と違います。\r\n"
+                    "点から求めた式を使います。",
+                    48, "確認"}},
+        // Many lines: the first five and how many there are, so that the box stays small.
+        MessageRow{"CorrectedTexts",
+                   messages::CorrectedFormulaTexts(p, {1, 5, 9, 13, 17, 21, 25}),
+                   {"/k/a.usd\r\n1、5、9、13、17行目など7か所の式が、その点から求めた式と違い"
+                    "ます。\r\n点から求めた式を使います。",
+                    48, "確認"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CommandLineRow {

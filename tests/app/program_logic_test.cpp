@@ -226,6 +226,27 @@ TEST_F(ProgramLogicTest, MoreThanTheListHoldsLoadsTheFirstAfterABox) {
   EXPECT_FALSE(logic.State().Modified) << "the list is what the file holds";
 }
 
+// A file whose text says y=5x^2 over the numbers of y=x^2: the list shows y=x^2, one box
+// names the lines, and a save writes the text the list shows.
+TEST_F(ProgramLogicTest, TextsThatDisagreeWithTheirNumbersAreReplacedAfterOneBox) {
+  const std::string path = WriteFile("odd.usd",
+                                     "y=5x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n"
+                                     "y=2x^2\r\n 0, 0\r\n 1, 2\r\n-99, 99\r\n"
+                                     "y=x^2\r\n 0, 0\r\n 1, 2\r\n-99, 99\r\n");
+  logic.OpenFile(path);
+  EXPECT_EQ(logic.Formulas().Entries(),
+            (std::vector<Formula>{kFirst, kSecond, {"y=2x^2", kSecond.record}}));
+  EXPECT_EQ(boxes.shown, (std::vector{Shown(messages::CorrectedFormulaTexts(path, {1, 9}))}));
+  EXPECT_FALSE(logic.State().Modified) << "the list is what the file means";
+
+  view.saveTo = dir.File("saved.usd");
+  boxes.shown.clear();
+  logic.SaveCommand();
+  EXPECT_EQ(testing::ReadBytes(dir.File("saved.usd")).substr(0, 7), "y=x^2\r\n");
+  logic.OpenFile(dir.File("saved.usd"));
+  EXPECT_EQ(boxes.shown, (std::vector<ShownMessage>{})) << "the saved file reads clean";
+}
+
 // A save that stopped half-way leaves the file's earlier content as "<name>~" beside it.
 TEST_F(ProgramLogicTest, AFileWithALeftoverBackupOffersItFirst) {
   const std::string path = WriteFile("lesson.usd", "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\ny=");

@@ -161,12 +161,14 @@ TEST_F(FormulaFileTest, FullListWithOddValuesReadsBackUnchanged) {
   std::vector<Formula> formulas;
   for (int i = 0; i < kFormulaCapacity; ++i) {
     const float v = static_cast<float>(i % 21 - 10);
-    formulas.push_back({"y=" + std::to_string(i) + "x^2", {v, -v, v + 1, 0.5f, -99, 99}});
+    // Labels, not formulas: a formula text that disagreed with these numbers would be
+    // replaced on reading.
+    formulas.push_back({"curve " + std::to_string(i), {v, -v, v + 1, 0.5f, -99, 99}});
   }
   formulas[1] = {"これは式ではない", {0.5f, -0.25f, 1.5f, -3.75f, 5, 1}};  // descending bounds
   formulas[2] = {"", {1e-8f, 12345680.0f, -0.001f, 3.402823e38f, -99, 4}};
   formulas[3] = {"y=ｘ･ﾊﾞｲﾄ―\\~", {-1, -1, 2, 2, -2.5f, 99}};
-  formulas[4] = {"y=x^2", {-INFINITY, INFINITY, 1e-30f, -1.5e-8f, -99, 99}};
+  formulas[4] = {"y=?", {-INFINITY, INFINITY, 1e-30f, -1.5e-8f, -99, 99}};
   const std::string path = dir_.File("all.usd");
   ASSERT_EQ(WriteFormulaFile(path, formulas), FileError{});
 

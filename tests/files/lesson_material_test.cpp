@@ -43,6 +43,7 @@ TEST(LessonMaterial, EveryUnitLoadsAndItsTextsMatchItsNumbers) {
                            << read.Error().line;
     const std::vector<Formula>& formulas = read.Value().formulas;
     EXPECT_EQ(read.Value().formulasInFile, static_cast<int>(formulas.size()));
+    EXPECT_EQ(read.Value().correctedLines, std::vector<int>{}) << "a text disagrees";
     EXPECT_GE(formulas.size(), 3u);
     EXPECT_LE(formulas.size(), 8u);
     for (const Formula& formula : formulas) {

@@ -171,6 +171,22 @@ TEST_F(BatchExportTest, EmptyListIsRefusedAndALongFileIsCutWithAWarning) {
   EXPECT_EQ(ReadBytes(dir_.File("m.pdf")).rfind("%PDF", 0), 0u);
 }
 
+// A text line that states another formula than its numbers: the answer key prints the formula
+// of the curve, and one warning line names the file and the line.
+TEST_F(BatchExportTest, ATextThatDisagreesWithItsNumbersIsReplacedWithAWarning) {
+  WriteBytes(dir_.File("odd.usd"), "y=5x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n");
+  const ProgramRun run = RunKaznel(dir_.path(), {"--worksheet", "odd.pdf", "odd.usd"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "kaznel: odd.usd: 1行目の式が、その点から求めた式と違います。 "
+            "点から求めた式を使います。\n");
+  QString answers = PdfText(dir_.File("odd.pdf"), 2);
+  answers.remove(QLatin1Char(' '));
+  // The square is typeset raised, so its 2 follows the x.
+  EXPECT_FALSE(answers.contains(QStringLiteral("y=5x"))) << answers.toStdString();
+  EXPECT_TRUE(answers.contains(QStringLiteral("y=x2"))) << answers.toStdString();
+}
+
 // A unit's worksheet is titled as the unit list names it; a title with a character no face
 // prints is refused rather than printed as a box.
 TEST_F(BatchExportTest, WorksheetTitles) {

@@ -184,7 +184,8 @@ describe('paper on the page', () => {
       assert.ok(Math.abs(unitMm - 5) <= 0.1, `${direction}: a grid unit is ${unitMm} mm`);
     }
     const text = execFileSync('pdftotext', [path, '-']).toString().replace(/\s/g, '');
-    assert.ok(text.includes('二次関数のグラフ'), text);
+    const unitTitle = await page.locator('#lstTangen [role="option"]').first().textContent();
+    assert.ok(text.includes(unitTitle.replace(/\s/g, '')), `the unit's title in ${text}`);
     assert.ok(text.includes('名前'), text);
     assert.ok((text.match(/y=/g) ?? []).length >= 1, text);
     assert.deepEqual(overlapping(await textBoxes(page)), []);

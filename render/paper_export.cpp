@@ -199,10 +199,14 @@ QImage RenderGraphImage(const std::vector<PaperFormula>& formulas, int scale, bo
   const PaperStyle style = NumberedWhereColoursRepeat(requested, formulas);
   scale = std::clamp(scale, kMinExportScale, kMaxExportScale);
   const GraphLayout layout = LayOutGraph(formulas, style, withList);
-  // No fill of its own: PaintGraphPicture paints the whole picture's white first, and the
-  // layout's size is whole pixels.
-  QImage image = LargeImage(static_cast<int>(std::ceil(layout.size.width * scale)),
-                            static_cast<int>(std::ceil(layout.size.height * scale)));
+  const double width = std::ceil(layout.size.width * scale);
+  const double height = std::ceil(layout.size.height * scale);
+  QImage image = LargeImage(static_cast<int>(width), static_cast<int>(height));
+  // PaintGraphPicture paints the whole picture's white first; only where the layout's size is
+  // not whole pixels would an edge be left as the memory happened to be.
+  if (width != layout.size.width * scale || height != layout.size.height * scale) {
+    image.fill(Qt::white);
+  }
   image.setDotsPerMeterX(kPaperDotsPerMetrePerScale * scale);
   image.setDotsPerMeterY(kPaperDotsPerMetrePerScale * scale);
   QPainter painter(&image);

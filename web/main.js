@@ -707,7 +707,7 @@ const menuItems = {
 for (const id of ['mnuExportImage', 'mnuPrint', 'mnuWorksheet']) {
   $(id).addEventListener('click', async () => {
     closeMenus();
-    (await import('./paper.js')).runPaper(id, kaznel, session, act);
+    (await import('./paper.js')).runPaper(id, kaznel, session, act, download);
   });
 }
 clickable('cmdPracticeAnswer', () => session.practiceAnswer());

@@ -52,14 +52,6 @@ function printPages(paper) {
 }
 window.addEventListener('afterprint', () => document.getElementById('paperPrint')?.replaceChildren());
 
-function offer(blob, name) {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(blob);
-  link.download = name;
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-}
-
 // The SVG drawn at `scale` pixels a drawing unit on a white canvas, as PNG.
 async function pngOf(svg, scale) {
   const [, , width, height] = parseSvg(svg).getAttribute('viewBox').split(' ').map(Number);
@@ -105,23 +97,23 @@ function askImageType() {
   });
 }
 
-async function exportImage(session, kaznel) {
+async function exportImage(session, kaznel, download) {
   const type = await askImageType();
   if (!type) return;
   const picture = session.paper('svg', measure);
   if (!picture) return;
   if (type === 'svg') {
-    offer(new Blob([picture.svg], { type: 'image/svg+xml' }), `${picture.name}.svg`);
+    download(picture.svg, `${picture.name}.svg`, 'image/svg+xml');
   } else {
     const drawn = new Uint8Array(await (await pngOf(picture.svg, picture.scale)).arrayBuffer());
     const png = kaznel.pngAtScale(drawn, picture.scale);
-    offer(new Blob([png], { type: 'image/png' }), `${picture.name}.png`);
+    download(png, `${picture.name}.png`, 'image/png');
   }
 }
 
 // Runs the File menu's paper item `id` of the page's `session` of the `kaznel` module; `act` runs
-// a command as the page's other commands run.
-export function runPaper(id, kaznel, session, act) {
+// a command as the page's other commands run, `download(data, name, type)` hands a file over.
+export function runPaper(id, kaznel, session, act, download) {
   const items = {
     mnuPrint: () => act(() => {
       const paper = session.paper('print', measure);
@@ -131,7 +123,7 @@ export function runPaper(id, kaznel, session, act) {
       const paper = session.paper('worksheet', measure);
       if (paper) printPages(paper);
     }),
-    mnuExportImage: () => exportImage(session, kaznel),
+    mnuExportImage: () => exportImage(session, kaznel, download),
   };
   return items[id]();
 }

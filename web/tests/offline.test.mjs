@@ -75,6 +75,11 @@ describe('the hosted site', () => {
     await ready(page);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     const firstBuild = await onlyCache(page);
+    // The page hands the worker the unit files it fetched; it keeps them a moment later.
+    await page.waitForFunction(async (name) => {
+      const cache = await caches.open(name);
+      return (await cache.match('units/index.ind')) && (await cache.match('units/school.dat'));
+    }, firstBuild, { polling: 50, timeout: 10000 });
 
     await context.setOffline(true);
     await page.reload();

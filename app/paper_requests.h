@@ -17,6 +17,9 @@ class Plotter;
 
 // The title a printed page and a worksheet carry until the teacher gives another.
 inline constexpr const char* kDefaultPaperTitle = "二次関数のグラフ";
+// An exported picture's scale until the teacher chooses another: large enough for a projector
+// or a printed handout.
+inline constexpr int kDefaultExportScale = 4;
 
 // A date as paper prints it, such as "2026年4月1日".
 std::string PaperDate(int year, int month, int day);

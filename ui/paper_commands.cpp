@@ -23,7 +23,6 @@ namespace kaznel {
 namespace {
 
 constexpr int kCopyScale = 4;
-constexpr int kExportScale = 4;
 constexpr const char* kExportFilter = "PNG 画像 (*.png);;SVG 図形 (*.svg);;PDF 文書 (*.pdf)";
 constexpr const char* kPdfFilter = "PDF 文書 (*.pdf)";
 
@@ -42,7 +41,7 @@ PaperCommands::PaperCommands(const FormulaList& formulas, const Plotter& plotter
   // picture too, large enough for a projector or a printed handout.
   printChoice_.withList = true;
   exportChoice_.withList = true;
-  exportChoice_.scale = kExportScale;
+  exportChoice_.scale = kDefaultExportScale;
 }
 
 PaperCommands::~PaperCommands() = default;

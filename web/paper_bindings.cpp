@@ -21,7 +21,6 @@ namespace {
 using emscripten::val;
 
 // The export's scale as the desktop's: four screen pixels a pixel, with the list.
-constexpr int kExportScale = 4;
 constexpr const char* kExportName = "グラフ";
 
 // Measures with the page's measure(text, cssFont), each text and font once.
@@ -104,7 +103,7 @@ val RunPaperCommand(const PaperSession& session, const std::string& command, val
                                       PaperFormulasOf(session.formulas.Entries(), &session.plotter),
                                       true, PaperStyle{}));
     result.set("name", std::string(kExportName));
-    result.set("scale", kExportScale);
+    result.set("scale", kDefaultExportScale);
     return result;
   }
   return val::null();

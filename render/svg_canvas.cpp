@@ -3,53 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "render/svg_text.h"
+
 namespace kaznel {
 
 namespace {
 
-// A length with up to four decimals and no trailing zeros.
-std::string Number(double value) {
-  if (!std::isfinite(value)) return "0";
-  char text[64];
-  std::snprintf(text, sizeof text, "%.4f", value);
-  std::string result = text;
-  while (result.back() == '0') result.pop_back();
-  if (result.back() == '.') result.pop_back();
-  if (result == "-0") result = "0";
-  return result;
-}
-
-std::string Colour(Rgb colour) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
-  return text;
-}
-
-std::string Escaped(const std::string& text) {
-  std::string result;
-  result.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        result += "&amp;";
-        break;
-      case '<':
-        result += "&lt;";
-        break;
-      case '>':
-        result += "&gt;";
-        break;
-      case '"':
-        result += "&quot;";
-        break;
-      default:
-        result += c;
-    }
-  }
-  return result;
-}
-
-std::string Point(PlotPoint point) { return Number(point.x) + " " + Number(point.y); }
+std::string Point(PlotPoint point) { return SvgNumber(point.x) + " " + SvgNumber(point.y); }
 
 // The fill (`fill`, or none) and the stroke of `pen`.
 std::string PaintAttributes(const PaperPen& pen, const std::string& fill = "none") {
@@ -65,14 +25,14 @@ std::string PaintAttributes(const PaperPen& pen, const std::string& fill = "none
       cap = "round";
       break;
   }
-  std::string result = " fill=\"" + fill + "\" stroke=\"" + Colour(pen.colour) +
-                       "\" stroke-width=\"" + Number(pen.width) + "\" stroke-linecap=\"" + cap +
+  std::string result = " fill=\"" + fill + "\" stroke=\"" + SvgColour(pen.colour) +
+                       "\" stroke-width=\"" + SvgNumber(pen.width) + "\" stroke-linecap=\"" + cap +
                        "\" stroke-linejoin=\"round\"";
   if (!pen.dashes.empty()) {
     result += " stroke-dasharray=\"";
     for (std::size_t i = 0; i < pen.dashes.size(); ++i) {
       if (i > 0) result += ' ';
-      result += Number(pen.dashes[i] * pen.width);
+      result += SvgNumber(pen.dashes[i] * pen.width);
     }
     result += '"';
   }
@@ -111,8 +71,8 @@ void SvgCanvas::Scale(double sx, double sy) {
 std::string SvgCanvas::TransformAttribute() const {
   const Transform& t = transform_;
   if (t.sx == 1.0 && t.sy == 1.0 && t.tx == 0.0 && t.ty == 0.0) return {};
-  return " transform=\"matrix(" + Number(t.sx) + " 0 0 " + Number(t.sy) + " " + Number(t.tx) + " " +
-         Number(t.ty) + ")\"";
+  return " transform=\"matrix(" + SvgNumber(t.sx) + " 0 0 " + SvgNumber(t.sy) + " " +
+         SvgNumber(t.tx) + " " + SvgNumber(t.ty) + ")\"";
 }
 
 void SvgCanvas::StrokeLine(PlotPoint from, PlotPoint to, const PaperPen& pen) {
@@ -129,32 +89,33 @@ void SvgCanvas::StrokePath(const CurvePiece& path, const PaperPen& pen) {
 }
 
 void SvgCanvas::FillRect(PlotPoint topLeft, double width, double height, Rgb colour) {
-  body_ += "<rect x=\"" + Number(topLeft.x) + "\" y=\"" + Number(topLeft.y) + "\" width=\"" +
-           Number(width) + "\" height=\"" + Number(height) + "\" fill=\"" + Colour(colour) + "\"" +
-           TransformAttribute() + "/>\n";
+  body_ += "<rect x=\"" + SvgNumber(topLeft.x) + "\" y=\"" + SvgNumber(topLeft.y) + "\" width=\"" +
+           SvgNumber(width) + "\" height=\"" + SvgNumber(height) + "\" fill=\"" +
+           SvgColour(colour) + "\"" + TransformAttribute() + "/>\n";
 }
 
 void SvgCanvas::DrawDisc(PlotPoint centre, double radius, const PaperPen& outline, Rgb fill) {
-  body_ += "<circle cx=\"" + Number(centre.x) + "\" cy=\"" + Number(centre.y) + "\" r=\"" +
-           Number(radius) + "\"" + PaintAttributes(outline, Colour(fill)) + TransformAttribute() +
-           "/>\n";
+  body_ += "<circle cx=\"" + SvgNumber(centre.x) + "\" cy=\"" + SvgNumber(centre.y) + "\" r=\"" +
+           SvgNumber(radius) + "\"" + PaintAttributes(outline, SvgColour(fill)) +
+           TransformAttribute() + "/>\n";
 }
 
 void SvgCanvas::DrawText(PlotPoint baseline, const std::string& text, const PaperFont& font,
                          Rgb colour) {
-  body_ += "<text x=\"" + Number(baseline.x) + "\" y=\"" + Number(baseline.y) +
+  body_ += "<text x=\"" + SvgNumber(baseline.x) + "\" y=\"" + SvgNumber(baseline.y) +
            "\" font-family=\"" + CssFontFamilies(font.face) + "\" font-size=\"" +
            std::to_string(font.pixels) + "\" font-weight=\"" + (font.bold ? "bold" : "normal") +
-           "\" fill=\"" + Colour(colour) + "\" xml:space=\"preserve\"" + TransformAttribute() +
-           ">" + Escaped(text) + "</text>\n";
+           "\" fill=\"" + SvgColour(colour) + "\" xml:space=\"preserve\"" + TransformAttribute() +
+           ">" + SvgEscaped(text) + "</text>\n";
 }
 
 std::string SvgCanvas::Document(double width, double height, double widthMm,
                                 double heightMm) const {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-         Number(widthMm) + "mm\" height=\"" + Number(heightMm) + "mm\" viewBox=\"0 0 " +
-         Number(width) + " " + Number(height) + "\">\n<title>Kaznel</title>\n" + body_ + "</svg>\n";
+         SvgNumber(widthMm) + "mm\" height=\"" + SvgNumber(heightMm) + "mm\" viewBox=\"0 0 " +
+         SvgNumber(width) + " " + SvgNumber(height) + "\">\n<title>Kaznel</title>\n" + body_ +
+         "</svg>\n";
 }
 
 SvgPages::SvgPages(const TextMeasurer& measurer, PaperSheet sheet)

@@ -496,37 +496,6 @@ std::string HelpTextOf(const std::string& name) {
   return help.status == HelpTextStatus::kRead ? help.text : std::string();
 }
 
-// The layout table in design pixels, for the page to place its controls.
-val Layout() {
-  val places = val::object();
-  const auto add = [&places](const char* name, const DesignRect& r) {
-    val place = val::array();
-    for (const int twips : {r.left, r.top, r.width, r.height}) {
-      place.call<void>("push", twips / 15.0);
-    }
-    places.set(name, place);
-  };
-  add("form", DesignRect{0, 0, layout::kForm.width, layout::kForm.height});
-  for (const NamedPlace& place : MainWindowPlaces()) add(place.name, place.rect);
-  return places;
-}
-
-// The teaching parts below the window, in design pixels, placed for whether the practice bar
-// shows; and the height in design pixels that the window grows by.
-val TeachingLayout(bool practiceBar, bool derivationPanel) {
-  val places = val::object();
-  for (const NamedPlace& place : TeachingPlaces()) {
-    const DesignRect r = TeachingPlace(place, practiceBar);
-    val rect = val::array();
-    for (const int twips : {r.left, r.top, r.width, r.height}) {
-      rect.call<void>("push", twips / 15.0);
-    }
-    places.set(place.name, rect);
-  }
-  places.set("extra", TeachingAreaHeight(practiceBar, derivationPanel) / 15.0);
-  return places;
-}
-
 // The controls that an input of several presses disables, by name.
 val InputSet() {
   val names = val::array();
@@ -580,8 +549,6 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::function("takeFile", &TakeFile);
   emscripten::function("unitFilesOf", &UnitFilesOf);
   emscripten::function("helpText", &HelpTextOf);
-  emscripten::function("layout", &Layout);
-  emscripten::function("teachingLayout", &TeachingLayout);
   emscripten::function("inputSet", &InputSet);
   emscripten::function("tabOrder", &TabOrder);
   emscripten::function("controlNames", &ControlNamesOf);

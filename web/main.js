@@ -1,7 +1,10 @@
 // The page: the main window's face in the browser. The program's logic is the shared C++
-// (kaznel.wasm, web/bindings.cpp); this file places the controls from the shared layout table,
-// forwards every event to the session and shows what the session holds afterwards.
-import createKaznel from './kaznel.js';
+// (kaznel.wasm, web/bindings.cpp); this file forwards every event to the session and shows
+// what the session holds afterwards. The page's own first frame (window_frame.js, inside the
+// page) has placed the window already; this module lays it out from then on.
+const {
+  derivationKey: kDerivationKey, hideEmptyGrid, placeWindow, places, widenLists,
+} = self.kaznelWindow;
 
 const kPixelsPerPoint = 96 / 72;
 const kVisibleRows = 15;
@@ -85,14 +88,14 @@ async function fetchBytes(url) {
   }
 }
 const indexes = { data: fetchBytes('data/index.ind'), units: fetchBytes('units/index.ind') };
-const loading = createKaznel();
+const loading = import('./kaznel.js').then((module) => module.default());
+const kShuffleKey = 'kaznel-practice-shuffled';
 // While the module compiles away from this thread, the fonts of the grid's labels and of the
 // strip are found and loaded, which their first glyphs would otherwise wait for.
 const painter = new CanvasTextPainter();
 for (const family of ['System', 'ＭＳ 明朝']) painter.rasterise('O-5ｘｙ通過点', 18, family, true);
 const kaznel = await loading;
 performance.mark('kaznel-module');
-const places = kaznel.layout();
 let scale = 1;  // CSS pixels per design pixel
 let legendBars = [];
 // The grid's keyboard cursor, in the grid surface's design pixels; drawn over the canvas after
@@ -103,8 +106,6 @@ const gridCursor = { shown: false, x: 0, y: 0, dirty: false };
 const speech = { grid: null, strip: null };
 // The teaching parts below the window: which show, and whether the layout must follow.
 const teaching = { bar: false, panel: false, moved: false };
-const kDerivationKey = 'kaznel-derivation';
-const kShuffleKey = 'kaznel-practice-shuffled';
 
 // What the session asks of the page (MainView and the boxes).
 const page = {
@@ -284,41 +285,11 @@ function speak(text) {
 
 // --- The layout -------------------------------------------------------------------------
 
-function place(id, [left, top, width, height]) {
-  const element = $(id);
-  if (!element) return;
-  Object.assign(element.style, {
-    left: `${left * scale}px`, top: `${top * scale}px`,
-    width: `${width * scale}px`, height: `${height * scale}px`,
-  });
-}
-
 // The whole window at the largest scale that fits the browser window; the canvases hold the
 // device's own pixels at that scale.
 function layOut() {
-  // The menu bar grows with the scale too: 20 design pixels high.
   teaching.moved = false;
-  const below = kaznel.teachingLayout(teaching.bar, teaching.panel);
-  const [, , formWidth, designHeight] = places.form;
-  // The window grows below its designed area by the teaching parts that show.
-  const formHeight = designHeight + below.extra;
-  scale = Math.max(0.5, Math.min(window.innerWidth / formWidth,
-                                 window.innerHeight / (formHeight + 20)));
-  document.documentElement.style.setProperty('--s', String(scale));
-  const menuHeight = $('menus').offsetHeight;
-  const available = [window.innerWidth, window.innerHeight - menuHeight];
-  const form = $('frmKaku');
-  Object.assign(form.style, {
-    width: `${formWidth * scale}px`, height: `${formHeight * scale}px`,
-    left: `${Math.max(0, (available[0] - formWidth * scale) / 2)}px`, top: `${menuHeight}px`,
-  });
-  for (const [id, rect] of Object.entries(places)) if (id !== 'form') place(id, rect);
-  for (const [id, rect] of Object.entries(below)) {
-    if (id === 'extra') continue;
-    place(id, rect);
-    $(id).hidden = id === 'pctDerivation' ? !teaching.panel : !teaching.bar;
-  }
-  widenLists();
+  scale = placeWindow(teaching.bar, teaching.panel);
   const deviceScale = scale * (window.devicePixelRatio || 1);
   session.setScale(deviceScale);
   const legend = $('pctColor');
@@ -327,13 +298,6 @@ function layOut() {
   for (const list of [$('lstShiki'), $('lstTangen')]) sizeRows(list);
   placeHelp();
   refresh();
-}
-
-function widenLists() {
-  const [left, top, width, height] = places.lstShiki;
-  place('lstShiki', [left, top, width + Number($('hsbShiki').value), height]);
-  const [tLeft, tTop, , tHeight] = places.lstTangen;
-  place('lstTangen', [tLeft, tTop, Number($('hsbTangen').value) / 15, tHeight]);
 }
 
 // --- Lists --------------------------------------------------------------------------------
@@ -956,9 +920,10 @@ if (localStorage.getItem(kDerivationKey) === 'true') {
 }
 performance.mark('kaznel-started');
 refresh();
+hideEmptyGrid();
 grid.focus();
 requestAnimationFrame(() => {
-  performance.mark('kaznel-first-frame');
+  performance.mark('kaznel-ready');
   act(() => session.offerLeftover());
 });
 await Promise.all([

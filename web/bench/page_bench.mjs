@@ -2,7 +2,8 @@
 // - everything the first visit downloads (bytes, uncompressed), the service worker's copy of
 //   the site included, as counted by the server;
 // - the time from navigation to the first frame that shows the grid, beside a blank page that
-//   draws a 323 x 323 canvas (medians of 7 visits each);
+//   draws a 323 x 323 canvas (medians of 7 visits each); and, for the page, until the module
+//   has taken the window over and drawn it (the page answers from then on);
 // - a redraw of 45 formulas at device pixel ratio 2, from the command to the canvas updated
 //   (median of 25), and the same until the canvas's pixels can be read back (the browser's
 //   own rasterisation of the strokes included);
@@ -61,12 +62,16 @@ function countSent(server) {
 }
 countSent(kaznel.server);
 
-async function firstFrame(address) {
+async function firstFrame(address, ready = null) {
   const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
   const page = await context.newPage();
   await page.goto(address);
   await page.waitForFunction(() => performance.getEntriesByName('kaznel-first-frame').length > 0);
   const time = await page.evaluate(() => performance.getEntriesByName('kaznel-first-frame')[0].startTime);
+  if (ready) {
+    await page.waitForFunction(() => performance.getEntriesByName('kaznel-ready').length > 0);
+    ready.push(await page.evaluate(() => performance.getEntriesByName('kaznel-ready')[0].startTime));
+  }
   await context.close();
   return time;
 }
@@ -88,9 +93,10 @@ async function firstVisitBytes(address) {
 const bytes = { total: await firstVisitBytes(kaznel.address) };
 const pageTimes = [];
 const blankTimes = [];
+const readyTimes = [];
 for (let i = 0; i < 7; ++i) {
   blankTimes.push(await firstFrame(blank.address));
-  pageTimes.push(await firstFrame(kaznel.address));
+  pageTimes.push(await firstFrame(kaznel.address, readyTimes));
 }
 
 const context = await browser.newContext({
@@ -151,7 +157,7 @@ blank.server.kill();
 const pageFrame = median(pageTimes);
 const blankFrame = median(blankTimes);
 console.log(`first visit: ${bytes.total} bytes (${(bytes.total / 1048576).toFixed(2)} MB; budget 1.5 MB)`);
-console.log(`first frame: page ${pageFrame.toFixed(1)} ms, blank canvas page ${blankFrame.toFixed(1)} ms, ratio ${(pageFrame / blankFrame).toFixed(2)} (budget 1.5)`);
+console.log(`first frame: page ${pageFrame.toFixed(1)} ms, blank canvas page ${blankFrame.toFixed(1)} ms, ratio ${(pageFrame / blankFrame).toFixed(2)} (budget 1.5); the module's first frame ${median(readyTimes).toFixed(1)} ms`);
 console.log(`redraw of ${count} formulas at ratio 2: median ${median(redraws).toFixed(2)} ms (budget 2 ms); until its pixels read back: median ${median(rasterised.readBack).toFixed(2)} ms`);
 console.log(`a curve of ${count} hidden or shown at ratio 2: median ${median(toggles.command).toFixed(2)} ms; until its pixels read back: median ${median(toggles.readBack).toFixed(2)} ms`);
 console.log(`save of ${count} formulas: median ${median(saves).toFixed(2)} ms; load of ${loaded}: median ${median(loads).toFixed(2)} ms (budget 5 ms each)`);

@@ -97,7 +97,7 @@ describe('the hosted site', () => {
 
     // A new build: one changed file, and the worker written again as the build writes it.
     await context.setOffline(false);
-    appendFileSync(join(copy, 'page.css'), '\n/* next build */\n');
+    appendFileSync(join(copy, 'paper.css'), '\n/* next build */\n');
     execFileSync(process.execPath, [join(here, '../tools/precache.mjs'), join(here, '../sw.js'), copy]);
     await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
     // The old build's cache goes, and the school's units move into the new one.
@@ -105,7 +105,7 @@ describe('the hosted site', () => {
     await context.setOffline(true);
     await page.reload();
     await ready(page);
-    const css = await page.evaluate(() => fetch('page.css').then((r) => r.text()));
+    const css = await page.evaluate(() => fetch('paper.css').then((r) => r.text()));
     assert.ok(css.includes('next build'), 'the new build is what works offline');
     // The unsaved formula of before the reload is offered back; this time it is refused.
     await page.locator('#msgBox[open] button', { hasText: 'いいえ' }).click();

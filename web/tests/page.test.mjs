@@ -149,6 +149,43 @@ describe('the page', () => {
     });
   }
 
+  test('the window stands whole, with its empty grid, before the module has loaded', async () => {
+    const context = await browser.newContext({ viewport: kChromebook });
+    const page = await context.newPage();
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route('**/kaznel.wasm', async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(address);
+    await page.waitForFunction(() => performance.getEntriesByName('kaznel-first-frame').length > 0);
+    const box = await page.locator('#pctCoodFirst').boundingBox();
+    assert.deepEqual(box, await page.locator('#pctCood').boundingBox());
+    assert.equal(await page.locator('#pctCoodFirst text').count(), 7, 'the axis labels');
+    // On screen: the y axis, the line x = 5 and an empty square, at design pixel centres.
+    const at = ([x, y]) => [(1 + x + 0.5) * box.width / 323, (1 + y + 0.5) * box.height / 323];
+    const shot = await page.screenshot({ clip: box });
+    const [axis, five, empty] = await page.evaluate(async ([png, points]) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${png}`;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return points.map(([x, y]) => [...context.getImageData(x, y, 1, 1).data.slice(0, 3)]);
+    }, [shot.toString('base64'), [at([160, 40]), at([240, 100]), at([8, 8])]]);
+    assert.deepEqual(axis, kAxis);
+    assert.deepEqual(five, kFive);
+    assert.deepEqual(empty, kWhite);
+    release();
+    await page.waitForSelector('html[data-ready="true"]', { timeout: 20000 });
+    assert.equal(await page.locator('#pctCoodFirst').count(), 0);
+    assert.deepEqual(await page.locator('#pctCood').boundingBox(), box, 'the grid did not move');
+    assert.deepEqual(await pixelAt(page, 160, 40), kAxis);
+    await context.close();
+  });
+
   test('a click in mode 全域 adds the formula and draws its curve', async () => {
     const { context, page } = await openPage();
     const at = await gridPoint(page, 2, 1);
@@ -378,8 +415,9 @@ describe('the page', () => {
     await page.click('#mnuPractice');
     await page.fill('#txtPupilName', '花子');
     await page.click('#cmdPupilOK');
+    // The name box's close event, which starts the practice, comes after the click.
     const feedback = page.locator('#lblFeedback');
-    assert.ok(await feedback.isVisible());
+    await feedback.waitFor({ state: 'visible' });
     assert.equal(await feedback.getAttribute('role'), 'status');
     assert.match(await feedback.textContent(), /^問題 1\/2/);
     assert.ok(await page.locator('#pctDerivation').isVisible());

@@ -128,6 +128,8 @@ class RasterSurface : public DrawingSurface {
   void SetChangeCallback(std::function<void()> onChange);
   // Called once the changes so far have reached the screen.
   void AcknowledgeChanges() { changePending_ = false; }
+  // Whether the pixels changed since construction or the last AcknowledgeChanges.
+  bool ChangesPending() const { return changePending_; }
 
  protected:
   // Runs before any pixel is written, so that a subclass can make the pixels its own again

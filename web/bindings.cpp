@@ -433,6 +433,11 @@ class PageSession final {
     }
     return val(emscripten::typed_memory_view(data.size(), data.data()));
   }
+  // Whether a surface's pixels changed since the page last took them, which the page then
+  // shows: most commands leave the strip and the panel as they were.
+  bool TakeGridChange() { return TakeChange(grid_); }
+  bool TakeStripChange() { return TakeChange(strip_); }
+  bool TakeDerivationChange() { return TakeChange(derivation_); }
   int StripWidth() const { return strip_.DeviceWidth(); }
   int StripHeight() const { return strip_.DeviceHeight(); }
   val StripPixels() { return PixelsOf(strip_); }
@@ -441,6 +446,12 @@ class PageSession final {
   val DerivationPixels() { return PixelsOf(derivation_); }
 
  private:
+  static bool TakeChange(RasterSurface& surface) {
+    const bool changed = surface.ChangesPending();
+    surface.AcknowledgeChanges();
+    return changed;
+  }
+
   PageView view_;
   PageMessages messages_;
   PageRecovery recovery_;
@@ -632,6 +643,9 @@ EMSCRIPTEN_BINDINGS(kaznel) {
       .function("gridLinePixels", &PageSession::GridLinePixels)
       .function("gridLinesVersion", &PageSession::GridLinesVersion)
       .function("gridPicture", &PageSession::GridPicture)
+      .function("takeGridChange", &PageSession::TakeGridChange)
+      .function("takeStripChange", &PageSession::TakeStripChange)
+      .function("takeDerivationChange", &PageSession::TakeDerivationChange)
       .function("stripWidth", &PageSession::StripWidth)
       .function("stripHeight", &PageSession::StripHeight)
       .function("stripPixels", &PageSession::StripPixels);

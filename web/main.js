@@ -295,6 +295,7 @@ function layOut() {
   const legend = $('pctColor');
   legend.width = Math.round(legend.clientWidth * (window.devicePixelRatio || 1));
   legend.height = Math.round(legend.clientHeight * (window.devicePixelRatio || 1));
+  shownLegend = null;
   for (const list of [$('lstShiki'), $('lstTangen')]) sizeRows(list);
   placeHelp();
   refresh();
@@ -347,6 +348,10 @@ function listIndexAt(list, event) {
 
 // --- Showing the session -----------------------------------------------------------------
 
+function sized(canvas, width, height) {
+  return canvas.width === width && canvas.height === height;
+}
+
 function paint(canvas, width, height, pixels) {
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
@@ -358,8 +363,14 @@ function paint(canvas, width, height, pixels) {
                   width, height), 0, 0);
 }
 
+// The legend's bars as drawn last, or null once the layout has moved them.
+let shownLegend = null;
+
 function drawLegend() {
   const canvas = $('pctColor');
+  const bars = JSON.stringify(legendBars);
+  if (bars === shownLegend) return;
+  shownLegend = bars;
   const context = canvas.getContext('2d');
   context.fillStyle = '#fff';
   context.fillRect(0, 0, canvas.width, canvas.height);
@@ -513,21 +524,25 @@ function refresh() {
     layOut();
     return;
   }
+  // A surface is painted again only where its pixels changed, or its canvas has not its size.
   if (session.gridSmooth()) {
     paintSmoothGrid($('pctCood'));
-  } else {
+  } else if (session.takeGridChange() || !sized($('pctCood'), session.gridWidth(), session.gridHeight())) {
     paint($('pctCood'), session.gridWidth(), session.gridHeight(), session.gridPixels());
     shownPicture = null;
   }
   paintCursor();
-  if (teaching.panel) {
+  if (teaching.panel && (session.takeDerivationChange() ||
+      !sized($('pctDerivation'), session.derivationWidth(), session.derivationHeight()))) {
     paint($('pctDerivation'), session.derivationWidth(), session.derivationHeight(),
           session.derivationPixels());
   }
   if ($('lblFeedback').value !== session.feedbackLabel()) {
     $('lblFeedback').value = session.feedbackLabel();
   }
-  paint($('pctShiki'), session.stripWidth(), session.stripHeight(), session.stripPixels());
+  if (session.takeStripChange() || !sized($('pctShiki'), session.stripWidth(), session.stripHeight())) {
+    paint($('pctShiki'), session.stripWidth(), session.stripHeight(), session.stripPixels());
+  }
   const list = $('lstShiki');
   const texts = [];
   for (let i = 0; i < session.formulaCount(); ++i) texts.push(session.formulaText(i));

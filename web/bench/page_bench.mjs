@@ -2,7 +2,7 @@
 // - everything the first visit downloads (bytes, uncompressed), the service worker's copy of
 //   the site included, as counted by the server;
 // - the time from navigation to the first frame that shows the grid, beside a blank page that
-//   draws a 323 x 323 canvas (medians of 7 visits each); and, for the page, until the module
+//   draws a 323 x 323 canvas (medians of 11 visits each); and, for the page, until the module
 //   has taken the window over and drawn it (the page answers from then on);
 // - a redraw of 45 formulas at device pixel ratio 2, from the command to the canvas updated
 //   (median of 25), and the same until the canvas's pixels can be read back (the browser's
@@ -94,7 +94,7 @@ const bytes = { total: await firstVisitBytes(kaznel.address) };
 const pageTimes = [];
 const blankTimes = [];
 const readyTimes = [];
-for (let i = 0; i < 7; ++i) {
+for (let i = 0; i < 11; ++i) {
   blankTimes.push(await firstFrame(blank.address));
   pageTimes.push(await firstFrame(kaznel.address, readyTimes));
 }

@@ -36,7 +36,9 @@
     scale = Math.max(0.5, Math.min(window.innerWidth / formWidth,
                                    window.innerHeight / (formHeight + 20)));
     document.documentElement.style.setProperty('--s', String(scale));
-    const menuHeight = $('menus').offsetHeight;
+    // The menu bar's height and border (page.css), not measured: a measure would lay the
+    // page out once more before its first frame.
+    const menuHeight = 20 * scale + 1;
     Object.assign($('frmKaku').style, {
       width: `${formWidth * scale}px`, height: `${formHeight * scale}px`,
       left: `${Math.max(0, (window.innerWidth - formWidth * scale) / 2)}px`,

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "a.usd",
             "",
-            "--paper は A4、A3、Letter"},
+            "--paper は A4、B5、A3、Letter"},
         Row{"ExportTwice",
             {"--export", "a.png", "--export", "b.png", "a.usd"},
             true,

@@ -1,7 +1,7 @@
-// Paper on the page: 印刷, 画像として保存 and ワークシート of the File menu. The shared C++ lays
-// the paper out as the desktop does and writes it as SVG (session.paper); this module measures
-// text for it with the browser's fonts, puts the pages where print shows them and hands files
-// over.
+// Paper on the page: 印刷, 画像として保存 and ワークシート of the File menu. The shared C++ decides
+// what each asks (session.paperForm), lays the paper out as the desktop does and writes it as
+// SVG (session.paper); this module shows the question as a dialog, measures text with the
+// browser's fonts, puts the pages where print shows them and hands files over.
 
 const measuring = document.createElement('canvas').getContext('2d');
 

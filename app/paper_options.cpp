@@ -103,8 +103,8 @@ std::vector<PaperField> PaperFields(PaperQuestion question, PaperAsker asker,
       unit.suffix = " mm";
       fields.push_back(std::move(unit));
       fields.push_back(Field(PaperFieldId::UnitLimit, PaperFieldKind::Note, "lblUnitLimit",
-                             std::string(NameOf(choice.paper).shortName) +
-                                 " 縦の用紙に入るのは " + OneDecimal(largest) + " mm までです。",
+                             std::string(NameOf(choice.paper).shortName) + " 縦の用紙に入るのは " +
+                                 OneDecimal(largest) + " mm までです。",
                              0));
       break;
     }
@@ -134,8 +134,8 @@ void SetPaperField(PaperChoice& choice, PaperFieldId id, double number, const st
   const bool on = number != 0.0;
   switch (id) {
     case PaperFieldId::ImageType:
-      choice.imageType = number == static_cast<double>(ImageType::Svg) ? ImageType::Svg
-                                                                       : ImageType::Png;
+      choice.imageType =
+          number == static_cast<double>(ImageType::Svg) ? ImageType::Svg : ImageType::Png;
       break;
     case PaperFieldId::Paper: {
       const auto found =
@@ -145,9 +145,10 @@ void SetPaperField(PaperChoice& choice, PaperFieldId id, double number, const st
       break;
     }
     case PaperFieldId::Scale:
-      choice.scale = std::isfinite(number) ? static_cast<int>(std::lround(
-                                                 std::clamp(number, 1.0, double{kLargestScale})))
-                                           : 1;
+      choice.scale =
+          std::isfinite(number)
+              ? static_cast<int>(std::lround(std::clamp(number, 1.0, double{kLargestScale})))
+              : 1;
       break;
     case PaperFieldId::Unit:
       choice.unitMillimetres = number;

@@ -100,8 +100,8 @@ void PaperCommands::CopyGraph() {
 }
 
 void PaperCommands::ExportImage() {
-  const auto asked =
-      dialogs_->AskOptions(PaperQuestion::Export, choices_.Offer(PaperQuestion::Export, defaultTitle()));
+  const auto asked = dialogs_->AskOptions(PaperQuestion::Export,
+                                          choices_.Offer(PaperQuestion::Export, defaultTitle()));
   if (!asked) return;
   const PaperChoice choice = choices_.Remember(PaperQuestion::Export, *asked);
   auto path = AskSaveFile("画像として保存", kExportFilter);
@@ -117,8 +117,8 @@ void PaperCommands::ExportImage() {
 }
 
 void PaperCommands::PrintGraph() {
-  const auto asked =
-      dialogs_->AskOptions(PaperQuestion::Print, choices_.Offer(PaperQuestion::Print, defaultTitle()));
+  const auto asked = dialogs_->AskOptions(PaperQuestion::Print,
+                                          choices_.Offer(PaperQuestion::Print, defaultTitle()));
   if (!asked) return;
   const PaperChoice choice = choices_.Remember(PaperQuestion::Print, *asked);
   GraphPageOptions options;
@@ -138,8 +138,8 @@ void PaperCommands::MakeWorksheet() {
     messages_.ShowMessage(refusal->text, refusal->style, refusal->title);
     return;
   }
-  const auto asked = dialogs_->AskOptions(
-      PaperQuestion::Worksheet, choices_.Offer(PaperQuestion::Worksheet, defaultTitle()));
+  const auto asked = dialogs_->AskOptions(PaperQuestion::Worksheet,
+                                          choices_.Offer(PaperQuestion::Worksheet, defaultTitle()));
   if (!asked) return;
   const PaperChoice choice = choices_.Remember(PaperQuestion::Worksheet, *asked);
   if (const std::string unprintable = UnprintableCharacters(choice.title); !unprintable.empty()) {

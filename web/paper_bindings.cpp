@@ -181,8 +181,7 @@ val RunPaperCommand(const PaperSession& session, const std::string& command, val
       options.title = session.choices.PrintedTitle(session.defaultTitle);
       options.date = TodayOnPaper();
       SvgPages pages(measurer, sheet);
-      PaintGraphPage(pages, PaperFormulasOf(session.formulas.Entries(), &session.plotter),
-                     options);
+      PaintGraphPage(pages, PaperFormulasOf(session.formulas.Entries(), &session.plotter), options);
       return PagesOf(pages, sheet);
     }
     case PaperQuestion::Worksheet: {

@@ -326,7 +326,7 @@ TEST(PaperExportTest, PdfIsOnTheChosenPaper) {
     PaperSize paper;
     const char* pdfinfo;
   } rows[] = {{PaperSize::A4, "(A4)"},
-              {PaperSize::B5, "515.9 x 728.5 pts"},
+              {PaperSize::B5, "516 x 729 pts"},
               {PaperSize::A3, "(A3)"},
               {PaperSize::Letter, "(letter)"}};
   for (const auto& row : rows) {

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             ""},
         Row{"UnknownPaper",
-            {"--export", "a.pdf", "--paper", "B5", "a.usd"},
+            {"--export", "a.pdf", "--paper", "B4", "a.usd"},
             true,
             2,
             "a.usd",

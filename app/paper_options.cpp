@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "app/paper_requests.h"
 
@@ -18,37 +19,120 @@ struct PaperName {
   const char* shortName;
   const char* item;
 };
-PaperName NameOf(PaperSize size) {
-  switch (size) {
-    case PaperSize::A4:
-      return {"A4", "A4（210×297 mm）"};
-    case PaperSize::B5:
-      return {"B5", "B5（182×257 mm）"};
-    case PaperSize::A3:
-      return {"A3", "A3（297×420 mm）"};
-    case PaperSize::Letter:
-      return {"レター", "レター（216×279 mm）"};
-  }
-  return {"", ""};
-}
+constexpr PaperName kPaperNames[] = {{"A4", "A4（210×297 mm）"},
+                                     {"B5", "B5（182×257 mm）"},
+                                     {"A3", "A3（297×420 mm）"},
+                                     {"レター", "レター（216×279 mm）"}};
 constexpr PaperSize kPaperSizes[] = {PaperSize::A4, PaperSize::B5, PaperSize::A3,
                                      PaperSize::Letter};
+constexpr const char* kPaperItems[] = {kPaperNames[0].item, kPaperNames[1].item,
+                                       kPaperNames[2].item, kPaperNames[3].item};
+// In the order of ImageType; the desktop's save box names the types so.
+constexpr const char* kImageTypeItems[] = {"PNG 画像 (*.png)", "SVG 図形 (*.svg)"};
+
+// Every field any dialog shows, in the order the dialogs show those they offer.
+struct FieldSpec {
+  PaperFieldId id;
+  PaperFieldKind kind;
+  const char* name;
+  const char* label;
+  std::span<const char* const> items;
+  double minimum;
+  double maximum;  // for the grid unit, what the paper holds
+  double step;
+  int decimals;
+  const char* suffix;
+};
+// Rows that have no range: lists, texts, check boxes, radio buttons and notes.
+constexpr FieldSpec Plain(PaperFieldId id, PaperFieldKind kind, const char* name, const char* label,
+                          std::span<const char* const> items = {}) {
+  return {id, kind, name, label, items, 0.0, 0.0, 1.0, 0, ""};
+}
+const FieldSpec kFieldSpecs[] = {
+    Plain(PaperFieldId::ImageType, PaperFieldKind::List, "cboImageType", "形式", kImageTypeItems),
+    Plain(PaperFieldId::Title, PaperFieldKind::Text, "txtTitle", "題名"),
+    Plain(PaperFieldId::Paper, PaperFieldKind::List, "cboPaper", "用紙", kPaperItems),
+    {PaperFieldId::Scale,
+     PaperFieldKind::Integer,
+     "spnScale",
+     "大きさ（PNG）",
+     {},
+     1.0,
+     kLargestScale,
+     1.0,
+     0,
+     " 倍"},
+    {PaperFieldId::Unit,
+     PaperFieldKind::Decimal,
+     "spnUnit",
+     "1目盛りの長さ",
+     {},
+     kSmallestUnit,
+     0.0,
+     0.5,
+     1,
+     " mm"},
+    Plain(PaperFieldId::UnitLimit, PaperFieldKind::Note, "lblUnitLimit", ""),
+    Plain(PaperFieldId::WithList, PaperFieldKind::Check, "chkWithList", "式の一覧を付ける"),
+    Plain(PaperFieldId::WithWorking, PaperFieldKind::Check, "chkWithWorking", "導出を付ける"),
+    Plain(PaperFieldId::Colour, PaperFieldKind::Radio, "optColour", "カラー"),
+    Plain(PaperFieldId::Mono, PaperFieldKind::Radio, "optMono", "白黒（線の種類と番号で区別）"),
+};
+
+bool Offers(PaperQuestion question, PaperAsker asker, PaperFieldId id) {
+  const bool page = asker == PaperAsker::Page;
+  switch (id) {
+    case PaperFieldId::ImageType:
+      return page && question == PaperQuestion::Export;
+    case PaperFieldId::Paper:
+      return page && question != PaperQuestion::Export;
+    case PaperFieldId::Scale:
+      return question == PaperQuestion::Export;
+    case PaperFieldId::Unit:
+    case PaperFieldId::UnitLimit:
+      return question == PaperQuestion::Print;
+    case PaperFieldId::Title:
+    case PaperFieldId::WithWorking:
+      return question == PaperQuestion::Worksheet;
+    case PaperFieldId::WithList:
+      return question != PaperQuestion::Worksheet;
+    case PaperFieldId::Colour:
+    case PaperFieldId::Mono:
+      return true;
+  }
+  return false;
+}
+
+// The value field `id` shows for `choice`, as PaperField::number states it.
+double NumberOf(const PaperChoice& choice, PaperFieldId id) {
+  switch (id) {
+    case PaperFieldId::ImageType:
+      return static_cast<double>(choice.imageType);
+    case PaperFieldId::Paper:
+      return static_cast<double>(choice.paper);
+    case PaperFieldId::Scale:
+      return choice.scale;
+    case PaperFieldId::Unit:
+      return choice.unitMillimetres;
+    case PaperFieldId::UnitLimit:
+    case PaperFieldId::Title:
+      return 0.0;
+    case PaperFieldId::WithList:
+      return choice.withList;
+    case PaperFieldId::WithWorking:
+      return choice.withWorking;
+    case PaperFieldId::Colour:
+      return !choice.blackAndWhite;
+    case PaperFieldId::Mono:
+      return choice.blackAndWhite;
+  }
+  return 0.0;
+}
 
 // `value` with one decimal, as "9.0": the same in every locale.
 std::string OneDecimal(double value) {
   const long tenths = std::lround(value * 10.0);
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
-PaperField Field(PaperFieldId id, PaperFieldKind kind, const char* name, std::string label,
-                 double number) {
-  PaperField field;
-  field.id = id;
-  field.kind = kind;
-  field.name = name;
-  field.label = std::move(label);
-  field.number = number;
-  return field;
 }
 
 }  // namespace
@@ -67,66 +151,29 @@ std::string PaperCaption(PaperQuestion question) {
 
 std::vector<PaperField> PaperFields(PaperQuestion question, PaperAsker asker,
                                     const PaperChoice& choice) {
-  const bool page = asker == PaperAsker::Page;
+  const double largestUnit = LargestPageUnit(choice.paper);
   std::vector<PaperField> fields;
-  auto paper = [&] {
-    PaperField field = Field(PaperFieldId::Paper, PaperFieldKind::List, "cboPaper", "用紙",
-                             static_cast<double>(choice.paper));
-    for (const PaperSize size : kPaperSizes) field.items.emplace_back(NameOf(size).item);
+  for (const FieldSpec& spec : kFieldSpecs) {
+    if (!Offers(question, asker, spec.id)) continue;
+    PaperField field;
+    field.id = spec.id;
+    field.kind = spec.kind;
+    field.name = spec.name;
+    field.label = spec.label;
+    field.items.assign(spec.items.begin(), spec.items.end());
+    field.minimum = spec.minimum;
+    field.maximum = spec.id == PaperFieldId::Unit ? largestUnit : spec.maximum;
+    field.step = spec.step;
+    field.decimals = spec.decimals;
+    field.suffix = spec.suffix;
+    field.number = NumberOf(choice, spec.id);
+    if (spec.id == PaperFieldId::Title) field.text = choice.title;
+    if (spec.id == PaperFieldId::UnitLimit) {
+      field.label = std::string(kPaperNames[static_cast<int>(choice.paper)].shortName) +
+                    " 縦の用紙に入るのは " + OneDecimal(largestUnit) + " mm までです。";
+    }
     fields.push_back(std::move(field));
-  };
-  switch (question) {
-    case PaperQuestion::Export: {
-      if (page) {
-        PaperField type = Field(PaperFieldId::ImageType, PaperFieldKind::List, "cboImageType",
-                                "形式", static_cast<double>(choice.imageType));
-        type.items = {"PNG 画像 (*.png)", "SVG 図形 (*.svg)"};
-        fields.push_back(std::move(type));
-      }
-      PaperField scale = Field(PaperFieldId::Scale, PaperFieldKind::Integer, "spnScale",
-                               "大きさ（PNG）", choice.scale);
-      scale.minimum = 1;
-      scale.maximum = kLargestScale;
-      scale.suffix = " 倍";
-      fields.push_back(std::move(scale));
-      break;
-    }
-    case PaperQuestion::Print: {
-      if (page) paper();
-      const double largest = LargestPageUnit(choice.paper);
-      PaperField unit = Field(PaperFieldId::Unit, PaperFieldKind::Decimal, "spnUnit",
-                              "1目盛りの長さ", choice.unitMillimetres);
-      unit.minimum = kSmallestUnit;
-      unit.maximum = largest;
-      unit.step = 0.5;
-      unit.decimals = 1;
-      unit.suffix = " mm";
-      fields.push_back(std::move(unit));
-      fields.push_back(Field(PaperFieldId::UnitLimit, PaperFieldKind::Note, "lblUnitLimit",
-                             std::string(NameOf(choice.paper).shortName) + " 縦の用紙に入るのは " +
-                                 OneDecimal(largest) + " mm までです。",
-                             0));
-      break;
-    }
-    case PaperQuestion::Worksheet: {
-      PaperField title = Field(PaperFieldId::Title, PaperFieldKind::Text, "txtTitle", "題名", 0);
-      title.text = choice.title;
-      fields.push_back(std::move(title));
-      if (page) paper();
-      break;
-    }
   }
-  if (question == PaperQuestion::Worksheet) {
-    fields.push_back(Field(PaperFieldId::WithWorking, PaperFieldKind::Check, "chkWithWorking",
-                           "導出を付ける", choice.withWorking));
-  } else {
-    fields.push_back(Field(PaperFieldId::WithList, PaperFieldKind::Check, "chkWithList",
-                           "式の一覧を付ける", choice.withList));
-  }
-  fields.push_back(Field(PaperFieldId::Colour, PaperFieldKind::Radio, "optColour", "カラー",
-                         !choice.blackAndWhite));
-  fields.push_back(Field(PaperFieldId::Mono, PaperFieldKind::Radio, "optMono",
-                         "白黒（線の種類と番号で区別）", choice.blackAndWhite));
   return fields;
 }
 

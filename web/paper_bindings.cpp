@@ -71,12 +71,6 @@ val PngAtScale(val bytes, int scale) {
                                               reinterpret_cast<const std::uint8_t*>(png.data()))));
 }
 
-}  // namespace
-
-EMSCRIPTEN_BINDINGS(kaznel_paper) { emscripten::function("pngAtScale", &PngAtScale); }
-
-namespace {
-
 std::optional<PaperQuestion> QuestionOf(const std::string& command) {
   if (command == "svg") return PaperQuestion::Export;
   if (command == "print") return PaperQuestion::Print;
@@ -130,23 +124,27 @@ const char* KindName(PaperFieldKind kind) {
 
 val FieldObject(const PaperField& field) {
   val object = val::object();
-  object.set("name", field.name);
+  const std::pair<const char*, const std::string*> texts[] = {{"name", &field.name},
+                                                              {"label", &field.label},
+                                                              {"suffix", &field.suffix},
+                                                              {"text", &field.text}};
+  for (const auto& [key, text] : texts) object.set(key, *text);
   object.set("kind", std::string(KindName(field.kind)));
-  object.set("label", field.label);
+  const std::pair<const char*, double> numbers[] = {{"minimum", field.minimum},
+                                                    {"maximum", field.maximum},
+                                                    {"step", field.step},
+                                                    {"decimals", field.decimals},
+                                                    {"number", field.number}};
+  for (const auto& [key, number] : numbers) object.set(key, number);
   val items = val::array();
   for (const std::string& item : field.items) items.call<void>("push", item);
   object.set("items", items);
-  object.set("minimum", field.minimum);
-  object.set("maximum", field.maximum);
-  object.set("step", field.step);
-  object.set("decimals", field.decimals);
-  object.set("suffix", field.suffix);
-  object.set("number", field.number);
-  object.set("text", field.text);
   return object;
 }
 
 }  // namespace
+
+EMSCRIPTEN_BINDINGS(kaznel_paper) { emscripten::function("pngAtScale", &PngAtScale); }
 
 val PaperForm(const PaperSession& session, const std::string& command, val values) {
   const auto question = QuestionOf(command);

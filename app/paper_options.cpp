@@ -48,30 +48,20 @@ constexpr FieldSpec Plain(PaperFieldId id, PaperFieldKind kind, const char* name
                           std::span<const char* const> items = {}) {
   return {id, kind, name, label, items, 0.0, 0.0, 1.0, 0, ""};
 }
+// Spin boxes.
+constexpr FieldSpec Ranged(PaperFieldId id, PaperFieldKind kind, const char* name,
+                           const char* label, double minimum, double maximum, double step,
+                           int decimals, const char* suffix) {
+  return {id, kind, name, label, {}, minimum, maximum, step, decimals, suffix};
+}
 const FieldSpec kFieldSpecs[] = {
     Plain(PaperFieldId::ImageType, PaperFieldKind::List, "cboImageType", "形式", kImageTypeItems),
     Plain(PaperFieldId::Title, PaperFieldKind::Text, "txtTitle", "題名"),
     Plain(PaperFieldId::Paper, PaperFieldKind::List, "cboPaper", "用紙", kPaperItems),
-    {PaperFieldId::Scale,
-     PaperFieldKind::Integer,
-     "spnScale",
-     "大きさ（PNG）",
-     {},
-     1.0,
-     kLargestScale,
-     1.0,
-     0,
-     " 倍"},
-    {PaperFieldId::Unit,
-     PaperFieldKind::Decimal,
-     "spnUnit",
-     "1目盛りの長さ",
-     {},
-     kSmallestUnit,
-     0.0,
-     0.5,
-     1,
-     " mm"},
+    Ranged(PaperFieldId::Scale, PaperFieldKind::Integer, "spnScale", "大きさ（PNG）", 1.0,
+           kLargestScale, 1.0, 0, " 倍"),
+    Ranged(PaperFieldId::Unit, PaperFieldKind::Decimal, "spnUnit", "1目盛りの長さ", kSmallestUnit,
+           0.0, 0.5, 1, " mm"),
     Plain(PaperFieldId::UnitLimit, PaperFieldKind::Note, "lblUnitLimit", ""),
     Plain(PaperFieldId::WithList, PaperFieldKind::Check, "chkWithList", "式の一覧を付ける"),
     Plain(PaperFieldId::WithWorking, PaperFieldKind::Check, "chkWithWorking", "導出を付ける"),

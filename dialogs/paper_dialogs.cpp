@@ -1,6 +1,7 @@
 #include "dialogs/paper_dialogs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -20,31 +21,74 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
-
-#include "render/paper_layout.h"
+#include <utility>
+#include <vector>
 
 namespace kaznel {
 
 namespace {
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-const char* Caption(PaperQuestion question) {
-  switch (question) {
-    case PaperQuestion::Export:
-      return "画像として保存";
-    case PaperQuestion::Print:
-      return "印刷";
-    case PaperQuestion::Worksheet:
-      return "ワークシート";
+// The control of `field`, holding its value.
+QWidget* ControlOf(const PaperField& field) {
+  switch (field.kind) {
+    case PaperFieldKind::Integer: {
+      auto* spin = new QSpinBox;
+      spin->setRange(static_cast<int>(field.minimum), static_cast<int>(field.maximum));
+      spin->setSuffix(Text(field.suffix));
+      spin->setValue(static_cast<int>(field.number));
+      return spin;
+    }
+    case PaperFieldKind::Decimal: {
+      auto* spin = new QDoubleSpinBox;
+      spin->setRange(field.minimum, field.maximum);
+      spin->setSingleStep(field.step);
+      spin->setDecimals(field.decimals);
+      spin->setSuffix(Text(field.suffix));
+      spin->setValue(field.number);
+      return spin;
+    }
+    case PaperFieldKind::Text:
+      return new QLineEdit(Text(field.text));
+    case PaperFieldKind::Check: {
+      auto* check = new QCheckBox(Text(field.label));
+      check->setChecked(field.number != 0.0);
+      return check;
+    }
+    case PaperFieldKind::Radio: {
+      auto* radio = new QRadioButton(Text(field.label));
+      radio->setChecked(field.number != 0.0);
+      return radio;
+    }
+    case PaperFieldKind::List: {
+      auto* list = new QComboBox;
+      for (const std::string& item : field.items) list->addItem(Text(item));
+      list->setCurrentIndex(static_cast<int>(field.number));
+      return list;
+    }
+    case PaperFieldKind::Note:
+      return new QLabel(Text(field.label));
   }
-  return "";
+  return nullptr;
 }
 
-// A4 inside 15 mm margins, and what a printed page puts above its graph.
-constexpr double kA4PrintableWidthMm = 180.0;
-constexpr double kA4PrintableHeightMm = 267.0;
-constexpr double kPrintedHeaderMm = 32.0;
+// The value `control` holds, as PaperField::number states it.
+double NumberOf(const QWidget* control) {
+  if (const auto* spin = qobject_cast<const QSpinBox*>(control)) return spin->value();
+  if (const auto* spin = qobject_cast<const QDoubleSpinBox*>(control)) return spin->value();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+    return button->isChecked() ? 1.0 : 0.0;
+  }
+  if (const auto* list = qobject_cast<const QComboBox*>(control)) return list->currentIndex();
+  return 0.0;
+}
+
+// Spin boxes, texts and lists sit beside their labels; the others carry their own text.
+bool Labelled(PaperFieldKind kind) {
+  return kind == PaperFieldKind::Integer || kind == PaperFieldKind::Decimal ||
+         kind == PaperFieldKind::Text || kind == PaperFieldKind::List;
+}
 
 }  // namespace
 
@@ -52,52 +96,21 @@ std::optional<PaperChoice> QtPaperDialogs::AskOptions(PaperQuestion question,
                                                       const PaperChoice& initial) {
   QDialog dialog(parent_);
   dialog.setObjectName("frmPaperOptions");
-  dialog.setWindowTitle(Text(Caption(question)));
+  dialog.setWindowTitle(Text(PaperCaption(question)));
   auto* form = new QFormLayout;
-  auto* scale = new QSpinBox;
-  scale->setObjectName("spnScale");
-  scale->setRange(1, 8);
-  scale->setSuffix(Text(" 倍"));
-  scale->setValue(initial.scale);
-  auto* unit = new QDoubleSpinBox;
-  unit->setObjectName("spnUnit");
-  // The graph has to fit A4 portrait inside its margins, with the header above it.
-  const double largest =
-      LargestGraphUnit(kA4PrintableWidthMm, kA4PrintableHeightMm, kPrintedHeaderMm);
-  unit->setRange(2.0, largest);
-  unit->setSingleStep(0.5);
-  unit->setDecimals(1);
-  unit->setSuffix(Text(" mm"));
-  unit->setValue(initial.unitMillimetres);
-  auto* title = new QLineEdit(QString::fromStdString(initial.title));
-  title->setObjectName("txtTitle");
-  auto* withList = new QCheckBox(Text("式の一覧を付ける"));
-  withList->setObjectName("chkWithList");
-  withList->setChecked(initial.withList);
-  auto* colour = new QRadioButton(Text("カラー"));
-  colour->setObjectName("optColour");
-  auto* mono = new QRadioButton(Text("白黒（線の種類と番号で区別）"));
-  mono->setObjectName("optMono");
-  (initial.blackAndWhite ? mono : colour)->setChecked(true);
-  auto* withWorking = new QCheckBox(Text("導出を付ける"));
-  withWorking->setObjectName("chkWithWorking");
-  withWorking->setChecked(initial.withWorking);
-
-  if (question == PaperQuestion::Export) form->addRow(Text("大きさ（PNG）"), scale);
-  if (question == PaperQuestion::Print) {
-    form->addRow(Text("1目盛りの長さ"), unit);
-    auto* note = new QLabel(
-        QString::fromUtf8("A4 縦の用紙に入るのは %1 mm までです。").arg(largest, 0, 'f', 1));
-    note->setObjectName("lblUnitLimit");
-    form->addRow(note);
+  std::vector<std::pair<PaperField, QWidget*>> controls;
+  for (const PaperField& field : PaperFields(question, PaperAsker::Desktop, initial)) {
+    QWidget* control = ControlOf(field);
+    control->setObjectName(Text(field.name));
+    if (Labelled(field.kind)) {
+      form->addRow(Text(field.label), control);
+    } else {
+      form->addRow(control);
+    }
+    controls.emplace_back(field, control);
   }
-  if (question == PaperQuestion::Worksheet) form->addRow(Text("題名"), title);
-  if (question != PaperQuestion::Worksheet) form->addRow(withList);
-  if (question == PaperQuestion::Worksheet) form->addRow(withWorking);
-  form->addRow(colour);
-  form->addRow(mono);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Cancel)->setText(Text("キャンセル"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(Text(kPaperCancelText));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto* layout = new QVBoxLayout(&dialog);
@@ -106,12 +119,11 @@ std::optional<PaperChoice> QtPaperDialogs::AskOptions(PaperQuestion question,
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
   PaperChoice choice = initial;
-  choice.scale = scale->value();
-  choice.unitMillimetres = unit->value();
-  choice.title = title->text().toStdString();
-  choice.withList = withList->isChecked();
-  choice.blackAndWhite = mono->isChecked();
-  choice.withWorking = withWorking->isChecked();
+  for (const auto& [field, control] : controls) {
+    const auto* line = qobject_cast<const QLineEdit*>(control);
+    SetPaperField(choice, field.id, NumberOf(control),
+                  line != nullptr ? line->text().toStdString() : std::string());
+  }
   return choice;
 }
 

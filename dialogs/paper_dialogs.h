@@ -4,25 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "app/paper_options.h"
+
 class QDialog;
 class QPrinter;
 class QWidget;
 
 namespace kaznel {
 
-// What the paper commands ask the teacher. Each question is one modal step; nullopt (or
-// false) means it was cancelled. The program shows real dialogs; tests answer with a fake.
-struct PaperChoice {
-  int scale = 1;               // PNG export: 1..8 times the screen size
-  double unitMillimetres = 5;  // printing: the length of one grid unit on paper
-  bool withList = false;
-  bool blackAndWhite = false;
-  std::string title;         // worksheets
-  bool withWorking = false;  // worksheets: the answer with each formula's working
-};
-
-enum class PaperQuestion { Export, Print, Worksheet };
-
+// The paper commands' questions; each is one modal step, and nullopt (or false) means it was
+// cancelled. The program shows real dialogs; tests answer with a fake.
 class PaperDialogs {
  public:
   virtual ~PaperDialogs() = default;

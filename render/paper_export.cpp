@@ -122,6 +122,9 @@ QPageLayout PageLayoutFor(PaperSize paper) {
     case PaperSize::A4:
       id = QPageSize::A4;
       break;
+    case PaperSize::B5:
+      id = QPageSize::JisB5;
+      break;
     case PaperSize::A3:
       id = QPageSize::A3;
       break;

@@ -200,6 +200,7 @@ std::optional<PaperSize> PaperSizeNamed(const std::string& name) {
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (lower == "a4") return PaperSize::A4;
+  if (lower == "b5") return PaperSize::B5;
   if (lower == "a3") return PaperSize::A3;
   if (lower == "letter") return PaperSize::Letter;
   return std::nullopt;
@@ -209,12 +210,21 @@ PaperSheet SheetOf(PaperSize size) {
   switch (size) {
     case PaperSize::A4:
       return {210.0, 297.0};
+    case PaperSize::B5:
+      return {182.0, 257.0};
     case PaperSize::A3:
       return {297.0, 420.0};
     case PaperSize::Letter:
       return {215.9, 279.4};
   }
   return {210.0, 297.0};
+}
+
+double LargestPageUnit(PaperSize size) {
+  const PaperSheet sheet = SheetOf(size);
+  return LargestGraphUnit(sheet.widthMm - 2.0 * sheet.marginMm,
+                          sheet.heightMm - 2.0 * sheet.marginMm,
+                          kHeaderMillimetres + kGapMillimetres);
 }
 
 bool PaintGraphPage(PaperPages& pages, const std::vector<PaperFormula>& formulas,

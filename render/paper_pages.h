@@ -9,10 +9,11 @@
 
 namespace kaznel {
 
-// The paper sizes a PDF is written on, all portrait.
-enum class PaperSize { A4, A3, Letter };
+// The paper sizes a PDF is written on, all portrait. B5 is the JIS size (182 by 257 mm) that
+// Japanese schools print on.
+enum class PaperSize { A4, B5, A3, Letter };
 
-// The size named "A4", "A3" or "Letter" (any case); nullopt for any other name.
+// The size named "A4", "B5", "A3" or "Letter" (any case); nullopt for any other name.
 std::optional<PaperSize> PaperSizeNamed(const std::string& name);
 
 // A sheet's size in millimetres, portrait, and the margin kept free on each of its edges.
@@ -22,6 +23,10 @@ struct PaperSheet {
   double marginMm = 15.0;
 };
 PaperSheet SheetOf(PaperSize size);
+
+// The largest grid unit, in millimetres, at which PaintGraphPage fits the graph on `size` under
+// the header of a titled page.
+double LargestPageUnit(PaperSize size);
 
 // Pages at true scale on paged paper (a printer, a PDF writer, the page's SVG pages): lengths in
 // millimetres.

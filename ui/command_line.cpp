@@ -34,7 +34,7 @@ constexpr ProgramOption kProgramOptions[] = {
     {"scale", "N",
      "--export では PNG の大きさで、画面の N 倍 (1 から 8)。それ以外では、この回の"
      "ウィンドウの倍率 100, 150, 200, 300 (%)。"},
-    {"paper", "SIZE", "PDF の用紙: A4 (はじめから), A3, Letter。"},
+    {"paper", "SIZE", "PDF の用紙: A4 (はじめから), B5, A3, Letter。"},
     {"bw", nullptr, "白黒: 色のかわりに線の模様と番号で曲線を見分けます。"},
     {"with-list", nullptr, "グラフの横に式の一覧を付けます。"},
     {"title", "TEXT", "ワークシートの題。"},
@@ -196,7 +196,7 @@ CommandLine InterpretCommandLine(const QStringList& arguments) {
   result.title = parser.value(QStringLiteral("title"));
   result.paper = parser.value(QStringLiteral("paper"));
   if (parser.isSet(QStringLiteral("paper")) && !PaperSizeNamed(result.paper.toStdString())) {
-    return usageError(QStringLiteral("--paper は A4、A3、Letter のどれかで指定してください。"));
+    return usageError(QStringLiteral("--paper は A4、B5、A3、Letter のどれかで指定してください。"));
   }
   const bool batchOption = result.blackAndWhite || result.withList ||
                            parser.isSet(QStringLiteral("title")) ||

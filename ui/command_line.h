@@ -30,7 +30,7 @@ struct CommandLine {
   bool withList = false;       // --with-list
   bool withWorking = false;    // --steps, with --worksheet
   QString title;               // --title TEXT
-  QString paper;               // --paper SIZE: A4, A3 or Letter; empty for A4
+  QString paper;               // --paper SIZE: A4, B5, A3 or Letter; empty for A4
   // Options given that this run does not use, one line each for standard error.
   QStringList warnings;
 };

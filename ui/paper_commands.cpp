@@ -37,11 +37,6 @@ PaperCommands::PaperCommands(const FormulaList& formulas, const Plotter& plotter
       ownDialogs_(std::make_unique<QtPaperDialogs>(dialogParent)),
       dialogs_(ownDialogs_.get()) {
   worksheetDate = TodayOnPaper();
-  // A printed graph comes with its formulas unless the teacher leaves them off; an exported
-  // picture too, large enough for a projector or a printed handout.
-  printChoice_.withList = true;
-  exportChoice_.withList = true;
-  exportChoice_.scale = kDefaultExportScale;
 }
 
 PaperCommands::~PaperCommands() = default;
@@ -71,12 +66,6 @@ void PaperCommands::AddMenuItems(QMenu& fileMenu, QMenu& editMenu) {
   add(fileMenu, "mnuExportImage", "画像として保存(&I)…", {}, &PaperCommands::ExportImage);
   add(fileMenu, "mnuPrint", "印刷(&P)…", QKeySequence::Print, &PaperCommands::PrintGraph);
   add(fileMenu, "mnuWorksheet", "ワークシート(&W)…", {}, &PaperCommands::MakeWorksheet);
-}
-
-void PaperCommands::RefreshTitle() {
-  if (worksheetChoice_.title != offeredTitle_) return;
-  offeredTitle_ = defaultTitle();
-  worksheetChoice_.title = offeredTitle_;
 }
 
 std::vector<PaperFormula> PaperCommands::Formulas(bool onlyShown) const {
@@ -111,32 +100,33 @@ void PaperCommands::CopyGraph() {
 }
 
 void PaperCommands::ExportImage() {
-  const auto choice = dialogs_->AskOptions(PaperQuestion::Export, exportChoice_);
-  if (!choice) return;
-  exportChoice_ = *choice;
+  const auto asked = dialogs_->AskOptions(PaperQuestion::Export,
+                                          choices_.Offer(PaperQuestion::Export, defaultTitle()));
+  if (!asked) return;
+  const PaperChoice choice = choices_.Remember(PaperQuestion::Export, *asked);
   auto path = AskSaveFile("画像として保存", kExportFilter);
   if (!path) return;
   // A name typed without a known type is saved as PNG.
   if (!PaperFormatForPath(*path)) *path += ".png";
   ExportOptions options;
   options.format = *PaperFormatForPath(*path);
-  options.scale = choice->scale;
-  options.withList = choice->withList;
-  options.style.blackAndWhite = choice->blackAndWhite;
+  options.scale = choice.scale;
+  options.withList = choice.withList;
+  options.style.blackAndWhite = choice.blackAndWhite;
   Write(*path, ExportGraph(Formulas(true), options));
 }
 
 void PaperCommands::PrintGraph() {
-  const auto choice = dialogs_->AskOptions(PaperQuestion::Print, printChoice_);
-  if (!choice) return;
-  printChoice_ = *choice;
+  const auto asked = dialogs_->AskOptions(PaperQuestion::Print,
+                                          choices_.Offer(PaperQuestion::Print, defaultTitle()));
+  if (!asked) return;
+  const PaperChoice choice = choices_.Remember(PaperQuestion::Print, *asked);
   GraphPageOptions options;
-  options.unitMillimetres = choice->unitMillimetres;
-  options.withList = choice->withList;
-  options.style.blackAndWhite = choice->blackAndWhite;
+  options.unitMillimetres = choice.unitMillimetres;
+  options.withList = choice.withList;
+  options.style.blackAndWhite = choice.blackAndWhite;
   // The printed page is headed as a worksheet is: title, date and a line for a name.
-  RefreshTitle();
-  options.title = worksheetChoice_.title;
+  options.title = choices_.PrintedTitle(defaultTitle());
   options.date = worksheetDate;
   const std::vector<PaperFormula> formulas = Formulas(true);
   dialogs_->PrintWithPreview(
@@ -148,11 +138,11 @@ void PaperCommands::MakeWorksheet() {
     messages_.ShowMessage(refusal->text, refusal->style, refusal->title);
     return;
   }
-  RefreshTitle();
-  const auto choice = dialogs_->AskOptions(PaperQuestion::Worksheet, worksheetChoice_);
-  if (!choice) return;
-  worksheetChoice_ = *choice;
-  if (const std::string unprintable = UnprintableCharacters(choice->title); !unprintable.empty()) {
+  const auto asked = dialogs_->AskOptions(PaperQuestion::Worksheet,
+                                          choices_.Offer(PaperQuestion::Worksheet, defaultTitle()));
+  if (!asked) return;
+  const PaperChoice choice = choices_.Remember(PaperQuestion::Worksheet, *asked);
+  if (const std::string unprintable = UnprintableCharacters(choice.title); !unprintable.empty()) {
     const Message refusal = messages::UnprintableTitle(unprintable);
     messages_.ShowMessage(refusal.text, refusal.style, refusal.title);
     return;
@@ -161,10 +151,10 @@ void PaperCommands::MakeWorksheet() {
   if (!path) return;
   if (PaperFormatForPath(*path) != PaperFormat::Pdf) *path += ".pdf";
   WorksheetOptions options;
-  options.title = choice->title;
+  options.title = choice.title;
   options.date = worksheetDate;
-  options.blackAndWhite = choice->blackAndWhite;
-  options.withWorking = choice->withWorking;
+  options.blackAndWhite = choice.blackAndWhite;
+  options.withWorking = choice.withWorking;
   Write(*path, ExportWorksheet(Formulas(false), options));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/paper_options.h"
 #include "app/paper_requests.h"
 #include "core/formula_list.h"
 #include "core/list_box.h"
@@ -62,9 +63,6 @@ class PaperCommands final : public QObject {
   // Asks for a file to write in saveFolder, and remembers the chosen file's folder.
   std::optional<std::string> AskSaveFile(const std::string& caption, const std::string& filter);
   std::vector<PaperFormula> Formulas(bool onlyShown) const;
-  // The worksheet's and the printed page's title: the default title now, unless the teacher
-  // typed one of their own.
-  void RefreshTitle();
   void Write(const std::string& path, const QByteArray& bytes);
 
   const FormulaList& formulas_;
@@ -72,11 +70,7 @@ class PaperCommands final : public QObject {
   MessageService& messages_;
   std::unique_ptr<PaperDialogs> ownDialogs_;
   PaperDialogs* dialogs_;
-  PaperChoice exportChoice_;
-  PaperChoice printChoice_;
-  PaperChoice worksheetChoice_;
-  // The default title that worksheetChoice_ was last given.
-  std::string offeredTitle_;
+  PaperChoices choices_;
 };
 
 }  // namespace kaznel

@@ -336,10 +336,14 @@ class PageSession final {
   void About() { view_.OpenAbout(); }
   void Answer(int answer) { messages_.Answer(answer); }
   // Paper (web/paper_bindings.cpp).
-  val Paper(const std::string& command, val measure) {
-    return RunPaperCommand(
-        {logic_.Formulas(), logic_.GridPlotter(), messages_, logic_.PaperTitle()}, command,
-        std::move(measure));
+  val PaperForm(const std::string& command, val values) {
+    return kaznel::PaperForm(PaperNow(), command, std::move(values));
+  }
+  val Paper(const std::string& command, val values, val measure) {
+    return RunPaperCommand(PaperNow(), command, std::move(values), std::move(measure));
+  }
+  PaperSession PaperNow() {
+    return {logic_.Formulas(), logic_.GridPlotter(), messages_, paperChoices_, logic_.PaperTitle()};
   }
 
   // The teaching parts: the derivation panel's choice (the page keeps it), and practice.
@@ -466,6 +470,7 @@ class PageSession final {
   RasterSurface gridLines_;
   int gridLinesVersion_ = 0;
   std::vector<double> pictureData_;
+  PaperChoices paperChoices_;
 };
 
 // The page's file system (emscripten's, in memory): the page puts fetched and chosen files
@@ -581,6 +586,7 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::class_<PageSession>("PageSession")
       .constructor<emscripten::val>()
       .function("start", &PageSession::Start)
+      .function("paperForm", &PageSession::PaperForm)
       .function("paper", &PageSession::Paper)
       .function("offerLeftover", &PageSession::OfferLeftover)
       .function("setScale", &PageSession::SetScale)

@@ -325,7 +325,10 @@ TEST(PaperExportTest, PdfIsOnTheChosenPaper) {
   const struct {
     PaperSize paper;
     const char* pdfinfo;
-  } rows[] = {{PaperSize::A4, "(A4)"}, {PaperSize::A3, "(A3)"}, {PaperSize::Letter, "(letter)"}};
+  } rows[] = {{PaperSize::A4, "(A4)"},
+              {PaperSize::B5, "516 x 729 pts"},
+              {PaperSize::A3, "(A3)"},
+              {PaperSize::Letter, "(letter)"}};
   for (const auto& row : rows) {
     ExportOptions options;
     options.format = PaperFormat::Pdf;
@@ -339,7 +342,8 @@ TEST(PaperExportTest, PdfIsOnTheChosenPaper) {
   }
   EXPECT_EQ(PaperSizeNamed("letter"), PaperSize::Letter);
   EXPECT_EQ(PaperSizeNamed("a3"), PaperSize::A3);
-  EXPECT_EQ(PaperSizeNamed("B5"), std::nullopt);
+  EXPECT_EQ(PaperSizeNamed("b5"), PaperSize::B5);
+  EXPECT_EQ(PaperSizeNamed("B4"), std::nullopt);
 }
 
 // A picture with a long list keeps proportions near 3:2: the list in columns beside the graph.

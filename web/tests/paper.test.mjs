@@ -1,6 +1,7 @@
-// Paper on the page, read back from outside as on the desktop: the printed PDF through
-// pdftoppm (one grid unit 5 mm) and pdftotext (the pages and their text), the printed text's
-// boxes as the browser lays them out (none overprinted), and the exported SVG and PNG.
+// Paper on the page, read back from outside as on the desktop: the options dialog, the printed
+// PDF through pdftoppm (the grid unit's length, the colours) and pdftotext (the pages and their
+// text), the printed text's boxes as the browser lays them out (none overprinted), and the
+// exported SVG and PNG.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -67,9 +68,32 @@ async function choose(page, id) {
   await page.click(`#${id}`);
 }
 
-// Prints through the menu item `id` and writes the print as a PDF; returns its path.
-async function printToPdf(page, id, name) {
+// Opens the options dialog of menu item `id`, on the screen again after a print.
+async function openOptions(page, id) {
+  await page.emulateMedia({ media: 'screen' });
   await choose(page, id);
+  await page.locator('#frmPaperOptions[open]').waitFor();
+}
+
+// Answers the open options dialog with OK after setting `set`, {id: value}: a check box or
+// radio button true or false, a list the index of its item, other controls their text.
+async function answer(page, set = {}) {
+  for (const [id, value] of Object.entries(set)) {
+    const control = page.locator(`#${id}`);
+    const type = await control.evaluate((element) => element.type);
+    if (type === 'checkbox' || type === 'radio') await control.setChecked(value);
+    else if (type === 'select-one') await control.selectOption({ index: value });
+    else await control.fill(String(value));
+  }
+  await page.click('#cmdPaperOK');
+}
+
+// Prints through the menu item `id` with the options `set` and writes the print as a PDF;
+// returns its path.
+async function printToPdf(page, id, name, set = {}) {
+  await page.evaluate(() => { window.printed = 0; });
+  await openOptions(page, id);
+  await answer(page, set);
   await page.waitForFunction(() => window.printed > 0);
   assert.equal(await page.evaluate(() => window.printed), 1, 'window.print was called once');
   await page.emulateMedia({ media: 'print' });
@@ -78,19 +102,42 @@ async function printToPdf(page, id, name) {
   return path;
 }
 
+// Exports through 画像として保存 with the options `set`; resolves to the download.
+async function exportImage(page, set) {
+  await openOptions(page, 'mnuExportImage');
+  const [download] = await Promise.all([page.waitForEvent('download'), answer(page, set)]);
+  return download;
+}
+
 function pdfPages(path) {
   return Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [path]).toString())[1]);
 }
 
-// Page `number` of the PDF as pixels at kDpi: {width, height, pixels (RGB)}.
-function rasterise(path, number) {
+// Page `number` of the PDF as pixels at `dpi`: {width, height, pixels (RGB)}.
+function rasterise(path, number, dpi = kDpi) {
   const ppm = execFileSync('pdftoppm',
-    ['-r', String(kDpi), '-f', String(number), '-l', String(number), path],
-    { maxBuffer: 64 * 1024 * 1024 });
+    ['-r', String(dpi), '-f', String(number), '-l', String(number), path],
+    { maxBuffer: 128 * 1024 * 1024 });
   const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(ppm.subarray(0, 40).toString('latin1'));
   const width = Number(header[1]);
   const height = Number(header[2]);
   return { width, height, pixels: ppm.subarray(header[0].length) };
+}
+
+// The grid unit on the first page of the PDF at `path`, in millimetres, across and down: a
+// tenth of the distance between the lines at +-5, each at least 8 units long.
+function gridUnits(path, unitMm) {
+  const raster = rasterise(path, 1);
+  const minimum = Math.round(8 * unitMm / 25.4 * kDpi);
+  return ['x', 'y'].map((direction) => {
+    const lines = linesOf(raster, kFive, direction, minimum);
+    assert.equal(lines.length, 2, `${direction}: ${lines}`);
+    return (lines[1] - lines[0]) / kDpi * 25.4 / 10;
+  });
+}
+
+function pdfText(path, first = 1, last = 99) {
+  return execFileSync('pdftotext', ['-f', String(first), '-l', String(last), path, '-']).toString();
 }
 
 function near(pixels, offset, colour) {
@@ -174,14 +221,8 @@ describe('paper on the page', () => {
     const path = await printToPdf(page, 'mnuPrint', 'print.pdf');
     assert.equal(pdfPages(path), 1);
     assert.match(execFileSync('pdfinfo', [path]).toString(), /Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)/);
-    const raster = rasterise(path, 1);
-    // The lines at +-5 are 10 units apart and 10 units long: at least 40 mm of each.
-    const minimum = Math.round(40 / 25.4 * kDpi);
-    for (const direction of ['x', 'y']) {
-      const lines = linesOf(raster, kFive, direction, minimum);
-      assert.equal(lines.length, 2, `${direction}: ${lines}`);
-      const unitMm = (lines[1] - lines[0]) / kDpi * 25.4 / 10;
-      assert.ok(Math.abs(unitMm - 5) <= 0.1, `${direction}: a grid unit is ${unitMm} mm`);
+    for (const unitMm of gridUnits(path, 5)) {
+      assert.ok(Math.abs(unitMm - 5) <= 0.1, `a grid unit is ${unitMm} mm`);
     }
     const text = execFileSync('pdftotext', [path, '-']).toString().replace(/\s/g, '');
     const unitTitle = await page.locator('#lstTangen [role="option"]').first().textContent();
@@ -231,8 +272,6 @@ describe('paper on the page', () => {
     assert.equal(await page.locator('#lstShiki [role="option"]').count(), 45);
     const printed = await printToPdf(page, 'mnuPrint', 'full-print.pdf');
     assert.deepEqual(overlapping(await textBoxes(page)), []);
-    await page.emulateMedia({ media: 'screen' });
-    await page.evaluate(() => { window.printed = 0; });
     const worksheet = await printToPdf(page, 'mnuWorksheet', 'full-worksheet.pdf');
     const pages = pdfPages(worksheet);
     assert.ok(pages >= 2 && pages % 2 === 0, `${pages} pages`);
@@ -248,16 +287,16 @@ describe('paper on the page', () => {
     const { context, page } = await openPage({ withUnit: false });
     await choose(page, 'mnuWorksheet');
     await page.locator('#msgBox[open]').waitFor();
+    assert.equal(await page.locator('#frmPaperOptions').count(), 0, 'refused before it asks');
     assert.equal(await page.locator('#msgText').textContent(), 'ワークシートにする式が、ありません。');
     assert.equal(await page.evaluate(() => window.printed), 0);
     await context.close();
   });
 
-  test('画像として保存 offers SVG with the formulas, and PNG at 4x', async () => {
+  test('画像として保存 gives SVG with the formulas, and PNG at the chosen scale', async () => {
     const { context, page } = await openPage();
     const formulas = await page.locator('#lstShiki [role="option"]').count();
-    await choose(page, 'mnuExportImage');
-    const [svgDownload] = await Promise.all([page.waitForEvent('download'), page.click('#cmdExportsvg')]);
+    const svgDownload = await exportImage(page, { cboImageType: 1 });
     assert.equal(svgDownload.suggestedFilename(), 'グラフ.svg');
     const svg = readFileSync(await svgDownload.path()).toString('utf8');
     const reading = await page.evaluate((text) => {
@@ -273,19 +312,173 @@ describe('paper on the page', () => {
     assert.match(reading.width, /mm$/);
     assert.equal((reading.text.match(/y=/g) ?? []).length, formulas, reading.text);
 
-    await choose(page, 'mnuExportImage');
-    const [pngDownload] = await Promise.all([page.waitForEvent('download'), page.click('#cmdExportpng')]);
+    const pngDownload = await exportImage(page, { cboImageType: 0, spnScale: 2 });
     assert.equal(pngDownload.suggestedFilename(), 'グラフ.png');
     const png = readFileSync(await pngDownload.path());
     assert.deepEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
     const [, , viewWidth, viewHeight] = reading.viewBox.split(' ').map(Number);
-    assert.equal(png.readUInt32BE(16), Math.ceil(viewWidth * 4));
-    assert.equal(png.readUInt32BE(20), Math.ceil(viewHeight * 4));
-    // A grid unit prints 5 mm: 4 x 3200 dots a metre, as the desktop's PNG states.
+    assert.equal(png.readUInt32BE(16), Math.ceil(viewWidth * 2));
+    assert.equal(png.readUInt32BE(20), Math.ceil(viewHeight * 2));
+    // A grid unit prints 5 mm: 2 x 3200 dots a metre, as the desktop's PNG states.
     const physical = png.indexOf('pHYs');
     assert.ok(physical > 0, 'the PNG states its resolution');
     assert.deepEqual([png.readUInt32BE(physical + 4), png.readUInt32BE(physical + 8), png[physical + 12]],
-      [12800, 12800, 1]);
+      [6400, 6400, 1]);
+
+    // Without the list the picture is the graph alone; the scale chosen last is offered again.
+    await openOptions(page, 'mnuExportImage');
+    assert.equal(await page.inputValue('#spnScale'), '2');
+    const [bare] = await Promise.all([page.waitForEvent('download'), answer(page, { chkWithList: false, cboImageType: 1 })]);
+    const bareText = await page.evaluate((text) => [...new DOMParser().parseFromString(text, 'image/svg+xml')
+      .querySelectorAll('text')].map((t) => t.textContent).join(''), readFileSync(await bare.path()).toString('utf8'));
+    assert.ok(!bareText.includes('y='), bareText);
+    await context.close();
+  });
+
+  // Each control as "id label=value" in the dialog's order: the desktop's controls by their
+  // names and texts, with the page's paper and image type.
+  const kDialogs = [
+    { id: 'mnuPrint', caption: '印刷', controls: [
+      'cboPaper 用紙=A4（210×297 mm）', 'spnUnit 1目盛りの長さ=5.0 mm',
+      'lblUnitLimit A4 縦の用紙に入るのは 9.0 mm までです。', 'chkWithList 式の一覧を付ける=on',
+      'optColour カラー=on', 'optMono 白黒（線の種類と番号で区別）=off'] },
+    { id: 'mnuWorksheet', caption: 'ワークシート', controls: [
+      'txtTitle 題名=(unit)', 'cboPaper 用紙=A4（210×297 mm）', 'chkWithWorking 導出を付ける=off',
+      'optColour カラー=on', 'optMono 白黒（線の種類と番号で区別）=off'] },
+    { id: 'mnuExportImage', caption: '画像として保存', controls: [
+      'cboImageType 形式=PNG 画像 (*.png)', 'spnScale 大きさ（PNG）=4 倍',
+      'chkWithList 式の一覧を付ける=on', 'optColour カラー=on',
+      'optMono 白黒（線の種類と番号で区別）=off'] },
+  ];
+  test('each paper command asks the desktop\'s options in a modal dialog, and キャンセル makes nothing', async (t) => {
+    const { context, page, errors } = await openPage();
+    const unitTitle = (await page.locator('#lstTangen [role="option"]').first().textContent()).trim();
+    for (const row of kDialogs) {
+      await t.test(row.id, async () => {
+        await openOptions(page, row.id);
+        const seen = await page.evaluate(() => {
+          const dialog = document.getElementById('frmPaperOptions');
+          const controls = [...dialog.querySelectorAll('input, select, p')].map((control) => {
+            if (control.tagName === 'P') return `${control.id} ${control.textContent}`;
+            const label = control.labels[0].textContent.trim();
+            const suffix = document.getElementById(`${control.id}Suffix`)?.textContent ?? '';
+            const value = control.type === 'checkbox' || control.type === 'radio'
+              ? (control.checked ? 'on' : 'off')
+              : control.tagName === 'SELECT' ? control.selectedOptions[0].textContent : control.value + suffix;
+            return `${control.id} ${label}=${value}`;
+          });
+          return {
+            modal: dialog.matches(':modal'),
+            caption: document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
+            focused: dialog.contains(document.activeElement),
+            controls,
+          };
+        });
+        assert.deepEqual(seen, {
+          modal: true, caption: row.caption, focused: true,
+          controls: row.controls.map((c) => c.replace('(unit)', unitTitle)),
+        });
+        await page.click('#cmdPaperCancel');
+        await page.locator('#frmPaperOptions').waitFor({ state: 'detached' });
+        assert.equal(await page.evaluate(() => window.printed), 0);
+      });
+    }
+    // The paper sets the largest grid unit offered.
+    await openOptions(page, 'mnuPrint');
+    await page.fill('#spnUnit', '9');
+    await page.selectOption('#cboPaper', { index: 1 });
+    assert.deepEqual(
+      await page.evaluate(() => [document.getElementById('spnUnit').max, document.getElementById('spnUnit').value,
+        document.getElementById('lblUnitLimit').textContent]),
+      ['7.5', '7.5', 'B5 縦の用紙に入るのは 7.5 mm までです。']);
+    await page.keyboard.press('Escape');
+    await page.locator('#frmPaperOptions').waitFor({ state: 'detached' });
+    assert.equal(await page.evaluate(() => window.printed), 0);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('the dialog is used by keyboard alone: Enter is OK, Escape cancels, the focus comes back', async () => {
+    const { context, page } = await openPage();
+    // The File menu's 印刷 from its title, by keys.
+    const openPrint = async () => {
+      await page.focus('#mnuFile');
+      await page.keyboard.press('Enter');
+      await page.focus('#mnuPrint');
+      await page.keyboard.press('Enter');
+      await page.locator('#frmPaperOptions[open]').waitFor();
+    };
+    await openPrint();
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'spnUnit');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('7');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'chkWithList');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.printed === 1);
+    assert.equal(await page.locator('#frmPaperOptions').count(), 0);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'mnuFile');
+
+    await openPrint();
+    assert.equal(await page.inputValue('#spnUnit'), '7.0', 'the last choice is offered again');
+    await page.keyboard.press('Escape');
+    await page.locator('#frmPaperOptions').waitFor({ state: 'detached' });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'mnuFile');
+    assert.equal(await page.evaluate(() => window.printed), 1, 'Escape prints nothing');
+    await context.close();
+  });
+
+  const kPapers = [
+    { name: 'B5', index: 1, unitMm: 7, size: /Page size:\s+51[56](\.\d+)? x 72[89](\.\d+)? pts/ },
+    { name: 'A3', index: 2, unitMm: 10, size: /Page size:\s+84[12](\.\d+)? x 119[01](\.\d+)? pts \(A3\)/ },
+  ];
+  for (const paper of kPapers) {
+    test(`印刷 on ${paper.name} at ${paper.unitMm} mm a grid unit`, async () => {
+      const { context, page } = await openPage();
+      const path = await printToPdf(page, 'mnuPrint', `print-${paper.name}.pdf`,
+        { cboPaper: paper.index, spnUnit: paper.unitMm });
+      assert.equal(pdfPages(path), 1);
+      assert.match(execFileSync('pdfinfo', [path]).toString(), paper.size);
+      for (const unitMm of gridUnits(path, paper.unitMm)) {
+        assert.ok(Math.abs(unitMm - paper.unitMm) <= 0.1, `a grid unit is ${unitMm} mm`);
+      }
+      await context.close();
+    });
+  }
+
+  test('白黒 prints and makes worksheets with no coloured pixel, カラー has them', async () => {
+    const { context, page } = await openPage();
+    const coloured = (path) => {
+      const { pixels } = rasterise(path, 1, 100);
+      let count = 0;
+      for (let i = 0; i < pixels.length; i += 3) {
+        const [r, g, b] = [pixels[i], pixels[i + 1], pixels[i + 2]];
+        if (Math.max(r, g, b) - Math.min(r, g, b) > 40) ++count;
+      }
+      return count;
+    };
+    assert.ok(coloured(await printToPdf(page, 'mnuPrint', 'colour.pdf')) > 1000);
+    assert.equal(coloured(await printToPdf(page, 'mnuPrint', 'mono.pdf', { optMono: true })), 0);
+    assert.equal(coloured(await printToPdf(page, 'mnuWorksheet', 'mono-worksheet.pdf', { optMono: true })), 0);
+    await context.close();
+  });
+
+  test('ワークシート with its working and a typed title, which printing keeps', async () => {
+    const { context, page } = await openPage();
+    const plain = await printToPdf(page, 'mnuWorksheet', 'plain.pdf');
+    assert.ok(!pdfText(plain).includes('よって'));
+    const worked = await printToPdf(page, 'mnuWorksheet', 'worked.pdf',
+      { txtTitle: '小テスト 第1回', chkWithWorking: true });
+    assert.equal(pdfPages(worked), pdfPages(plain) + 1);
+    const working = pdfText(worked, pdfPages(worked), pdfPages(worked));
+    assert.ok(working.includes('解答') && working.includes('を通るので') && working.includes('よって'), working);
+    assert.ok(pdfText(worked, 1, 1).includes('小テスト 第1回'));
+    const printed = await printToPdf(page, 'mnuPrint', 'titled.pdf');
+    assert.ok(pdfText(printed).includes('小テスト 第1回'), 'the printed page carries the typed title');
+    await openOptions(page, 'mnuWorksheet');
+    assert.equal(await page.inputValue('#txtTitle'), '小テスト 第1回');
+    assert.equal(await page.isChecked('#chkWithWorking'), true);
     await context.close();
   });
 });

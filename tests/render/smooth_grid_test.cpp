@@ -14,16 +14,21 @@ namespace {
 
 constexpr double kScale = 2.0;
 
-// `picture` painted at `kScale` device pixels a design pixel on white, as the window does.
-QImage Paint(const GridPicture& picture) {
+// What `paint` draws at `kScale` device pixels a design pixel on white, as the window does.
+template <typename Paint>
+QImage PaintWith(Paint paint) {
   QImage image(static_cast<int>(321 * kScale), static_cast<int>(321 * kScale),
                QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.scale(kScale, kScale);
   painter.translate(0.5, 0.5);
-  PaintGridPicture(painter, picture);
+  paint(painter);
   return image;
+}
+
+QImage Paint(const GridPicture& picture) {
+  return PaintWith([&picture](QPainter& painter) { PaintGridPicture(painter, picture); });
 }
 
 // The device pixel that shows design position (x, y), pixel blocks centred as on the screen.
@@ -76,6 +81,38 @@ TEST(SmoothGridTest, DottedCurvesHaveGapsAndMarkersAreDiscs) {
   for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {-2.0, 0.0}, {0.0, 2.0}}) {
     EXPECT_LT(qGray(withMarkers.pixel(Device(marker.x + dx, marker.y + dy))), 200)
         << dx << "," << dy << ": inside the disc";
+  }
+}
+
+// The dots lie where a pen dashed in the shared pattern puts its dots, as the page's canvas
+// draws them: no pixel that one of the two paints dark is left white by the other.
+TEST(SmoothGridTest, DotsFollowTheDashPattern) {
+  for (const FormulaRecord& record :
+       {FormulaRecord{0, 0, 2, 2, 1, 3}, FormulaRecord{-3, 4, -1, -6, -5, kNoUpperBound},
+        FormulaRecord{5, -9, 6, -8, kNoLowerBound, 6}}) {
+    const CurveShape shape = BuildWholeCurveShape(record);
+    GridPicture picture;
+    picture.curves.push_back({shape, Rgb{0, 0, 0}, true});
+    const QImage dots = Paint(picture);
+    const QImage dashes = PaintWith([&shape](QPainter& painter) {
+      painter.setRenderHint(QPainter::Antialiasing);
+      QPen pen(Qt::black, kSmoothCurveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      pen.setDashPattern({kSmoothDotDash, kSmoothDotGap});
+      painter.setPen(pen);
+      for (const CurvePiece& piece : shape.pieces) painter.drawPath(PathOf(piece));
+    });
+    int dark = 0;
+    int astray = 0;
+    for (int y = 0; y < dots.height(); ++y) {
+      for (int x = 0; x < dots.width(); ++x) {
+        const int ours = qGray(dots.pixel(x, y));
+        const int theirs = qGray(dashes.pixel(x, y));
+        dark += ours < 128 ? 1 : 0;
+        astray += (ours < 128 && theirs == 255) || (theirs < 128 && ours == 255) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(dark, 100) << record.VertexX;
+    EXPECT_EQ(astray, 0) << record.VertexX;
   }
 }
 

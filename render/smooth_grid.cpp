@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/palette.h"
+#include "render/dot_stamps.h"
 
 namespace kaznel {
 
@@ -63,18 +64,14 @@ QPainterPath PathOf(const CurvePiece& piece) {
 void PaintGridPicture(QPainter& painter, const GridPicture& picture) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
+  DotStamps dots(painter, kSmoothCurveWidth / 2.0);
   for (const PictureCurve& curve : picture.curves) {
     const QColor colour = ToQColor(curve.colour);
     if (curve.dotted) {
-      // Each dot a disc of its own: Qt fills a dashed pen's hundreds of dots as one shape that
-      // spans the whole picture, several times slower than the same discs one by one.
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(colour);
-      constexpr double kDotRadius = kSmoothCurveWidth / 2.0;
+      // Discs where the dashes would be: Qt fills a dashed pen's hundreds of dots as one shape
+      // that spans the whole picture, many times slower than stamped discs.
       for (const CurvePiece& piece : curve.shape.pieces) {
-        for (const QPointF& dot : DotCentres(piece)) {
-          painter.drawEllipse(dot, kDotRadius, kDotRadius);
-        }
+        dots.Paint(painter, DotCentres(piece), colour);
       }
     } else {
       painter.setPen(QPen(colour, kSmoothCurveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

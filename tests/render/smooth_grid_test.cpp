@@ -15,13 +15,15 @@ namespace {
 constexpr double kScale = 2.0;
 
 // What `paint` draws at `kScale` device pixels a design pixel on white, as the window does.
+// `ratio` is the device's pixel ratio, as on a high-density screen.
 template <typename Paint>
-QImage PaintWith(Paint paint) {
+QImage PaintWith(Paint paint, double ratio = 1.0) {
   QImage image(static_cast<int>(321 * kScale), static_cast<int>(321 * kScale),
                QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   QPainter painter(&image);
-  painter.scale(kScale, kScale);
+  painter.scale(kScale / ratio, kScale / ratio);
   painter.translate(0.5, 0.5);
   paint(painter);
   return image;
@@ -114,6 +116,17 @@ TEST(SmoothGridTest, DotsFollowTheDashPattern) {
     EXPECT_GT(dark, 100) << record.VertexX;
     EXPECT_EQ(astray, 0) << record.VertexX;
   }
+}
+
+// On a device of two pixels a logical pixel the same picture lands on the same device pixels.
+TEST(SmoothGridTest, DotsLandAlikeAtAnyDeviceRatio) {
+  GridPicture picture;
+  for (int i = 0; i < 6; ++i) {
+    const FormulaRecord record{static_cast<float>(i - 3), 1, static_cast<float>(i - 1), 3, -4, 4};
+    picture.curves.push_back({BuildWholeCurveShape(record), Rgb{0, 0, 128}, true});
+  }
+  const auto paint = [&picture](QPainter& painter) { PaintGridPicture(painter, picture); };
+  EXPECT_EQ(PaintWith(paint, 2.0), PaintWith(paint, 1.0));
 }
 
 TEST(SmoothGridTest, TheVertexMarkerIsARing) {

@@ -1,6 +1,5 @@
 #include "render/dot_stamps.h"
 
-#include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
 
@@ -8,11 +7,10 @@ namespace kaznel {
 
 DotStamps::DotStamps(const QPainter& painter, double radius) : radius_(radius) {
   const QTransform device = painter.deviceTransform();
-  exact_ = device.type() <= QTransform::TxScale && device.m11() == device.m22() &&
-           device.m11() > 0.0 && painter.device() != nullptr;
+  exact_ =
+      device.type() <= QTransform::TxScale && device.m11() == device.m22() && device.m11() > 0.0;
   if (!exact_) return;
   deviceRadius_ = radius * device.m11();
-  ratio_ = painter.device()->devicePixelRatio();
   margin_ = static_cast<int>(std::ceil(deviceRadius_)) + 1;
 }
 
@@ -45,8 +43,12 @@ void DotStamps::Paint(QPainter& painter, const std::vector<QPointF>& centres,
   }
   // The stamps in this colour, premultiplied, for the phases used so far.
   std::array<QImage, kPhases * kPhases> stamps;
+  // Device pixels as they are: a widget's painter also moves to the widget's place in its
+  // window and scales to the screen's density, which no transformation of its own undoes.
   const QTransform device = painter.deviceTransform();
   painter.resetTransform();
+  const QTransform back = painter.deviceTransform().inverted();
+  const double ratio = painter.deviceTransform().m11();
   for (const QPointF& centre : centres) {
     const QPointF at = device.map(centre);
     const double left = std::floor(at.x() * kPhases + 0.5);
@@ -64,11 +66,10 @@ void DotStamps::Paint(QPainter& painter, const std::vector<QPointF>& centres,
           pixel[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), cover[x]));
         }
       }
-      stamp.setDevicePixelRatio(ratio_);
+      stamp.setDevicePixelRatio(ratio);
     }
-    const double x = std::floor(left / kPhases) - margin_;
-    const double y = std::floor(top / kPhases) - margin_;
-    painter.drawImage(QPointF(x / ratio_, y / ratio_), stamp);
+    const QPointF corner(std::floor(left / kPhases) - margin_, std::floor(top / kPhases) - margin_);
+    painter.drawImage(back.map(corner), stamp);
   }
   painter.restore();
 }

@@ -30,7 +30,6 @@ class DotStamps {
 
   double radius_;
   double deviceRadius_ = 0.0;
-  double ratio_ = 1.0;  // device pixels a logical pixel of the painter's device
   bool exact_ = false;  // the transformation scales and moves only, alike in both directions
   int margin_ = 0;      // device pixels from a stamp's corner to the pixel of its disc's middle
   std::array<QImage, kPhases * kPhases> masks_;

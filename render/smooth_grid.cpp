@@ -18,6 +18,11 @@ QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 // chords then follow the curve far closer than a device pixel.
 constexpr double kWalkStepsPerPixel = 4.0;
 
+double Distance(QPointF from, QPointF to) {
+  const QPointF d = to - from;
+  return std::sqrt(d.x() * d.x() + d.y() * d.y());
+}
+
 // The middles of the dots that a pen dashed kSmoothDotDash on, kSmoothDotGap off (in pen
 // widths) leaves along `piece`, the pattern starting at its start as Qt's dashes do.
 std::vector<QPointF> DotCentres(const CurvePiece& piece) {
@@ -29,13 +34,13 @@ std::vector<QPointF> DotCentres(const CurvePiece& piece) {
   for (const QuadSegment& segment : piece.segments) {
     const QPointF control = PointOf(segment.control);
     const QPointF end = PointOf(segment.end);
-    const double polygon = QLineF(start, control).length() + QLineF(control, end).length();
+    const double polygon = Distance(start, control) + Distance(control, end);
     const int steps = std::max(1, static_cast<int>(std::ceil(polygon * kWalkStepsPerPixel)));
     QPointF from = start;
     for (int i = 1; i <= steps; ++i) {
       const double t = static_cast<double>(i) / steps;
       const QPointF to = (1 - t) * (1 - t) * start + 2 * (1 - t) * t * control + t * t * end;
-      double left = QLineF(from, to).length();
+      double left = Distance(from, to);
       while (left >= toNext) {
         from += (to - from) * (toNext / left);
         dots.push_back(from);

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <array>
 #include <limits>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "render/paper_export.h"
 #include "render/plotter.h"
 #include "render/png_encoder.h"
+#include "render/smooth_grid.h"
 
 namespace {
 
@@ -236,6 +238,32 @@ void BM_Worksheet45(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Worksheet45)->Unit(benchmark::kMillisecond);
+
+// The grid's smooth picture of 45 formulas, as the window paints it at a zoom: every curve,
+// and the dotted parabola of each bounded entry. The argument is the scale in percent.
+void BM_SmoothPicture45(benchmark::State& state) {
+  kaznel::GridPicture picture;
+  const std::vector<FormulaRecord> records = ClickFormulas();
+  for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+    const FormulaRecord& record = records[static_cast<std::size_t>(i)];
+    picture.curves.push_back({kaznel::BuildCurveShape(record), kaznel::ColorForIndex(i), false});
+    if (kaznel::HasLowerBound(record) || kaznel::HasUpperBound(record)) {
+      picture.curves.push_back(
+          {kaznel::BuildWholeCurveShape(record), kaznel::ColorForIndex(i), true});
+    }
+  }
+  const double scale = static_cast<double>(state.range(0)) / 100.0;
+  const int side = static_cast<int>(321 * scale);
+  QImage image(side, side, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.translate(kaznel::kSmoothPixelCentre, kaznel::kSmoothPixelCentre);
+    kaznel::PaintGridPicture(painter, picture);
+  }
+}
+BENCHMARK(BM_SmoothPicture45)->Arg(150)->Arg(250)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

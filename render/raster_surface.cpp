@@ -127,6 +127,12 @@ void RasterSurface::SetPixelsPaused(bool paused) {
   NotifyChanged();
 }
 
+void RasterSurface::SetScaleShown(double scale, bool pixelsShown) {
+  if (!pixelsShown) SetPixelsPaused(true);
+  SetScale(scale);
+  SetPixelsPaused(!pixelsShown);
+}
+
 void RasterSurface::Resize() {
   deviceWidth_ = DeviceSize(width_, scale_);
   deviceHeight_ = DeviceSize(height_, scale_);

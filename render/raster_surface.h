@@ -107,6 +107,9 @@ class RasterSurface : public DrawingSurface {
   // Resuming draws the whole log on them at the current scale, as a scale change does.
   void SetPixelsPaused(bool paused);
   bool PixelsPaused() const { return paused_; }
+  // SetScale for a face that shows the pixels only where `pixelsShown` and pauses them
+  // elsewhere: pausing before the new scale, or resuming after it, draws the log at most once.
+  void SetScaleShown(double scale, bool pixelsShown);
   // Device pixels that show one design pixel: the scale rounded to a whole number.
   int Dot() const { return raster_.Dot(); }
   // The first device pixel, along one axis, of the block that shows design position p.

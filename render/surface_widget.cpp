@@ -31,10 +31,16 @@ void SurfaceWidget::SetZoom(double zoom) {
 
 void SurfaceWidget::SetSmoothPainter(SmoothPainter paint) {
   smooth_ = std::move(paint);
+  FollowDeviceScale();
   update();
 }
 
-void SurfaceWidget::FollowDeviceScale() { surface_.SetScale(zoom_ * devicePixelRatioF()); }
+void SurfaceWidget::FollowDeviceScale() {
+  const double scale = zoom_ * devicePixelRatioF();
+  // Nobody sees the surface's pixels while the picture is painted smooth; they are drawn again
+  // when the scale returns to where they show.
+  surface_.SetScaleShown(scale, !(smooth_ && DrawsSmooth(scale)));
+}
 
 QSize SurfaceWidget::sizeHint() const {
   const int frame = 2 * frameWidth();

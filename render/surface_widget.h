@@ -31,7 +31,8 @@ class SurfaceWidget : public QFrame {
   // Where the surface's scale (zoom times the screen's ratio) is above 1, the picture is
   // painted by `paint` in place of the surface's pixels: it gets a painter in the surface's
   // design pixels (design pixel p's block spans p to p + 1), clipped to the drawing area, and
-  // the surface's scale. At a scale of 1 the surface's pixels show as they are. An empty
+  // the surface's scale. At a scale of 1 the surface's pixels show as they are. Above it the
+  // surface's pixels are paused (RasterSurface::SetPixelsPaused) and hold no picture. An empty
   // function turns it off.
   using SmoothPainter = std::function<void(QPainter& painter, double scale)>;
   void SetSmoothPainter(SmoothPainter paint);

@@ -1,5 +1,6 @@
 // The zoom of the whole program: the 拡大表示 menu and what a change of zoom does to the window.
 #include <QActionGroup>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,6 +48,19 @@ double NextLevel(double zoom, int step) {
 }
 
 int Percent(double zoom) { return static_cast<int>(std::lround(zoom * 100.0)); }
+
+// How much taller than now `bar` is at `zoom`: its items are as tall as their texts in the
+// zoomed font, the style's margins stay as they are.
+int MenuBarGrowth(const QMenuBar* bar, double zoom) {
+  const auto tallest = [bar](const QFontMetrics& metrics) {
+    int height = metrics.height();
+    for (const QAction* item : bar->actions()) {
+      height = std::max(height, metrics.size(Qt::TextShowMnemonic, item->text()).height());
+    }
+    return height;
+  };
+  return tallest(QFontMetrics(FontAtZoom(bar, zoom))) - tallest(bar->fontMetrics());
+}
 
 }  // namespace
 
@@ -137,11 +151,25 @@ double MainWindow::DesignHeight() const {
 }
 
 void MainWindow::FitToWindow() {
-  const double factor = std::max(
-      kZoomLevels[0], std::min(stage_->width() / kDesignWidth, stage_->height() / DesignHeight()));
-  // A zoom changes the menu bar's height and so the room below it by a few pixels: a larger
-  // zoom must gain more than that, or the two would chase each other.
-  if (factor < zoom_ - 1e-9 || factor > zoom_ * 1.01) ApplyZoom(factor);
+  // A zoom changes the menu bar's height and so the room below it: the zoom taken must fit
+  // the room that is left once the menu bar has its new height, or the window's layout would
+  // ask for a second zoom at once. The largest zoom that fits where the menu bar has its
+  // height at `menuZoom`:
+  const auto fits = [this](double menuZoom) {
+    const int growth = menuZoom == zoom_ ? 0 : MenuBarGrowth(menuBar(), menuZoom);
+    return std::max(kZoomLevels[0], std::min(stage_->width() / kDesignWidth,
+                                             (stage_->height() - growth) / DesignHeight()));
+  };
+  const double now = fits(zoom_);
+  const bool smaller = now < zoom_ - 1e-9;
+  // A larger zoom must gain more than the rounding of the menu bar's height, or the two
+  // would chase each other.
+  if (smaller || now > zoom_ * 1.01) {
+    // Taken with the menu bar as tall as at a zoom no smaller than itself, a zoom fits.
+    const double settled = fits(now);
+    const double factor = settled > now ? fits(settled) : settled;
+    if (smaller || factor > zoom_ * 1.01) ApplyZoom(factor);
+  }
   CentreDesignArea();
 }
 

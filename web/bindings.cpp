@@ -294,10 +294,7 @@ class PageSession final {
   // over the grid's lines (GridLinePixels), and the grid's raster draws no pixels.
   void SetScale(double scale) {
     const bool smooth = DrawsSmooth(scale);
-    // Paused before a new scale or resumed after it, the raster draws its log at most once.
-    if (smooth) grid_.SetPixelsPaused(true);
-    grid_.SetScale(scale);
-    grid_.SetPixelsPaused(smooth);
+    grid_.SetScaleShown(scale, !smooth);
     if (smooth && gridLines_.Scale() != scale) {
       gridLines_.SetScale(scale);
       gridLines_.SetPixelsPaused(false);

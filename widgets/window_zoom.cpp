@@ -126,6 +126,16 @@ double ZoomOf(const QWidget* window) {
   return 1.0;
 }
 
+QFont FontAtZoom(const QWidget* widget, double zoom) {
+  for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    const QVariant design = w->property(kDesignFont);
+    if (design.isValid()) return ScaledFont(design.value<QFont>(), zoom);
+    if (w->isWindow() || w->testAttribute(Qt::WA_SetFont)) break;
+  }
+  // Not zoomed yet: the font it has now is the designed one.
+  return ScaledFont(widget->font(), zoom);
+}
+
 void KeepOnScreen(QWidget* window) {
   const QScreen* screen = window->screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QRect>
 
@@ -25,6 +26,9 @@ void ZoomWindow(QWidget* window, double zoom);
 // The zoom that ZoomWindow last gave `window`, or else its parent window (which zooms the
 // windows inside it); 1 when neither was ever zoomed.
 double ZoomOf(const QWidget* window);
+
+// The font `widget` has once its window is zoomed to `zoom`, as ZoomWindow gives it.
+QFont FontAtZoom(const QWidget* widget, double zoom);
 
 // Moves a top-level window so that its frame lies on its screen's available area, as far as
 // it fits, its top-left corner first.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,36 @@ TEST_F(RasterSurfaceTest, PausedDrawingsReachThePixelsOnResume) {
   EXPECT_EQ(pixels(surface_).size(), pixels(direct).size());
   surface_.SetPixelsPaused(false);
   EXPECT_EQ(pixels(surface_), pixels(direct));
+}
+
+// A scale where the pixels are not shown draws nothing; the way back draws the log once, with
+// what was drawn meanwhile, XOR pens included.
+TEST_F(RasterSurfaceTest, ScaleShownDrawsTheLogOnlyWhereThePixelsShow) {
+  auto draw = [](RasterSurface& surface, bool again) {
+    surface.SetRasterMode(RasterMode::XorPen);
+    surface.DrawCircle(20, 15, 6, kRed);
+    if (again) surface.DrawCircle(20, 15, 6, kRed);
+    surface.MoveTo(5, 5);
+    surface.PrintText("O");
+  };
+  std::vector<BlockTextPainter::Call> unused;
+  RasterSurface direct({40, 30, kWhite, kRed, "Any", 4.0f, false},
+                       std::make_unique<BlockTextPainter>(unused));
+  draw(direct, true);
+
+  draw(surface_, false);
+  calls_.clear();
+  surface_.SetScaleShown(2.5, false);
+  EXPECT_TRUE(surface_.PixelsPaused());
+  EXPECT_EQ(surface_.DeviceWidth(), 100);
+  // The circle drawn again in XOR takes itself away, while nothing is drawn on the pixels.
+  surface_.SetRasterMode(RasterMode::XorPen);
+  surface_.DrawCircle(20, 15, 6, kRed);
+  EXPECT_TRUE(calls_.empty()) << "no text painted while not shown";
+  surface_.SetScaleShown(1.0, true);
+  EXPECT_FALSE(surface_.PixelsPaused());
+  EXPECT_EQ(calls_.size(), 1u) << "the log drawn once";
+  EXPECT_TRUE(std::equal(surface_.Pixels(), surface_.Pixels() + 40 * 30, direct.Pixels()));
 }
 
 }  // namespace

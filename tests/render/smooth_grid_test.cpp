@@ -14,16 +14,23 @@ namespace {
 
 constexpr double kScale = 2.0;
 
-// `picture` painted at `kScale` device pixels a design pixel on white, as the window does.
-QImage Paint(const GridPicture& picture) {
+// What `paint` draws at `kScale` device pixels a design pixel on white, as the window does.
+// `ratio` is the device's pixel ratio, as on a high-density screen.
+template <typename Paint>
+QImage PaintWith(Paint paint, double ratio = 1.0) {
   QImage image(static_cast<int>(321 * kScale), static_cast<int>(321 * kScale),
                QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   QPainter painter(&image);
-  painter.scale(kScale, kScale);
+  painter.scale(kScale / ratio, kScale / ratio);
   painter.translate(0.5, 0.5);
-  PaintGridPicture(painter, picture);
+  paint(painter);
   return image;
+}
+
+QImage Paint(const GridPicture& picture) {
+  return PaintWith([&picture](QPainter& painter) { PaintGridPicture(painter, picture); });
 }
 
 // The device pixel that shows design position (x, y), pixel blocks centred as on the screen.
@@ -77,6 +84,49 @@ TEST(SmoothGridTest, DottedCurvesHaveGapsAndMarkersAreDiscs) {
     EXPECT_LT(qGray(withMarkers.pixel(Device(marker.x + dx, marker.y + dy))), 200)
         << dx << "," << dy << ": inside the disc";
   }
+}
+
+// The dots lie where a pen dashed in the shared pattern puts its dots, as the page's canvas
+// draws them: no pixel that one of the two paints dark is left white by the other.
+TEST(SmoothGridTest, DotsFollowTheDashPattern) {
+  for (const FormulaRecord& record :
+       {FormulaRecord{0, 0, 2, 2, 1, 3}, FormulaRecord{-3, 4, -1, -6, -5, kNoUpperBound},
+        FormulaRecord{5, -9, 6, -8, kNoLowerBound, 6}}) {
+    const CurveShape shape = BuildWholeCurveShape(record);
+    GridPicture picture;
+    picture.curves.push_back({shape, Rgb{0, 0, 0}, true});
+    const QImage dots = Paint(picture);
+    const QImage dashes = PaintWith([&shape](QPainter& painter) {
+      painter.setRenderHint(QPainter::Antialiasing);
+      QPen pen(Qt::black, kSmoothCurveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      pen.setDashPattern({kSmoothDotDash, kSmoothDotGap});
+      painter.setPen(pen);
+      for (const CurvePiece& piece : shape.pieces) painter.drawPath(PathOf(piece));
+    });
+    int dark = 0;
+    int astray = 0;
+    for (int y = 0; y < dots.height(); ++y) {
+      for (int x = 0; x < dots.width(); ++x) {
+        const int ours = qGray(dots.pixel(x, y));
+        const int theirs = qGray(dashes.pixel(x, y));
+        dark += ours < 128 ? 1 : 0;
+        astray += (ours < 128 && theirs == 255) || (theirs < 128 && ours == 255) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(dark, 100) << record.VertexX;
+    EXPECT_EQ(astray, 0) << record.VertexX;
+  }
+}
+
+// On a device of two pixels a logical pixel the same picture lands on the same device pixels.
+TEST(SmoothGridTest, DotsLandAlikeAtAnyDeviceRatio) {
+  GridPicture picture;
+  for (int i = 0; i < 6; ++i) {
+    const FormulaRecord record{static_cast<float>(i - 3), 1, static_cast<float>(i - 1), 3, -4, 4};
+    picture.curves.push_back({BuildWholeCurveShape(record), Rgb{0, 0, 128}, true});
+  }
+  const auto paint = [&picture](QPainter& painter) { PaintGridPicture(painter, picture); };
+  EXPECT_EQ(PaintWith(paint, 2.0), PaintWith(paint, 1.0));
 }
 
 TEST(SmoothGridTest, TheVertexMarkerIsARing) {

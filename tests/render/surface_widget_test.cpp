@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "render/smooth_grid.h"
 
 namespace kaznel {
 namespace {
@@ -62,6 +65,63 @@ TEST(SurfaceWidgetTest, ZoomEnlargesTheBoxAndMapsThePointerBack) {
     ASSERT_FALSE(moved.isEmpty());
     EXPECT_EQ(moved.last().at(0).toPointF(), QPointF(160, 40));
   }
+}
+
+// Above a scale of 1 the smooth painter paints the picture where the box is in its window,
+// and the surface's pixels, which nobody sees, are paused; back at 1 they show what was drawn
+// meanwhile.
+TEST(SurfaceWidgetTest, AboveAScaleOfOneTheSmoothPainterTakesThePixelsPlace) {
+  ImageSurface surface{GridSurfaceSettings()};
+  QWidget window;
+  window.resize(760, 720);
+  SurfaceWidget widget{surface, &window};
+  widget.move(37, 29);
+  const FormulaRecord record{1, -2, 3, 2, 0, 4};
+  GridPicture picture;
+  picture.curves.push_back({BuildCurveShape(record), Rgb{0, 0, 0}, false});
+  picture.curves.push_back({BuildWholeCurveShape(record), Rgb{0, 0, 0}, true});
+  const auto paint = [&picture](QPainter& painter) {
+    painter.translate(kSmoothPixelCentre, kSmoothPixelCentre);
+    PaintGridPicture(painter, picture);
+  };
+  widget.SetSmoothPainter([&paint](QPainter& painter, double) { paint(painter); });
+  widget.SetZoom(2.0);
+  widget.resize(widget.sizeHint());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(surface.PixelsPaused());
+
+  const QRect inside(widget.pos() + widget.contentsRect().topLeft(), widget.contentsRect().size());
+  const QImage shown = window.grab(inside).toImage().convertToFormat(QImage::Format_RGB32);
+  QImage expected(shown.size(), QImage::Format_RGB32);
+  expected.setDevicePixelRatio(shown.devicePixelRatio());
+  expected.fill(widget.palette().window().color());
+  {
+    QPainter painter(&expected);
+    painter.scale(2.0, 2.0);
+    paint(painter);
+  }
+  const QRgb background = expected.pixel(0, 0);
+  int dark = 0;
+  int astray = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const bool ours = qGray(shown.pixel(x, y)) < 128;
+      const bool theirs = qGray(expected.pixel(x, y)) < 128;
+      dark += ours ? 1 : 0;
+      astray += (ours && expected.pixel(x, y) == background) ||
+                        (theirs && shown.pixel(x, y) == background)
+                    ? 1
+                    : 0;
+    }
+  }
+  EXPECT_GT(dark, 500);
+  EXPECT_EQ(astray, 0) << "every curve and dot in its place";
+
+  surface.PlotPoint(10, 20, Rgb{255, 0, 0});
+  widget.SetZoom(1.0 / widget.devicePixelRatioF());
+  EXPECT_FALSE(surface.PixelsPaused());
+  EXPECT_EQ(surface.PixelAt(10, 20), (Rgb{255, 0, 0}));
 }
 
 }  // namespace

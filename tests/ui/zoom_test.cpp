@@ -57,15 +57,20 @@ class ZoomFixture : public WindowFixture {
     QTest::mousePress(grid, Qt::LeftButton, {}, grid->mapFromGlobal(QCursor::pos()));
     QTest::mouseRelease(grid, Qt::LeftButton, {}, grid->mapFromGlobal(QCursor::pos()));
   }
-  // The grid's picture drawn afresh at `zoom` (times the screen's ratio) from the window's own
-  // log of drawings.
-  QImage GridAt(double zoom) {
-    ImageSurface& grid = window_->GridSurface();
-    const double before = grid.Scale();
-    grid.SetScale(zoom * Child("pctCood")->devicePixelRatioF());
-    QImage picture = grid.Image().copy();
-    grid.SetScale(before);
-    return picture;
+  // What pctCood shows inside its frame, in device pixels.
+  QImage ShownGrid() {
+    auto* grid = Child<SurfaceWidget>("pctCood");
+    return grid->grab(grid->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  // What pctCood shows once `steps` ran in the window at its zoom; the test then goes on in a
+  // new window at 100 %.
+  template <typename Steps>
+  QImage ShownWhenMadeAtTheZoom(Steps steps) {
+    steps();
+    const QImage shown = ShownGrid();
+    OpenWindow();
+    window_->SetZoom(1.0);
+    return shown;
   }
 };
 
@@ -117,14 +122,21 @@ TEST_P(ZoomTest, PointerSnapsToTheSameGridPoints) {
 // the grid (drawn again at the new resolution), the disabled controls and the step; the input
 // then ends as it would have.
 TEST_P(ZoomTest, ZoomChangeKeepsAnInputUnderWay) {
-  window_->SetZoom(1.0);
-  Click("optChuou");
-  PressAt(2, 2);
-  const QImage dotted = GridAt(GetParam().zoom);
+  const auto begin = [this] {
+    Click("optChuou");
+    PressAt(2, 2);
+  };
+  const QImage dotted = ShownWhenMadeAtTheZoom(begin);
+  begin();
+  const QImage atOne = window_->GridSurface().Image().copy();
   window_->SetZoom(GetParam().zoom);
   EXPECT_EQ(window_->State().InputStep, 1);
   EXPECT_FALSE(Child("cmdDispAll")->isEnabled());
-  EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), dotted));
+  EXPECT_TRUE(SamePicture(ShownGrid(), dotted));
+  // Back at 100 %, the grid's pixels show the input as they did.
+  window_->SetZoom(1.0);
+  EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), atOne));
+  window_->SetZoom(GetParam().zoom);
   PressAt(-1, 0);
   PressAt(3, 0);
   ASSERT_EQ(Formulas()->count(), 1);
@@ -135,17 +147,25 @@ TEST_P(ZoomTest, ZoomChangeKeepsAnInputUnderWay) {
 // A curve hidden by a click on its entry stays hidden, and shown curves stay, across a zoom
 // change; the legend bar stays level with its row.
 TEST_P(ZoomTest, HiddenCurveStaysHidden) {
-  window_->SetZoom(1.0);
-  PressAt(1, 1);
-  PressAt(2, -2);
-  QListWidget* list = Formulas();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                    list->visualItemRect(list->item(0)).center());
-  const QImage hidden = GridAt(GetParam().zoom);
+  const auto hide = [this] {
+    PressAt(1, 1);
+    PressAt(2, -2);
+    QListWidget* list = Formulas();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+  };
+  const QImage hidden = ShownWhenMadeAtTheZoom(hide);
+  hide();
+  const QImage atOne = window_->GridSurface().Image().copy();
   window_->SetZoom(GetParam().zoom);
-  EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), hidden));
+  EXPECT_TRUE(SamePicture(ShownGrid(), hidden));
+  // Back at 100 %, the grid's pixels show the hidden curve's XOR drawings undone as before.
+  window_->SetZoom(1.0);
+  EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), atOne));
+  window_->SetZoom(GetParam().zoom);
 
   // The bar of the second row is drawn in its colour at the height of that row's middle.
+  QListWidget* list = Formulas();
   ASSERT_EQ(list->count(), 2);
   auto* legend = Child<SurfaceWidget>("pctColor");
   const QPoint rowMiddle = legend->mapFromGlobal(
@@ -160,13 +180,9 @@ TEST_P(ZoomTest, HiddenCurveStaysHidden) {
 TEST_P(ZoomTest, AboveAScaleOfOneTheCurvesAreSmoothAndWide) {
   window_->SetZoom(GetParam().zoom);
   PressAt(2, 2);
-  auto* grid = Child<SurfaceWidget>("pctCood");
   const double scale = window_->GridSurface().Scale();
-  auto shown = [grid] {
-    return grid->grab(grid->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
-  };
   if (scale == 1.0) {
-    EXPECT_TRUE(SamePicture(shown(), window_->GridSurface().Image())) << "as it always was";
+    EXPECT_TRUE(SamePicture(ShownGrid(), window_->GridSurface().Image())) << "as it always was";
     return;
   }
   // The column at x = 1.5, where the curve passes y = 1.125 between grid lines.
@@ -182,13 +198,13 @@ TEST_P(ZoomTest, AboveAScaleOfOneTheCurvesAreSmoothAndWide) {
     }
     return std::pair{dark, blended};
   };
-  const auto [dark, blended] = darkRows(shown());
+  const auto [dark, blended] = darkRows(ShownGrid());
   EXPECT_GE(dark + blended, static_cast<int>(1.5 * scale)) << "at least 1.5 design pixels wide";
   EXPECT_GE(blended, 1) << "anti-aliased";
   QListWidget* list = Formulas();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualItemRect(list->item(0)).center());
-  EXPECT_EQ(darkRows(shown()), (std::pair{0, 0})) << "hidden";
+  EXPECT_EQ(darkRows(ShownGrid()), (std::pair{0, 0})) << "hidden";
 }
 
 // Formulas entered at a zoom are saved with the same bytes as at 100 %.
@@ -283,7 +299,11 @@ TEST_P(ResizeTest, TheDesignScalesUniformlyToTheWindow) {
   const ResizeRow& row = GetParam();
   QWidget* stage = window_->centralWidget();
   window_->resize(row.stage + QSize(0, window_->height() - stage->height()));
-  // The menu bar grows with the zoom and takes a few pixels of the room asked for.
+  // The menu bar grows with the zoom and takes a few pixels of the room asked for: the zoom
+  // allows for that at once, so the window's layout asks for no second one.
+  const double first = window_->Zoom();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window_->Zoom(), first) << "one zoom a resize";
   const double fits = std::min(stage->width() / 632.0, stage->height() / 400.0);
   EXPECT_LE(window_->Zoom(), fits + 1e-9);
   EXPECT_GE(window_->Zoom(), fits / 1.011) << "within the margin that settles the menu bar";
@@ -303,6 +323,13 @@ TEST_P(ResizeTest, TheDesignScalesUniformlyToTheWindow) {
     EXPECT_EQ(Child<QAction>(level)->isChecked(),
               std::fabs(Child<QAction>(level)->data().toDouble() - window_->Zoom()) < 1e-9);
   }
+  // A little smaller again, as a drag of the edge back: again one zoom that fits.
+  window_->resize(window_->width() * 9 / 10, window_->height() * 9 / 10);
+  const double smaller = window_->Zoom();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window_->Zoom(), smaller) << "one zoom a resize";
+  EXPECT_LE(window_->Zoom(), std::min(stage->width() / 632.0, stage->height() / 400.0) + 1e-9);
+  EXPECT_LT(window_->Zoom(), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ResizeTest,

@@ -1,6 +1,7 @@
 #include "dialogs/help_window.h"
 
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -120,29 +121,46 @@ void HelpWindow::ShowHelpText(const std::string& file) {
 void HelpWindow::ShowBeside(QWidget* mainWindow, QWidget* grid) {
   // Once shown, the window stays where the user left it.
   if (!isVisible() && mainWindow != nullptr) {
-    const QRect owner = mainWindow->window()->frameGeometry();
-    const QRect keepClear =
-        grid != nullptr ? QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size()) : owner;
-    const QScreen* screen = mainWindow->window()->screen();
-    const QRect area = screen != nullptr ? screen->availableGeometry() : owner;
-    // Before the first show the frame is not known: the main window's is assumed.
-    const QSize frame = frameGeometry().size() == size()
-                            ? owner.size() - mainWindow->window()->size()
-                            : frameGeometry().size() - size();
-    // The window zooms with the main window, but no larger than the widest room off the grid
-    // and the screen's height allow.
-    const double zoom = ZoomOf(this);
-    const QSizeF design = QSizeF(size()) / zoom;
-    const int room = std::max({owner.left() - area.left(), area.right() - owner.right(),
-                               keepClear.left() - area.left(), area.right() - keepClear.right()});
-    const double fits = std::min((room - frame.width()) / design.width(),
-                                 (area.height() - frame.height()) / design.height());
-    if (fits < zoom) ZoomWindow(this, std::max(1.0, fits));
-    move(PlaceBeside(owner, keepClear, size() + frame, area));
+    owner_ = mainWindow->window();
+    grid_ = grid;
+    // Before the window manager has framed the window, its frame is not known: the main
+    // window's is assumed, and the window placed again once its own is known (moveEvent). A
+    // maximised main window has no side borders, where this one will.
+    framePending_ = frameGeometry().size() == size();
+    Place(framePending_ ? owner_->frameGeometry().size() - owner_->size()
+                        : frameGeometry().size() - size());
   }
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::Place(const QSize& frame) {
+  if (owner_ == nullptr) return;
+  const QRect owner = owner_->frameGeometry();
+  const QRect keepClear =
+      grid_ != nullptr ? QRect(grid_->mapToGlobal(QPoint(0, 0)), grid_->size()) : owner;
+  const QScreen* screen = owner_->screen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : owner;
+  // The window zooms with the main window, but no larger than the widest room off the grid
+  // and the screen's height allow.
+  const double zoom = ZoomOf(this);
+  const QSizeF design = QSizeF(size()) / zoom;
+  const int room = std::max({owner.left() - area.left(), area.right() - owner.right(),
+                             keepClear.left() - area.left(), area.right() - keepClear.right()});
+  const double fits = std::min((room - frame.width()) / design.width(),
+                               (area.height() - frame.height()) / design.height());
+  if (fits < zoom) ZoomWindow(this, std::max(1.0, fits));
+  move(PlaceBeside(owner, keepClear, size() + frame, area));
+}
+
+void HelpWindow::moveEvent(QMoveEvent* event) {
+  KeptWindow::moveEvent(event);
+  // The window manager's frame has come: the window is placed again for it, once.
+  if (framePending_ && isVisible() && frameGeometry().size() != size()) {
+    framePending_ = false;
+    Place(frameGeometry().size() - size());
+  }
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <string>
 
 #include "dialogs/kept_window.h"
@@ -32,9 +33,20 @@ class HelpWindow : public KeptWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
+  // Zooms the window down to the room off the grid and moves it there, for a frame of
+  // `frame` around it.
+  void Place(const QSize& frame);
+
   std::string programDirectory_;
+  // Where ShowBeside placed the window: the main window, the grid and the screen's area. While
+  // `framePending_`, the window manager has not yet framed the window, whose frame was guessed;
+  // once the frame is known the window is placed again for it.
+  QPointer<QWidget> owner_;
+  QPointer<QWidget> grid_;
+  bool framePending_ = false;
   QPlainTextEdit* txtHelp_;
   QPushButton* cmdReturn_;
 };

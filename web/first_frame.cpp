@@ -1,8 +1,11 @@
-// Writes the data of the page's first frame, to the path it is given, as a script that leaves
-// it in self.kaznelFrame: the layout table and the empty grid, from the same C++ as the
-// window's. The build puts it into the page itself (with window_frame.js), so that the window
-// stands whole at the first frame, before any other file has come, and the module takes it
-// over once it has loaded.
+// Writes what the page's first frame is made of into the folder it is given, from the same C++
+// as the window's layout and grid, at build time: the build puts them into the page itself, so
+// that the browser draws the whole window before any other file has come.
+// - layout.css: every control's place, in design pixels times the page's scale --s, and the
+//   teaching parts below the window while the root has the class "bar" (the practice bar) or
+//   "panel" (the derivation panel);
+// - frame_data.js: the same table for the page's scripts, as self.kaznelFrame;
+// - grid.svg: the empty grid, which lies over pctCood until the module has drawn it.
 #include <cstdio>
 #include <string>
 
@@ -21,50 +24,92 @@ std::string Pixels(int twips) {
   return text;
 }
 
-std::string Rect(const DesignRect& r) {
+std::string Scaled(int twips) { return "calc(" + Pixels(twips) + "px * var(--s))"; }
+
+std::string Rule(const std::string& selector, const DesignRect& r) {
+  return selector + " { left: " + Scaled(r.left) + "; top: " + Scaled(r.top) +
+         "; width: " + Scaled(r.width) + "; height: " + Scaled(r.height) + "; }\n";
+}
+
+std::string Array(const DesignRect& r) {
   return "[" + Pixels(r.left) + ", " + Pixels(r.top) + ", " + Pixels(r.width) + ", " +
          Pixels(r.height) + "]";
 }
 
-// The teaching parts' places for whether the practice bar shows.
-std::string TeachingPlaces(bool practiceBar) {
-  std::string places = "{";
-  for (const NamedPlace& place : kaznel::TeachingPlaces()) {
-    places += std::string("\n    ") + place.name + ": " +
-              Rect(kaznel::TeachingPlace(place, practiceBar)) + ",";
+constexpr DesignRect kFormRect{0, 0, kaznel::layout::kForm.width, kaznel::layout::kForm.height};
+
+std::string LayoutCss() {
+  std::string css =
+      "/* Made at build time from the program's layout: do not edit. */\n"
+      "/* The window, centred, below the menu bar (20 design pixels and its border); it grows\n"
+      "   by the teaching parts that show (--extra, in design pixels). */\n"
+      "#frmKaku { left: max(0px, (100vw - " +
+      Pixels(kFormRect.width) + "px * var(--s)) / 2); top: calc(20px * var(--s) + 1px); width: " +
+      Scaled(kFormRect.width) + "; height: calc((" + Pixels(kFormRect.height) +
+      "px + var(--extra) * 1px) * var(--s)); }\n"
+      ":root { --extra: " +
+      Pixels(kaznel::TeachingAreaHeight(false, false)) + "; }\n.bar { --extra: " +
+      Pixels(kaznel::TeachingAreaHeight(true, false)) + "; }\n.panel { --extra: " +
+      Pixels(kaznel::TeachingAreaHeight(false, true)) + "; }\n.bar.panel { --extra: " +
+      Pixels(kaznel::TeachingAreaHeight(true, true)) + "; }\n";
+  for (const NamedPlace& place : kaznel::MainWindowPlaces()) {
+    std::string selector = std::string("#") + place.name;
+    // The empty grid lies where the grid's canvas does.
+    if (selector == "#pctCood") selector += ", #pctCoodFirst";
+    css += Rule(selector, place.rect);
   }
-  return places + "\n  }";
+  css += "/* The teaching parts: shown by the root's classes, placed for the practice bar. */\n";
+  std::string barParts;
+  for (const NamedPlace& place : kaznel::TeachingPlaces()) {
+    const std::string id = std::string("#") + place.name;
+    const bool derivation = id == "#pctDerivation";
+    css += (derivation ? ":root:not(.panel) " : ":root:not(.bar) ") + id + " { display: none; }\n";
+    css += Rule(id, kaznel::TeachingPlace(place, false));
+    const DesignRect withBar = kaznel::TeachingPlace(place, true);
+    const DesignRect without = kaznel::TeachingPlace(place, false);
+    if (withBar.left != without.left || withBar.top != without.top ||
+        withBar.width != without.width || withBar.height != without.height) {
+      css += Rule(".bar " + id, withBar);
+    }
+  }
+  return css;
+}
+
+std::string FrameData() {
+  std::string data =
+      "// Made at build time from the program's layout: do not edit.\n"
+      "self.kaznelFrame = {\n"
+      "  // The controls' places in design pixels; the whole window is `form`.\n"
+      "  places: {\n    form: " +
+      Array(kFormRect) + ",\n";
+  for (const NamedPlace& place : kaznel::MainWindowPlaces()) {
+    data += std::string("    ") + place.name + ": " + Array(place.rect) + ",\n";
+  }
+  data +=
+      "  },\n"
+      "  // How far the window grows below its design for [practice bar][derivation panel].\n"
+      "  teachingExtra: [\n";
+  for (const bool bar : {false, true}) {
+    data += "    [" + Pixels(kaznel::TeachingAreaHeight(bar, false)) + ", " +
+            Pixels(kaznel::TeachingAreaHeight(bar, true)) + "],\n";
+  }
+  return data + "  ],\n};\n";
+}
+
+bool Write(const std::string& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = std::fputs(text.c_str(), file) >= 0;
+  return std::fclose(file) == 0 && written;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  std::string data =
-      "// Made at build time from the program's layout and grid: do not edit.\n"
-      "self.kaznelFrame = {\n"
-      "// The controls' places in design pixels; the whole window is `form`.\n"
-      "places: {\n  form: " +
-      Rect(DesignRect{0, 0, kaznel::layout::kForm.width, kaznel::layout::kForm.height}) + ",\n";
-  for (const NamedPlace& place : kaznel::MainWindowPlaces()) {
-    data += std::string("  ") + place.name + ": " + Rect(place.rect) + ",\n";
-  }
-  data +=
-      "},\n"
-      "// The teaching parts below the window, without and with the practice bar.\n"
-      "teachingPlaces: [\n  " +
-      TeachingPlaces(false) + ",\n  " + TeachingPlaces(true) +
-      ",\n],\n"
-      "// How far the window grows below its design for [practice bar][derivation panel].\n"
-      "teachingExtra: [\n";
-  for (const bool bar : {false, true}) {
-    data += "  [" + Pixels(kaznel::TeachingAreaHeight(bar, false)) + ", " +
-            Pixels(kaznel::TeachingAreaHeight(bar, true)) + "],\n";
-  }
-  data += "],\n// The empty grid, shown until the module draws it.\nemptyGrid: '" +
-          kaznel::EmptyGridSvg() + "',\n};\n";
-  std::FILE* file = std::fopen(argv[1], "wb");
-  if (file == nullptr) return 1;
-  const bool written = std::fputs(data.c_str(), file) >= 0;
-  return std::fclose(file) == 0 && written ? 0 : 1;
+  const std::string folder = argv[1];
+  const bool written = Write(folder + "/layout.css", LayoutCss()) &&
+                       Write(folder + "/frame_data.js", FrameData()) &&
+                       Write(folder + "/grid.svg", kaznel::EmptyGridSvg());
+  return written ? 0 : 1;
 }

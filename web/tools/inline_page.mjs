@@ -1,11 +1,13 @@
-// Writes the site's page from its template with what its first frame needs inside it, so that
-// the browser draws the whole window from the page alone: the style sheet in place of its link,
-// and the scripts of the first frame in place of the marker "<!-- first frame -->".
-// Usage: node inline_page.mjs TEMPLATE OUTPUT STYLE_SHEET SCRIPT...
+// Writes the site's page from its template with its first frame inside it, so that the browser
+// draws the whole window from the page alone: the style sheets in place of the link to the
+// first one, the first frame's scripts in place of "<!-- first frame: script -->" and the empty
+// grid in place of "<!-- first frame: grid -->".
+// Usage: node inline_page.mjs TEMPLATE OUTPUT FRAME_FOLDER STYLE_SHEET SCRIPT
+//   FRAME_FOLDER holds what kaznel_first_frame wrote (layout.css, frame_data.js, grid.svg).
 import { readFile, writeFile } from 'node:fs/promises';
-import { basename } from 'node:path';
+import { basename, join } from 'node:path';
 
-const [template, output, styleSheet, ...scripts] = process.argv.slice(2);
+const [template, output, frame, styleSheet, script] = process.argv.slice(2);
 
 function replaceOnce(text, marker, replacement) {
   const at = text.indexOf(marker);
@@ -15,11 +17,14 @@ function replaceOnce(text, marker, replacement) {
   return text.slice(0, at) + replacement + text.slice(at + marker.length);
 }
 
-let page = await readFile(template, 'utf8');
-const css = await readFile(styleSheet, 'utf8');
+const read = (path) => readFile(path, 'utf8');
+const css = (await read(styleSheet)) + (await read(join(frame, 'layout.css')));
+const code = `${await read(join(frame, 'frame_data.js'))}\n${await read(script)}`;
+if (code.includes('</script')) throw new Error('a script of the first frame ends the page\'s script');
+let page = await read(template);
 page = replaceOnce(page, `<link rel="stylesheet" href="${basename(styleSheet)}">`,
                    `<style>\n${css}</style>`);
-const code = (await Promise.all(scripts.map((script) => readFile(script, 'utf8')))).join('\n');
-if (code.includes('</script')) throw new Error('a script of the first frame ends the page\'s script');
-page = replaceOnce(page, '<!-- first frame -->', `<script>\n${code}</script>`);
+page = replaceOnce(page, '<!-- first frame: script -->', `<script>\n${code}</script>`);
+page = replaceOnce(page, '<!-- first frame: grid -->',
+                   `<div id="pctCoodFirst" aria-hidden="true">${await read(join(frame, 'grid.svg'))}</div>`);
 await writeFile(output, page);

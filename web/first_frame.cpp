@@ -38,20 +38,32 @@ std::string Array(const DesignRect& r) {
 
 constexpr DesignRect kFormRect{0, 0, kaznel::layout::kForm.width, kaznel::layout::kForm.height};
 
+// What a browser must understand to work the page's scale out itself: a length divided by a
+// length. Where it does, the first frame needs no script at all.
+std::string ScaleQuery() { return "width: calc(100vw / " + Pixels(kFormRect.width) + "px * 1px)"; }
+
 std::string LayoutCss() {
   std::string css =
       "/* Made at build time from the program's layout: do not edit. */\n"
       "/* The window, centred, below the menu bar (20 design pixels and its border); it grows\n"
       "   by the teaching parts that show (--extra, in design pixels). */\n"
       "#frmKaku { left: max(0px, (100vw - " +
-      Pixels(kFormRect.width) + "px * var(--s)) / 2); top: calc(20px * var(--s) + 1px); width: " +
-      Scaled(kFormRect.width) + "; height: calc((" + Pixels(kFormRect.height) +
+      Pixels(kFormRect.width) +
+      "px * var(--s)) / 2); top: calc(20px * var(--s) + 1px); width: " + Scaled(kFormRect.width) +
+      "; height: calc((" + Pixels(kFormRect.height) +
       "px + var(--extra) * 1px) * var(--s)); }\n"
       ":root { --extra: " +
-      Pixels(kaznel::TeachingAreaHeight(false, false)) + "; }\n.bar { --extra: " +
-      Pixels(kaznel::TeachingAreaHeight(true, false)) + "; }\n.panel { --extra: " +
-      Pixels(kaznel::TeachingAreaHeight(false, true)) + "; }\n.bar.panel { --extra: " +
-      Pixels(kaznel::TeachingAreaHeight(true, true)) + "; }\n";
+      Pixels(kaznel::TeachingAreaHeight(false, false)) +
+      "; }\n.bar { --extra: " + Pixels(kaznel::TeachingAreaHeight(true, false)) +
+      "; }\n.panel { --extra: " + Pixels(kaznel::TeachingAreaHeight(false, true)) +
+      "; }\n.bar.panel { --extra: " + Pixels(kaznel::TeachingAreaHeight(true, true)) +
+      "; }\n"
+      "/* The largest scale at which the window and the menu bar (20 design pixels) fit the\n"
+      "   browser's window, but no less than 0.5; the page's script sets it where a browser\n"
+      "   cannot divide lengths. */\n"
+      "@supports (" +
+      ScaleQuery() + ") {\n  :root { --s: max(0.5, min(100vw / " + Pixels(kFormRect.width) +
+      "px, 100vh / (" + Pixels(kFormRect.height) + "px + 20px + var(--extra) * 1px))); }\n}\n";
   for (const NamedPlace& place : kaznel::MainWindowPlaces()) {
     std::string selector = std::string("#") + place.name;
     // The empty grid lies where the grid's canvas does.
@@ -93,7 +105,10 @@ std::string FrameData() {
     data += "    [" + Pixels(kaznel::TeachingAreaHeight(bar, false)) + ", " +
             Pixels(kaznel::TeachingAreaHeight(bar, true)) + "],\n";
   }
-  return data + "  ],\n};\n";
+  return data +
+         "  ],\n  // Whether the style sheet works the scale out (see layout.css).\n  scaleQuery: "
+         "'" +
+         ScaleQuery() + "',\n};\n";
 }
 
 bool Write(const std::string& path, const std::string& text) {

@@ -1,11 +1,12 @@
 // The window's scale on the page. The build puts this script into the page's head, after the
 // style sheets (which place every control from the shared layout table in design pixels times
 // --s) and the layout data (self.kaznelFrame), so that the first frame shows the whole window
-// at the largest scale that fits the browser window. The module (main.js) lays the window out
-// again through self.kaznelWindow.
+// at the largest scale that fits the browser window. Where the style sheet works the scale out
+// itself, the first frame waits for nothing of this script. The module (main.js) lays the
+// window out again through self.kaznelWindow.
 'use strict';
 {
-  const { places, teachingExtra } = self.kaznelFrame;
+  const { places, teachingExtra, scaleQuery } = self.kaznelFrame;
   const root = document.documentElement;
   let scale = 1;  // CSS pixels per design pixel
 
@@ -33,9 +34,11 @@
     return scale;
   };
 
-  // Whether the derivation panel showed at the last visit (kept by the module).
+  // Whether the derivation panel showed at the last visit (kept by the module). A browser's
+  // storage is slow to open: the first frame shows the window without the panel, and the
+  // module adds it.
   const derivationKey = 'kaznel-derivation';
-  placeWindow(false, localStorage.getItem(derivationKey) === 'true');
+  if (!CSS.supports(scaleQuery)) placeWindow(false, false);
   requestAnimationFrame(() => performance.mark('kaznel-first-frame'));
 
   self.kaznelWindow = {

@@ -1,11 +1,14 @@
 // The floor for the program's start-up: a bare Qt window with a 323 x 323 image, two list
-// boxes, a few labels and buttons, with the same first-paint probe.
+// boxes, a few labels and buttons, with the same first-paint probe and, as the program has,
+// Qt's own Japanese translation loaded.
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTranslator>
 #include <QWidget>
 
 #include "startup_probe.h"
@@ -14,6 +17,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kaznel::bench::FirstPaintProbe probe;
   app.installEventFilter(&probe);
+  QTranslator translator;
+  if (translator.load(QStringLiteral("qtbase_ja"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&translator);
+  }
 
   QWidget window;
   window.setWindowTitle("Kaznel bare window");

@@ -119,12 +119,30 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
   }
   // NaN bounds fail the comparison and end the loop; an x so large that the step no longer
   // changes it ends it too.
+  // A segment whose two samples both lie beside the grid paints nothing at any scale: it is
+  // not drawn. The steps are still taken one by one, so that every sample drawn is the one the
+  // whole walk reaches; the walk ends once the curve has passed the grid's right side.
+  const auto [besideLeft, besideRight] = VisibleGridX(surface_);
+  bool lastBeside = false;
+  float skipped = start;
   long long samples = 0;
   float lastSample = start;
   for (float x = start; x <= end && samples < 2 * static_cast<long long>(kMaxCurveSamples);
        ++samples) {
-    const CurvePoint p = CurveAt(a, x, record);
-    surface_.DrawLineTo(p.x, p.y, colour);
+    const bool beside = x < besideLeft || x > besideRight;
+    if (beside && lastBeside && samples > 0) {
+      if (x > besideRight) break;
+      skipped = x;
+    } else {
+      if (lastBeside && samples > 0) {
+        // The segment in from beside the grid starts at the last sample not drawn.
+        const CurvePoint from = CurveAt(a, skipped, record);
+        surface_.MoveTo(from.x, from.y);
+      }
+      const CurvePoint p = CurveAt(a, x, record);
+      surface_.DrawLineTo(p.x, p.y, colour);
+    }
+    lastBeside = beside;
     lastSample = x;
     const float next = x + kSampleStep;
     if (!(next > x)) break;

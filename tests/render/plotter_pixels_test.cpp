@@ -8,6 +8,7 @@
 #include "core/formula_record.h"
 #include "core/geometry.h"
 #include "render/image_surface.h"
+#include "render/plot_geometry.h"
 #include "render/plotter.h"
 #include "support/fake_message_service.h"
 
@@ -147,6 +148,54 @@ INSTANTIATE_TEST_SUITE_P(
         DomainCase{"BothEndsOffTheGrid", FormulaRecord{0, 0, 10, 1, -12, 12}},
         DomainCase{"ReversedBounds", FormulaRecord{1, -4, 3, 2, 3.2f, -0.5f}}),
     [](const ::testing::TestParamInfo<DomainCase>& info) { return info.param.name; });
+
+// A curve's segments that lie wholly beside the grid are not drawn; the picture is still the
+// whole walk's, every sample of its span joined, pixel for pixel, at scale 1 and zoomed (where
+// lines are several pixels wide and a polyline keeps track of what it painted).
+struct WalkCase {
+  const char* name;
+  FormulaRecord record;
+  double scale;
+};
+
+class BesideGridTest : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(BesideGridTest, PictureIsTheWholeWalks) {
+  FormulaRecord record = GetParam().record;
+  ImageSurface drawn(GridSurfaceSettings());
+  drawn.SetScale(GetParam().scale);
+  Plotter plotter(drawn);
+  plotter.DrawGrid();
+  plotter.DrawParabola(record, 3);
+
+  ImageSurface walked(GridSurfaceSettings());
+  walked.SetScale(GetParam().scale);
+  Plotter(walked).DrawGrid();
+  const CurveSpan span = SamplingRange(record);
+  const Rgb colour = ColorForIndex(3);
+  const auto pixelX = [](float x) { return static_cast<float>(GridToPixelX(x)); };
+  const auto pixelY = [&](float x) {
+    return static_cast<float>(GridToPixelY(CurveY(span.a, x, record)));
+  };
+  walked.PlotPoint(pixelX(span.start), pixelY(span.start), colour);
+  walked.SetRasterMode(RasterMode::NotXorPen);
+  // The drawing model's step, 0.1 grid units, added sample by sample.
+  for (float x = span.start; x <= span.end; x += 0.1f)
+    walked.DrawLineTo(pixelX(x), pixelY(x), colour);
+
+  EXPECT_TRUE(drawn.Image() == walked.Image());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, BesideGridTest,
+    ::testing::Values(
+        // a = 1/400 from (10, -10) through (-10, -9): sampled from x = -56 to 76.
+        WalkCase{"FlattestClick", {10, -10, -10, -9, kNone, kNoneHigh}, 1.0},
+        WalkCase{"FlattestClickZoomed", {10, -10, -10, -9, kNone, kNoneHigh}, 2.5},
+        WalkCase{"LeavesThroughBothSides", {0, 0, 4, 1, -30, 35}, 1.0},
+        WalkCase{"LeavesThroughBothSidesZoomed", {0, 0, 4, 1, -30, 35}, 2.0},
+        WalkCase{"OpensDownwardsFlat", {2, 9, 22, 8, kNone, kNoneHigh}, 1.5}),
+    [](const ::testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kaznel

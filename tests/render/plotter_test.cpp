@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -188,7 +189,8 @@ TEST_F(PlotterTest, VertexMarkerDrawsInXorWithPenTwoAndLeavesCopyPen) {
   surface_.SetRasterMode(RasterMode::NotXorPen);
   surface_.calls.clear();
   plotter_.ToggleVertexMarker(-3, 2);
-  EXPECT_THAT(surface_.Lines(), ElementsAre("SetRasterMode(XorPen)", "SetPenWidth(2)", "DrawCircle(112, 128, 4, #808000)",
+  EXPECT_THAT(surface_.Lines(), ElementsAre("SetRasterMode(XorPen)", "SetPenWidth(2)",
+                                            "DrawCircle(112, 128, 4, #808000)",
                                             "SetRasterMode(CopyPen)", "SetPenWidth(1)"));
   EXPECT_EQ(surface_.GetFillStyle(), FillStyle::Transparent);
 }
@@ -200,7 +202,6 @@ struct PositionCase {
   const char* name;
   FormulaRecord record;
   bool dotted;
-  std::size_t call;  // index among the DrawLineTo (curve) or PlotPoint (dots) calls
   float x;
   float y;
 };
@@ -216,31 +217,43 @@ TEST_P(PositionTest, PositionIsRoundedToSingleOnce) {
   }
   const std::vector<SurfaceCall> calls =
       surface_.CallsNamed(GetParam().dotted ? "PlotPoint" : "DrawLineTo");
-  ASSERT_GT(calls.size(), GetParam().call);
-  EXPECT_EQ(calls[GetParam().call].args, (std::vector<float>{GetParam().x, GetParam().y}));
+  // The call at the sample's x: which calls come before it depends on what lies beside the grid.
+  const auto call = std::find_if(calls.begin(), calls.end(), [](const SurfaceCall& c) {
+    return !c.args.empty() && c.args[0] == GetParam().x;
+  });
+  ASSERT_NE(call, calls.end());
+  EXPECT_EQ(call->args, (std::vector<float>{GetParam().x, GetParam().y}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, PositionTest,
     ::testing::Values(
         // a = -8/169, the sample at x = 3.6656: a d d + 2 lies just below the half pixel.
-        PositionCase{"CurveSampleBelowHalfPixel", Record(-9, 2, 4, -6), false, 302, 0x1.b54cc4p+7f,
+        PositionCase{"CurveSampleBelowHalfPixel", Record(-9, 2, 4, -6), false, 0x1.b54cc4p+7f,
                      0x1.f2fffep+7f},
         // y = x^2, the first dot at m = -r - 1.
-        PositionCase{"FirstDotOfUnitParabola", Record(0, 0, 1, 1), true, 0, 0x1.759d3ep+6f,
+        PositionCase{"FirstDotOfUnitParabola", Record(0, 0, 1, 1), true, 0x1.759d3ep+6f,
                      -0x1.d4c586p+6f}),
     [](const ::testing::TestParamInfo<PositionCase>& info) { return info.param.name; });
 
-// A record that clicks can make with the smallest |a| (1/400) is sampled in full, from far
-// off the grid.
-TEST_F(PlotterTest, FlattestClickRecordIsNotShortened) {
+// A record that clicks can make with the smallest |a| (1/400) is sampled from far off the
+// grid, and drawn wherever it can show: the first sample is the span's start, and the drawn
+// samples run from beside the grid's left side to beside its right side. The segments wholly
+// beside the grid are left out (the pixels are the whole walk's: plotter_pixels_test).
+TEST_F(PlotterTest, FlattestClickRecordIsDrawnAcrossTheGrid) {
   FormulaRecord record = Record(10, -10, -10, -9);
   plotter_.DrawParabola(record, 0);
   const std::vector<SurfaceCall> samples = surface_.CallsNamed("DrawLineTo");
   const float r = std::sqrt(4000.0f);
+  ASSERT_GE(samples.size(), 2u);
   EXPECT_NEAR(GridXOf(samples.front()), 10.0f - r - 3.0f, 1e-4);
-  EXPECT_NEAR(GridXOf(samples.back()), 10.0f + r + 3.0f, 0.1);
-  EXPECT_GT(samples.size(), 1320u);
+  const std::vector<SurfaceCall> moves = surface_.CallsNamed("MoveTo");
+  ASSERT_FALSE(moves.empty());
+  EXPECT_LT(GridXOf(moves.back()), -11.0f) << "the segment in starts beside the grid";
+  EXPECT_GT(GridXOf(samples[1]), -11.0f);
+  EXPECT_GT(GridXOf(samples.back()), 11.0f);
+  EXPECT_LT(GridXOf(samples.back()), 11.2f) << "no segment beyond the right side is drawn";
+  EXPECT_GT(samples.size(), 220u) << "every sample across the grid is drawn";
 }
 
 // Records from files may hold any numbers; every drawing still ends after a bounded amount of

@@ -1,6 +1,7 @@
 #include "render/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,14 @@ void InstallFontSubstitutions() {
   // The grid labels' "System" face is a gothic one too; the proportional face that the
   // controls use already serves it, so no further font file has to be loaded at start.
   QFont::insertSubstitutions(QStringLiteral("System"), pGothic);
+}
+
+QString InstalledFamily(const QString& family) {
+  if (QFontDatabase::hasFamily(family)) return family;
+  for (const QString& substitute : QFont::substitutes(family)) {
+    if (QFontDatabase::hasFamily(substitute)) return substitute;
+  }
+  return family;
 }
 
 }  // namespace kaznel

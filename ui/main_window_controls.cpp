@@ -8,6 +8,7 @@
 
 #include "app/window_layout.h"
 #include "core/formula_strip.h"
+#include "render/fonts.h"
 #include "render/image_surface.h"
 #include "render/plotter.h"
 #include "render/surface_widget.h"
@@ -115,7 +116,7 @@ void MainWindow::CreateControls() {
   Colour(form_, kWhite);
   // The menu bar shares the controls' font, as the Japanese system's menus did; the program
   // then needs no Latin-only font at all.
-  setFont(QFont(kControlFont, kControlFontPoints));
+  setFont(QFont(InstalledFamily(QString::fromUtf8(kControlFont)), kControlFontPoints));
   form_->setMouseTracking(true);
   form_->installEventFilter(this);
   setCentralWidget(stage_);

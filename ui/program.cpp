@@ -47,7 +47,8 @@ QTranslator* InstallQtJapanese(QCoreApplication& app) {
 }
 
 void UseOneFontFamily() {
-  const QString family = QFontInfo(QFont(QString::fromUtf8(kProgramFontFamily))).family();
+  const QString family =
+      QFontInfo(QFont(InstalledFamily(QString::fromUtf8(kProgramFontFamily)))).family();
   QFont font = QApplication::font();
   // A platform theme may give these classes fonts of their own; the others follow the default.
   for (const char* name : {"QMenu", "QMenuBar", "QAbstractSpinBox", "QComboBox", "QLineEdit",

@@ -23,9 +23,12 @@ void InstallFontSubstitutions() {
 }
 
 QString InstalledFamily(const QString& family) {
-  if (QFontDatabase::hasFamily(family)) return family;
+  // The list of families, not hasFamily(): that one resolves aliases through a fontconfig
+  // substitution, which costs as much as the search that the installed name avoids.
+  const QStringList installed = QFontDatabase::families();
+  if (installed.contains(family, Qt::CaseInsensitive)) return family;
   for (const QString& substitute : QFont::substitutes(family)) {
-    if (QFontDatabase::hasFamily(substitute)) return substitute;
+    if (installed.contains(substitute, Qt::CaseInsensitive)) return substitute;
   }
   return family;
 }

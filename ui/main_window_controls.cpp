@@ -10,7 +10,6 @@
 #include "core/formula_strip.h"
 #include "render/fonts.h"
 #include "render/image_surface.h"
-#include "render/plotter.h"
 #include "render/surface_widget.h"
 #include "ui/fixed_row_delegate.h"
 #include "ui/main_window.h"
@@ -205,8 +204,6 @@ void MainWindow::CreateControls() {
   pctCood_->setObjectName("pctCood");
   pctCood_->setGeometry(ToPixels(kpctCood));
   pctCood_->setMouseTracking(true);
-  gridLines_ = std::make_unique<ImageSurface>(GridSurfaceSettings());
-  Plotter(*gridLines_).DrawGrid();
   pctCood_->SetSmoothPainter(
       [this](QPainter& painter, double scale) { PaintSmoothGrid(painter, scale); });
 

@@ -1,6 +1,7 @@
 #include "render/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,17 @@ void InstallFontSubstitutions() {
   // The grid labels' "System" face is a gothic one too; the proportional face that the
   // controls use already serves it, so no further font file has to be loaded at start.
   QFont::insertSubstitutions(QStringLiteral("System"), pGothic);
+}
+
+QString InstalledFamily(const QString& family) {
+  // The list of families, not hasFamily(): that one resolves aliases through a fontconfig
+  // substitution, which costs as much as the search that the installed name avoids.
+  const QStringList installed = QFontDatabase::families();
+  if (installed.contains(family, Qt::CaseInsensitive)) return family;
+  for (const QString& substitute : QFont::substitutes(family)) {
+    if (installed.contains(substitute, Qt::CaseInsensitive)) return substitute;
+  }
+  return family;
 }
 
 }  // namespace kaznel

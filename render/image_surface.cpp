@@ -5,10 +5,12 @@
 #include <QString>
 #include <memory>
 
+#include "render/fonts.h"
+
 namespace kaznel {
 
 QtTextPainter::QtTextPainter(const SurfaceSettings& settings)
-    : font_(QString::fromStdString(settings.fontFamily)) {
+    : font_(InstalledFamily(QString::fromStdString(settings.fontFamily))) {
   font_.setBold(settings.bold);
   // The old surfaces drew crisp pixels; antialiased glyphs would also blend into the blue of
   // the strip and change colours that the tests pin.

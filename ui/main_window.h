@@ -251,7 +251,8 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   bool derivationPanelShown_ = false;
 
   std::unique_ptr<ImageSurface> gridSurface_;
-  // The grid's lines alone, at the grid's scale: what the smooth picture draws its curves on.
+  // The grid's lines alone, at the grid's scale: what the smooth picture draws its curves on
+  // (made when a zoom first paints it).
   std::unique_ptr<ImageSurface> gridLines_;
   std::unique_ptr<ImageSurface> stripSurface_;
   std::unique_ptr<ImageSurface> legendSurface_;

@@ -8,8 +8,8 @@
 
 #include "app/window_layout.h"
 #include "core/formula_strip.h"
+#include "render/fonts.h"
 #include "render/image_surface.h"
-#include "render/plotter.h"
 #include "render/surface_widget.h"
 #include "ui/fixed_row_delegate.h"
 #include "ui/main_window.h"
@@ -115,7 +115,7 @@ void MainWindow::CreateControls() {
   Colour(form_, kWhite);
   // The menu bar shares the controls' font, as the Japanese system's menus did; the program
   // then needs no Latin-only font at all.
-  setFont(QFont(kControlFont, kControlFontPoints));
+  setFont(QFont(InstalledFamily(QString::fromUtf8(kControlFont)), kControlFontPoints));
   form_->setMouseTracking(true);
   form_->installEventFilter(this);
   setCentralWidget(stage_);
@@ -204,8 +204,6 @@ void MainWindow::CreateControls() {
   pctCood_->setObjectName("pctCood");
   pctCood_->setGeometry(ToPixels(kpctCood));
   pctCood_->setMouseTracking(true);
-  gridLines_ = std::make_unique<ImageSurface>(GridSurfaceSettings());
-  Plotter(*gridLines_).DrawGrid();
   pctCood_->SetSmoothPainter(
       [this](QPainter& painter, double scale) { PaintSmoothGrid(painter, scale); });
 

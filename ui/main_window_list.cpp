@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "render/image_surface.h"
+#include "render/plotter.h"
 #include "render/smooth_grid.h"
 #include "render/surface_widget.h"
 #include "ui/main_window.h"
@@ -18,6 +19,11 @@ void MainWindow::ShowLegend(const std::vector<LegendBar>& bars) {
 }
 
 void MainWindow::PaintSmoothGrid(QPainter& painter, double scale) {
+  // Only a zoomed grid is painted smooth: at 100 % the lines are never needed on their own.
+  if (gridLines_ == nullptr) {
+    gridLines_ = std::make_unique<ImageSurface>(GridSurfaceSettings());
+    Plotter(*gridLines_).DrawGrid();
+  }
   if (gridLines_->Scale() != scale) gridLines_->SetScale(scale);
   painter.drawImage(QRectF(0, 0, gridLines_->Width(), gridLines_->Height()), gridLines_->Image());
   // The curves pass through the middle of the blocks that the raster's lines fill.

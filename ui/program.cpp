@@ -46,8 +46,19 @@ QTranslator* InstallQtJapanese(QCoreApplication& app) {
   return translator;
 }
 
+namespace {
+
+// The program's Gothic as installed; where none of its faces is, whatever Qt draws the name with.
+QString ProgramFontFamily() {
+  const QString name = QString::fromUtf8(kProgramFontFamily);
+  const QString installed = InstalledFamily(name);
+  return installed != name ? installed : QFontInfo(QFont(name)).family();
+}
+
+}  // namespace
+
 void UseOneFontFamily() {
-  const QString family = QFontInfo(QFont(QString::fromUtf8(kProgramFontFamily))).family();
+  const QString family = ProgramFontFamily();
   QFont font = QApplication::font();
   // A platform theme may give these classes fonts of their own; the others follow the default.
   for (const char* name : {"QMenu", "QMenuBar", "QAbstractSpinBox", "QComboBox", "QLineEdit",

@@ -143,22 +143,22 @@ std::vector<PaperField> PaperFields(PaperQuestion question, PaperAsker asker,
                                     const PaperChoice& choice) {
   const double largestUnit = LargestPageUnit(choice.paper);
   std::vector<PaperField> fields;
-  for (const FieldSpec& spec : kFieldSpecs) {
-    if (!Offers(question, asker, spec.id)) continue;
+  for (const FieldSpec& row : kFieldSpecs) {
+    if (!Offers(question, asker, row.id)) continue;
     PaperField field;
-    field.id = spec.id;
-    field.kind = spec.kind;
-    field.name = spec.name;
-    field.label = spec.label;
-    field.items.assign(spec.items.begin(), spec.items.end());
-    field.minimum = spec.minimum;
-    field.maximum = spec.id == PaperFieldId::Unit ? largestUnit : spec.maximum;
-    field.step = spec.step;
-    field.decimals = spec.decimals;
-    field.suffix = spec.suffix;
-    field.number = NumberOf(choice, spec.id);
-    if (spec.id == PaperFieldId::Title) field.text = choice.title;
-    if (spec.id == PaperFieldId::UnitLimit) {
+    field.id = row.id;
+    field.kind = row.kind;
+    field.name = row.name;
+    field.label = row.label;
+    field.items.assign(row.items.begin(), row.items.end());
+    field.minimum = row.minimum;
+    field.maximum = row.id == PaperFieldId::Unit ? largestUnit : row.maximum;
+    field.step = row.step;
+    field.decimals = row.decimals;
+    field.suffix = row.suffix;
+    field.number = NumberOf(choice, row.id);
+    if (row.id == PaperFieldId::Title) field.text = choice.title;
+    if (row.id == PaperFieldId::UnitLimit) {
       field.label = std::string(kPaperNames[static_cast<int>(choice.paper)].shortName) +
                     " 縦の用紙に入るのは " + OneDecimal(largestUnit) + " mm までです。";
     }

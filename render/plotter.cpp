@@ -109,9 +109,9 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
   surface_.SetRasterMode(RasterMode::NotXorPen);
 
   // A range too long for its samples (or NaN) from a file is sampled over the visible grid only.
+  const auto [left, right] = VisibleGridX(surface_);
   const double expected = (static_cast<double>(end) - start) / kSampleStep;
   if (!(expected <= kMaxCurveSamples)) {
-    const auto [left, right] = VisibleGridX(surface_);
     if (start < left) start = static_cast<float>(left);
     if (end > right) end = static_cast<float>(right);
     const CurvePoint entry = CurveAt(a, start, record);
@@ -119,22 +119,22 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
   }
   // NaN bounds fail the comparison and end the loop; an x so large that the step no longer
   // changes it ends it too.
+  //
   // A segment whose two samples both lie beside the grid paints nothing at any scale: it is
   // not drawn. The steps are still taken one by one, so that every sample drawn is the one the
   // whole walk reaches; the walk ends once the curve has passed the grid's right side.
-  const auto [besideLeft, besideRight] = VisibleGridX(surface_);
   bool lastBeside = false;
   float skipped = start;
   long long samples = 0;
   float lastSample = start;
   for (float x = start; x <= end && samples < 2 * static_cast<long long>(kMaxCurveSamples);
        ++samples) {
-    const bool beside = x < besideLeft || x > besideRight;
-    if (beside && lastBeside && samples > 0) {
-      if (x > besideRight) break;
+    const bool beside = x < left || x > right;
+    if (beside && lastBeside) {
+      if (x > right) break;
       skipped = x;
     } else {
-      if (lastBeside && samples > 0) {
+      if (lastBeside) {
         // The segment in from beside the grid starts at the last sample not drawn.
         const CurvePoint from = CurveAt(a, skipped, record);
         surface_.MoveTo(from.x, from.y);

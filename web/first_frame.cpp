@@ -38,6 +38,11 @@ std::string Array(const DesignRect& r) {
 
 constexpr DesignRect kFormRect{0, 0, kaznel::layout::kForm.width, kaznel::layout::kForm.height};
 
+// The menu bar's height in design pixels, which grows with the page's scale too, and the
+// smallest scale the page takes however small the browser's window.
+constexpr int kMenuBarPixels = 20;
+constexpr const char* kSmallestScale = "0.5";
+
 // What a browser must understand to work the page's scale out itself: a length divided by a
 // length. Where it does, the first frame needs no script at all.
 std::string ScaleQuery() { return "width: calc(100vw / " + Pixels(kFormRect.width) + "px * 1px)"; }
@@ -48,9 +53,9 @@ std::string LayoutCss() {
       "/* The window, centred, below the menu bar (20 design pixels and its border); it grows\n"
       "   by the teaching parts that show (--extra, in design pixels). */\n"
       "#frmKaku { left: max(0px, (100vw - " +
-      Pixels(kFormRect.width) +
-      "px * var(--s)) / 2); top: calc(20px * var(--s) + 1px); width: " + Scaled(kFormRect.width) +
-      "; height: calc((" + Pixels(kFormRect.height) +
+      Pixels(kFormRect.width) + "px * var(--s)) / 2); top: calc(" + std::to_string(kMenuBarPixels) +
+      "px * var(--s) + 1px); width: " + Scaled(kFormRect.width) + "; height: calc((" +
+      Pixels(kFormRect.height) +
       "px + var(--extra) * 1px) * var(--s)); }\n"
       ":root { --extra: " +
       Pixels(kaznel::TeachingAreaHeight(false, false)) +
@@ -62,8 +67,9 @@ std::string LayoutCss() {
       "   browser's window, but no less than 0.5; the page's script sets it where a browser\n"
       "   cannot divide lengths. */\n"
       "@supports (" +
-      ScaleQuery() + ") {\n  :root { --s: max(0.5, min(100vw / " + Pixels(kFormRect.width) +
-      "px, 100vh / (" + Pixels(kFormRect.height) + "px + 20px + var(--extra) * 1px))); }\n}\n";
+      ScaleQuery() + ") {\n  :root { --s: max(" + kSmallestScale + ", min(100vw / " +
+      Pixels(kFormRect.width) + "px, 100vh / (" + Pixels(kFormRect.height) + "px + " +
+      std::to_string(kMenuBarPixels) + "px + var(--extra) * 1px))); }\n}\n";
   for (const NamedPlace& place : kaznel::MainWindowPlaces()) {
     std::string selector = std::string("#") + place.name;
     // The empty grid lies where the grid's canvas does.
@@ -106,7 +112,9 @@ std::string FrameData() {
             Pixels(kaznel::TeachingAreaHeight(bar, true)) + "],\n";
   }
   return data +
-         "  ],\n  // Whether the style sheet works the scale out (see layout.css).\n  scaleQuery: "
+         "  ],\n  // The menu bar's height in design pixels and the smallest scale.\n  menuBar: " +
+         std::to_string(kMenuBarPixels) + ",\n  smallestScale: " + kSmallestScale +
+         ",\n  // Whether the style sheet works the scale out (see layout.css).\n  scaleQuery: "
          "'" +
          ScaleQuery() + "',\n};\n";
 }

@@ -6,7 +6,7 @@
 // window out again through self.kaznelWindow.
 'use strict';
 {
-  const { places, teachingExtra, scaleQuery } = self.kaznelFrame;
+  const { places, teachingExtra, menuBar, smallestScale, scaleQuery } = self.kaznelFrame;
   const root = document.documentElement;
   let scale = 1;  // CSS pixels per design pixel
 
@@ -23,10 +23,10 @@
   const placeWindow = (bar, panel) => {
     const [, , formWidth, designHeight] = places.form;
     // The window grows below its designed area by the teaching parts that show; the menu bar
-    // grows with the scale too, 20 design pixels high.
+    // grows with the scale too.
     const formHeight = designHeight + teachingExtra[bar ? 1 : 0][panel ? 1 : 0];
-    scale = Math.max(0.5, Math.min(window.innerWidth / formWidth,
-                                   window.innerHeight / (formHeight + 20)));
+    scale = Math.max(smallestScale, Math.min(window.innerWidth / formWidth,
+                                             window.innerHeight / (formHeight + menuBar)));
     root.style.setProperty('--s', String(scale));
     root.classList.toggle('bar', bar);
     root.classList.toggle('panel', panel);

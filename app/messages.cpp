@@ -91,6 +91,13 @@ Message NothingToSave() {
 
 Message NothingForWorksheet() { return {"ワークシートにする式が、ありません。", msg::kOkOnly, {}}; }
 
+Message PrintUnavailable() {
+  return {
+      "印刷に使う部品 (kaznel_print.so) が見つからないため、印刷できません。"
+      "プログラムを入れ直してください。",
+      msg::kOkOnly + msg::kIconStop, kStop};
+}
+
 Message UnprintableTitle(const std::string& characters) {
   return {"題に印刷できない文字があります: " + characters, msg::kOkOnly + msg::kIconExclamation,
           kConfirm};

@@ -47,6 +47,8 @@ Message MissingFile(const std::string& path);
 Message BrokenFile(const std::string& path, int line);
 // The worksheet command with an empty list.
 Message NothingForWorksheet();
+// 印刷 without the print module (a damaged installation).
+Message PrintUnavailable();
 // A worksheet title holding `characters` that no face prints (they would come out as boxes).
 Message UnprintableTitle(const std::string& characters);
 // A formula file that could not be read (the probe passed or was not made): the box for its

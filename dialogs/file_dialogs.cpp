@@ -21,6 +21,7 @@
 #include "files/file_errors.h"
 #include "files/formula_file.h"
 #include "widgets/picture_button.h"
+#include "widgets/png_picture.h"
 #include "widgets/window_placement.h"
 
 namespace kaznel {
@@ -144,7 +145,7 @@ ClickableLabel* MakePicture(QWidget* parent, const char* name, const char* resou
                             const TwipRect& r) {
   auto* picture = new ClickableLabel(parent);
   picture->setObjectName(QString::fromLatin1(name));
-  picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
+  picture->setPixmap(PngPicture(QString::fromLatin1(resource)));
   picture->setScaledContents(true);
   Place(picture, r);
   return picture;

@@ -9,6 +9,7 @@
 
 #include "files/formula_file.h"
 #include "files/help_text.h"
+#include "widgets/png_picture.h"
 #include "widgets/window_placement.h"
 #include "widgets/window_zoom.h"
 
@@ -48,7 +49,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow, std::string programDirectory)
     : KeptWindow(mainWindow), programDirectory_(std::move(programDirectory)) {
   setObjectName(QStringLiteral("frmHelp"));
   setWindowTitle(QStringLiteral("使　い　方"));
-  setWindowIcon(QIcon(QStringLiteral(":/images/help_window.png")));
+  setWindowIcon(QIcon(PngPicture(QStringLiteral(":/images/help_window.png"))));
   setModal(false);
   // ShowBeside places it: over the main window's centre it would hide the grid.
   setProperty(kPlacesItself, true);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -10,25 +11,44 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLibrary>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSpinBox>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#include "dialogs/print_module.h"
 
 namespace kaznel {
 
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The print module's entry point, loaded at the first print: beside the program in the build
+// tree, in lib/kaznel next to bin in an installed tree. Null where neither loads.
+PrintEntry PrintModuleEntry() {
+  static const PrintEntry entry = [] {
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const QString& path :
+         {program + QStringLiteral("/") + QLatin1String(kPrintModuleFile),
+          program + QStringLiteral("/../lib/kaznel/") + QLatin1String(kPrintModuleFile)}) {
+      // Loaded for the rest of the run: the preview's code must stay while the program runs.
+      auto* module = new QLibrary(path);
+      if (auto* found = reinterpret_cast<PrintEntry>(module->resolve(kPrintEntryName))) {
+        return found;
+      }
+      delete module;
+    }
+    return PrintEntry{};
+  }();
+  return entry;
+}
 
 // The control of `field`, holding its value.
 QWidget* ControlOf(const PaperField& field) {
@@ -144,29 +164,11 @@ std::optional<std::string> QtPaperDialogs::AskSaveFile(const std::string& captio
   return path.toStdString();
 }
 
-void FitPrintPreview(QDialog& preview) {
-  preview.ensurePolished();
-  const QScreen* screen =
-      preview.parentWidget() != nullptr ? preview.parentWidget()->screen() : preview.screen();
-  if (screen == nullptr) return;
-  const QRect area = screen->availableGeometry();
-  int width = area.width() * 2 / 3;
-  if (const auto* bar = preview.findChild<QToolBar*>()) {
-    const QMargins margins =
-        preview.layout() != nullptr ? preview.layout()->contentsMargins() : QMargins();
-    width = std::max(width, bar->sizeHint().width() + margins.left() + margins.right());
-  }
-  // The client area: the window manager's frame comes around it, and must fit too.
-  preview.resize(std::min(width, area.width() - 16), area.height() * 4 / 5);
-}
-
-void QtPaperDialogs::PrintWithPreview(const std::function<void(QPrinter&)>& paint) {
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintPreviewDialog preview(&printer, parent_);
-  FitPrintPreview(preview);
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&paint](QPrinter* target) { paint(*target); });
-  preview.exec();
+bool QtPaperDialogs::PrintWithPreview(const std::function<void(QPagedPaintDevice&)>& paint) {
+  const PrintEntry print = PrintModuleEntry();
+  if (print == nullptr) return false;
+  print(parent_, paint);
+  return true;
 }
 
 }  // namespace kaznel

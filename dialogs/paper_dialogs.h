@@ -6,8 +6,7 @@
 
 #include "app/paper_options.h"
 
-class QDialog;
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace kaznel {
@@ -26,13 +25,10 @@ class PaperDialogs {
                                                  const std::string& filter,
                                                  const std::string& folder) = 0;
   // Shows the print preview; `paint` draws the pages on the printer it is given, for the
-  // preview and again for printing.
-  virtual void PrintWithPreview(const std::function<void(QPrinter&)>& paint) = 0;
+  // preview and again for printing. False where printing is not available (its module is
+  // missing).
+  virtual bool PrintWithPreview(const std::function<void(QPagedPaintDevice&)>& paint) = 0;
 };
-
-// Sizes the print preview `preview` (polished, so zoomed with the program) so that its tool
-// bar shows whole, and the page large, within its screen.
-void FitPrintPreview(QDialog& preview);
 
 // The real dialogs, modal to `parent`.
 class QtPaperDialogs final : public PaperDialogs {
@@ -42,7 +38,7 @@ class QtPaperDialogs final : public PaperDialogs {
                                         const PaperChoice& initial) override;
   std::optional<std::string> AskSaveFile(const std::string& caption, const std::string& filter,
                                          const std::string& folder) override;
-  void PrintWithPreview(const std::function<void(QPrinter&)>& paint) override;
+  bool PrintWithPreview(const std::function<void(QPagedPaintDevice&)>& paint) override;
 
  private:
   QWidget* parent_;

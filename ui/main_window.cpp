@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "app/lazy_text_canvas.h"
 #include "core/formula_strip.h"
 #include "dialogs/file_dialogs.h"
 #include "render/image_surface.h"
@@ -40,7 +41,7 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   CreateTeachingParts();
   logic_ = std::make_unique<ProgramLogic>(
       FaceParts{*gridSurface_, *stripSurface_, *lblNlineText_, *lblCoodText_, *lblFileNameText_,
-                *this, messages_, recovery, derivationSurface_.get(), lblFeedbackText_.get()},
+                *this, messages_, recovery, derivationCanvas_.get(), lblFeedbackText_.get()},
       UnitFoldersOfThisRun(programDirectory_));
   logic_->SetListObserver(this);
   CreateMenus();

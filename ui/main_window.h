@@ -30,6 +30,7 @@ class ClickableLabel;
 class CursorOverlay;
 class FocusRing;
 class ImageSurface;
+class LazyTextCanvas;
 class QtLabel;
 class QtListBox;
 class SessionEnd;
@@ -136,7 +137,7 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   ImageSurface& GridSurface() { return *gridSurface_; }
   ImageSurface& StripSurface() { return *stripSurface_; }
   ImageSurface& LegendSurface() { return *legendSurface_; }
-  ImageSurface& DerivationSurface() { return *derivationSurface_; }
+  ImageSurface& DerivationSurface();
   QtLabel& CountLabel() { return *lblNlineText_; }
   const std::vector<std::string>& UnitFiles() const { return logic_->UnitFiles(); }
 
@@ -163,6 +164,8 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   void CreateTeachingMenus();
   // Places the teaching parts at the current zoom, the designed area growing by those shown.
   void PlaceTeachingArea();
+  // The derivation panel pctDerivation with its surface, made at its first use.
+  ImageSurface& MakeDerivationPanel();
   // PlaceTeachingArea, then the window follows the designed area's new height.
   void LayOutTeachingArea();
   // The designed area's height in pixels at 100 %, with the teaching parts shown.
@@ -256,7 +259,10 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   std::unique_ptr<ImageSurface> gridLines_;
   std::unique_ptr<ImageSurface> stripSurface_;
   std::unique_ptr<ImageSurface> legendSurface_;
+  // The derivation panel and its pixels are made when first drawn on or shown
+  // (MakeDerivationPanel).
   std::unique_ptr<ImageSurface> derivationSurface_;
+  std::unique_ptr<LazyTextCanvas> derivationCanvas_;
   std::unique_ptr<QtLabel> lblFeedbackText_;
   std::unique_ptr<QtListBox> lstShikiBox_;
   std::unique_ptr<QtListBox> lstTangenBox_;

@@ -15,6 +15,7 @@
 #include "ui/main_window.h"
 #include "ui/qt_list_box.h"
 #include "widgets/picture_button.h"
+#include "widgets/png_picture.h"
 #include "widgets/window_placement.h"
 
 namespace kaznel {
@@ -76,7 +77,7 @@ ClickableLabel* MakePicture(QWidget* parent, const char* name, const char* resou
   auto* picture = new ClickableLabel(parent);
   picture->setObjectName(name);
   picture->setGeometry(ToPixels(rect));
-  picture->setPixmap(QPixmap(QString::fromUtf8(resource)));
+  picture->setPixmap(PngPicture(QString::fromUtf8(resource)));
   picture->setScaledContents(true);
   return picture;
 }
@@ -119,7 +120,7 @@ void MainWindow::CreateControls() {
   form_->setMouseTracking(true);
   form_->installEventFilter(this);
   setCentralWidget(stage_);
-  setWindowIcon(QIcon(":/images/app.png"));
+  setWindowIcon(QIcon(PngPicture(QStringLiteral(":/images/app.png"))));
 
   lstTangen_ = new QListWidget(form_);
   lstTangen_->setObjectName("lstTangen");

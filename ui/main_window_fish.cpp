@@ -4,6 +4,7 @@
 #include "render/surface_widget.h"
 #include "ui/main_window.h"
 #include "widgets/picture_button.h"
+#include "widgets/png_picture.h"
 
 namespace kaznel {
 namespace {
@@ -27,7 +28,7 @@ void MainWindow::FishClick() {
 
 void MainWindow::PickRandomFish() {
   fishKind_ = FishKindFor(fishRandom_.Next());
-  imgFish_->setPixmap(QPixmap(FishPicture(fishTag_, fishKind_)));
+  imgFish_->setPixmap(PngPicture(FishPicture(fishTag_, fishKind_)));
 }
 
 void MainWindow::MoveFish() {
@@ -35,11 +36,11 @@ void MainWindow::MoveFish() {
   const FishMove move = NextFishMove(static_cast<int>(ToDesign(imgFish_->x())), fishTag_,
                                      static_cast<int>(ToDesign(pctColor_->x())));
   if (move.turnLeft) {
-    imgFish_->setPixmap(QPixmap(FishPicture(FishTag::Left, fishKind_)));
+    imgFish_->setPixmap(PngPicture(FishPicture(FishTag::Left, fishKind_)));
     fishTag_ = FishTag::Left;
     PickRandomFish();
   } else if (move.turnRight) {
-    imgFish_->setPixmap(QPixmap(FishPicture(FishTag::Right, fishKind_)));
+    imgFish_->setPixmap(PngPicture(FishPicture(FishTag::Right, fishKind_)));
     fishTag_ = FishTag::Right;
   }
   imgFish_->move(ToWindow(move.left), imgFish_->y());

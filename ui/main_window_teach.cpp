@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include "app/derivation_panel.h"
+#include "app/lazy_text_canvas.h"
 #include "app/window_layout.h"
 #include "render/image_surface.h"
 #include "render/surface_widget.h"
@@ -65,18 +66,30 @@ void MainWindow::CreateTeachingParts() {
   cmdPracticeNext_ = button("cmdPracticeNext", "次の問題", &MainWindow::PracticeNext);
   cmdPracticeEnd_ = button("cmdPracticeEnd", "練習をやめる", &MainWindow::EndPractice);
 
+  // Most runs never show the panel: its pixels (half a megabyte at 100 %) are made when it is.
+  derivationCanvas_ =
+      std::make_unique<LazyTextCanvas>([this]() -> TextCanvas& { return MakeDerivationPanel(); });
+
+  for (const NamedPlace& place : TeachingPlaces()) {
+    auto* part = form_->findChild<QWidget*>(QString::fromLatin1(place.name));
+    if (part == nullptr) continue;
+    part->setGeometry(ToPixels(place.rect));
+    part->hide();
+  }
+}
+
+ImageSurface& MainWindow::MakeDerivationPanel() {
+  if (derivationSurface_ != nullptr) return *derivationSurface_;
   derivationSurface_ = std::make_unique<ImageSurface>(DerivationSurfaceSettings());
   pctDerivation_ = new SurfaceWidget(*derivationSurface_, form_);
   pctDerivation_->setObjectName("pctDerivation");
   pctDerivation_->setFocusPolicy(Qt::StrongFocus);
   pctDerivation_->setAccessibleName(QString::fromUtf8("導出"));
-
-  for (const NamedPlace& place : TeachingPlaces()) {
-    auto* part = form_->findChild<QWidget*>(QString::fromLatin1(place.name));
-    part->setGeometry(ToPixels(place.rect));
-    part->hide();
-  }
+  PlaceTeachingArea();
+  return *derivationSurface_;
 }
+
+ImageSurface& MainWindow::DerivationSurface() { return MakeDerivationPanel(); }
 
 void MainWindow::CreateTeachingMenus() {
   auto* display = menuBar()->findChild<QMenu*>(QStringLiteral("mnuDisplay"));
@@ -126,10 +139,13 @@ void MainWindow::ChooseDerivation(bool shown) {
 
 void MainWindow::ShowDerivationPanel(bool shown) {
   derivationPanelShown_ = shown;
+  if (shown) MakeDerivationPanel();
   LayOutTeachingArea();
 }
 
 void MainWindow::ShowDerivationText(const std::string& text) {
+  // Only a panel that was drawn on can have a text to tell.
+  if (pctDerivation_ == nullptr) return;
   pctDerivation_->setAccessibleDescription(QString::fromStdString(text));
   QAccessibleEvent event(pctDerivation_, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);
@@ -156,12 +172,13 @@ void MainWindow::PlaceTeachingArea() {
       ZoomRect(ToPixels(DesignRect{0, 0, kForm.width, kForm.height + extra}), zoom_).size());
   for (const NamedPlace& place : TeachingPlaces()) {
     auto* part = form_->findChild<QWidget*>(QString::fromLatin1(place.name));
+    if (part == nullptr) continue;
     part->setGeometry(ZoomRect(ToPixels(TeachingPlace(place, practiceBarShown_)), zoom_));
     const bool derivation = part == pctDerivation_;
     part->setVisible(derivation ? derivationPanelShown_ : practiceBarShown_);
   }
   fraPractice_->lower();
-  pctDerivation_->SetZoom(zoom_);
+  if (pctDerivation_ != nullptr) pctDerivation_->SetZoom(zoom_);
 }
 
 void MainWindow::LayOutTeachingArea() {

@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
-#include <QPrinter>
 
 #include "app/messages.h"
 #include "files/file_errors.h"
@@ -129,8 +128,14 @@ void PaperCommands::PrintGraph() {
   options.title = choices_.PrintedTitle(defaultTitle());
   options.date = worksheetDate;
   const std::vector<PaperFormula> formulas = Formulas(true);
-  dialogs_->PrintWithPreview(
-      [&formulas, &options](QPrinter& printer) { PaintGraphPage(printer, formulas, options); });
+  const bool printed =
+      dialogs_->PrintWithPreview([&formulas, &options](QPagedPaintDevice& printer) {
+        PaintGraphPage(printer, formulas, options);
+      });
+  if (!printed) {
+    const Message box = messages::PrintUnavailable();
+    messages_.ShowMessage(box.text, box.style, box.title);
+  }
 }
 
 void PaperCommands::MakeWorksheet() {

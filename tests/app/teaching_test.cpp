@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lazy_text_canvas.h"
 #include "app/messages.h"
 #include "app/program_logic.h"
 #include "core/memory_list_box.h"
@@ -168,6 +169,35 @@ TEST_F(TeachingTest, PanelStacksTheFractionsOfAWorking) {
   }
   EXPECT_GT(squaredAt, 0);
   EXPECT_GT(raisedAt, squaredAt);
+}
+
+// The desktop makes the panel's pixels at the first drawing on it: the logic may clear a
+// hidden panel but draws nothing on it, so a run that never shows the panel never makes them.
+TEST_F(TeachingTest, AHiddenPanelIsNeverDrawnOn) {
+  int made = 0;
+  LazyTextCanvas lazy([this, &made]() -> TextCanvas& {
+    ++made;
+    return panel;
+  });
+  ProgramLogic hidden{FaceParts{grid, strip, lblNline, lblCood, lblFileName, view, boxes, nullptr,
+                                &lazy, &lblFeedback},
+                      {dir.path()}};
+  hidden.Start();
+  hidden.SetDerivationShown(false);
+  hidden.Formulas().Add(kKept);
+  hidden.Formulas().Add(kRanged);
+  hidden.State().ListClickEnabled = true;
+  hidden.ClickFormula(0);
+  hidden.DeleteFormula();
+  EXPECT_EQ(made, 0);
+
+  hidden.SetDerivationShown(true);
+  EXPECT_EQ(made, 1);
+  EXPECT_NE(view.derivationText.find("yの変域 0≦y≦18"), std::string::npos);
+  EXPECT_GT(panel.Count("PrintText"), 0);
+  hidden.SetDerivationShown(false);
+  hidden.SetDerivationShown(true);
+  EXPECT_EQ(made, 1) << "the panel is made once";
 }
 
 TEST_F(TeachingTest, PracticeWithoutAChosenUnitSaysSo) {

@@ -14,7 +14,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,32 @@ TEST(PaperDialogsTest, WorksheetAsksTheTitleAndTheWorkingAndCancelGivesNothing) 
   EXPECT_EQ(choice->title, "小テスト");
   EXPECT_TRUE(choice->withWorking);
   EXPECT_EQ(asked(false), std::nullopt);
+}
+
+bool PrintingLibraryLoaded() {
+  std::ostringstream maps;
+  maps << std::ifstream("/proc/self/maps").rdbuf();
+  return maps.str().find("libQt6PrintSupport") != std::string::npos;
+}
+
+// Printing lives in a module that the program loads at its first print, so that a run that
+// never prints never loads Qt's printing library. Like the program, this test finds the module
+// beside itself, and links no printing of its own.
+TEST(PaperDialogsTest, ThePreviewComesFromThePrintModuleLoadedAtTheFirstPrint) {
+  EXPECT_FALSE(PrintingLibraryLoaded());
+  QtPaperDialogs dialogs(nullptr);
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    QWidget* preview = QApplication::activeModalWidget();
+    ASSERT_NE(preview, nullptr);
+    shown = QString::fromLatin1(preview->metaObject()->className());
+    preview->close();
+  });
+  int painted = 0;
+  EXPECT_TRUE(dialogs.PrintWithPreview([&painted](QPagedPaintDevice&) { ++painted; }));
+  EXPECT_EQ(shown, "QPrintPreviewDialog");
+  EXPECT_GT(painted, 0);
+  EXPECT_TRUE(PrintingLibraryLoaded());
 }
 
 }  // namespace

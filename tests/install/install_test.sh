@@ -22,6 +22,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 echo "== the install tree"
 expected_tree=$(sort <<TREE
 bin/kaznel
+lib/kaznel/kaznel_print.so
 share/applications/$id.desktop
 share/doc/kaznel/changelog.Debian.gz
 share/doc/kaznel/copyright
@@ -167,7 +168,7 @@ chmod -R u+w "$prefix"
 #    folder, although the prefix is writable: an installed copy keeps out of its own tree.
 user=()
 session missing
-probe_env=(KAZNEL_PROBE_UNIT=7 KAZNEL_PROBE_SAVE_AS=unit)
+probe_env=(KAZNEL_PROBE_UNIT=7 KAZNEL_PROBE_SAVE_AS=unit KAZNEL_PROBE_PRINT=1)
 run_installed missing nothing.usd
 check_equal "missing-file box" "ファイル$tmp/missing/desk/nothing.usdがありません" \
   "$(field missing box)"
@@ -177,6 +178,10 @@ check_equal "save dialog's folder" "$home/Documents/Kaznel" "$(field missing sav
 cmp -s "$home/Documents/Kaznel/unit.usd" "$prefix/share/kaznel/vertex.dat" ||
   fail "the saved unit differs from its file"
 check_equal "files written into the prefix" "" "$(find "$prefix" -newer "$tmp/before-runs")"
+# Printing comes from its module in lib/kaznel, loaded at the first print and not before.
+check_equal "printing library before the print" "not loaded" "$(field missing printing | head -1)"
+check_equal "print preview" "shown" "$(field missing preview)"
+check_equal "printing library after the print" "loaded" "$(field missing printing | tail -1)"
 
 # 3. A school's units folder and a broken one on XDG_DATA_DIRS, which also names the shipped
 #    folder: the shipped units are listed once, then the school's, and the broken index hides

@@ -5,10 +5,13 @@
 //   KAZNEL_PROBE_REPORT=FILE  the report, one "key=value" line per observation (required)
 //   KAZNEL_PROBE_UNIT=N       click lesson unit N (from 0) before saving
 //   KAZNEL_PROBE_SAVE_AS=NAME save the formula list under NAME with the save dialog
+//   KAZNEL_PROBE_PRINT=1      then print: the options as offered, the preview closed
 // Then it ends the program with exit code 0, or 3 when the program did not get that far.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +21,9 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -37,7 +43,7 @@ class Probe final : public QObject {
   }
 
  private:
-  enum class Step { WaitForWindow, Settle, Report, Unit, Save, Done };
+  enum class Step { WaitForWindow, Settle, Report, Unit, Save, Print, Done };
 
   void Write(const QString& key, const QString& value) {
     out_ << key << '=' << value << '\n';
@@ -58,6 +64,15 @@ class Probe final : public QObject {
     return nullptr;
   }
 
+  // Whether Qt's printing library is in the program now: it comes with the print module, at
+  // the first print.
+  static QString PrintingLibrary() {
+    std::ostringstream maps;
+    maps << std::ifstream("/proc/self/maps").rdbuf();
+    const bool loaded = maps.str().find("libQt6PrintSupport") != std::string::npos;
+    return loaded ? QStringLiteral("loaded") : QStringLiteral("not loaded");
+  }
+
   template <typename T>
   T* Child(QWidget* parent, const char* name) {
     return parent->findChild<T*>(QString::fromLatin1(name));
@@ -73,6 +88,7 @@ class Probe final : public QObject {
       Write(QStringLiteral("formula"), formulas->item(i)->text());
     }
     Write(QStringLiteral("file"), Child<QLabel>(window, "lblFileName")->text());
+    Write(QStringLiteral("printing"), PrintingLibrary());
   }
 
   // Boxes are answered with their default button, the save dialog is filled in: whatever the
@@ -85,6 +101,15 @@ class Probe final : public QObject {
       QAbstractButton* answer = box->defaultButton();
       if (answer == nullptr) answer = box->buttons().front();
       answer->click();
+      return;
+    }
+    if (modal->objectName() == QLatin1String("frmPaperOptions")) {
+      modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      return;
+    }
+    if (QLatin1String(modal->metaObject()->className()) == QLatin1String("QPrintPreviewDialog")) {
+      Write(QStringLiteral("preview"), QStringLiteral("shown"));
+      modal->close();
       return;
     }
     if (modal->objectName() == QLatin1String("frmSave") && !modal->property("probed").toBool()) {
@@ -125,6 +150,13 @@ class Probe final : public QObject {
       case Step::Save:
         if (qEnvironmentVariableIsSet("KAZNEL_PROBE_SAVE_AS")) {
           QTest::mouseClick(Child<QAbstractButton>(window, "cmdSave"), Qt::LeftButton);
+          ReportWindow(window);
+        }
+        step_ = Step::Print;
+        break;
+      case Step::Print:
+        if (qEnvironmentVariableIsSet("KAZNEL_PROBE_PRINT")) {
+          Child<QAction>(window, "mnuPrint")->trigger();
           ReportWindow(window);
         }
         step_ = Step::Done;

@@ -35,12 +35,14 @@ class FakePaperDialogs final : public PaperDialogs {
     folders.push_back(folder);
     return file;
   }
-  void PrintWithPreview(const std::function<void(QPrinter&)>& paint) override {
+  bool PrintWithPreview(const std::function<void(QPagedPaintDevice&)>& paint) override {
+    if (printTo.empty()) return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(QString::fromStdString(printTo));
     paint(printer);
+    return true;
   }
 
   std::optional<PaperChoice> choice = PaperChoice{};
@@ -201,6 +203,15 @@ TEST_F(PaperCommandsTest, PrintedGridUnitHasTheChosenLength) {
     // Centred across the page (A4, 210 mm wide).
     EXPECT_NEAR((lines[0] + lines[1]) / 2.0 * 25.4 / dpi, 105.0, 1.0);
   }
+}
+
+TEST_F(PaperCommandsTest, PrintingWithoutItsModuleSaysWhy) {
+  PressGrid(1, 1);
+  PressGrid(2, 2);
+  dialogs_.printTo.clear();  // the fake's preview then reports that printing is unavailable
+  Trigger("mnuPrint");
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, messages::PrintUnavailable().text);
 }
 
 TEST_F(PaperCommandsTest, WorksheetNeedsFormulasAndHasTwoPages) {

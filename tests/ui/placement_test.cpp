@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "dialogs/paper_dialogs.h"
+#include "dialogs/print_preview.h"
 #include "support/fake_message_service.h"
 #include "support/temp_dir.h"
 #include "ui/dialog_window_actions.h"

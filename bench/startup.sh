@@ -42,6 +42,6 @@ k_kb=$(printf '%s\n' "${kaznel_kb[@]}" | median)
 b_kb=$(printf '%s\n' "${bare_kb[@]}" | median)
 awk -v ku="$k_us" -v bu="$b_us" -v kk="$k_kb" -v bk="$b_kb" -v n="$runs" 'BEGIN {
   printf "medians of %d runs under Xvfb\n", n
-  printf "first paint:  kaznel %.1f ms, bare window %.1f ms, ratio %.2f (target <= 1.25)\n", ku / 1000, bu / 1000, ku / bu
-  printf "peak memory:  kaznel %.1f MB, bare window %.1f MB, ratio %.2f (target <= 1.10)\n", kk / 1024, bk / 1024, kk / bk
+  printf "first paint:  kaznel %.1f ms, bare window %.1f ms, ratio %.3f (target <= 1.25)\n", ku / 1000, bu / 1000, ku / bu
+  printf "peak memory:  kaznel %.1f MB, bare window %.1f MB, ratio %.3f (target <= 1.10)\n", kk / 1024, bk / 1024, kk / bk
 }'

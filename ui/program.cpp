@@ -13,6 +13,7 @@
 #include "ui/program_folders.h"
 #include "ui/recovery_file.h"
 #include "ui/termination_signals.h"
+#include "widgets/program_style.h"
 
 namespace kaznel {
 
@@ -77,6 +78,7 @@ Program::Program()
       materialDirectory_(FindMaterialDirectory(programDirectory_)) {
   InstallQtJapanese(*QCoreApplication::instance());
   InstallFontSubstitutions();
+  QApplication::setStyle(new ProgramStyle);
   UseOneFontFamily();
   // The desktop entry that the windows belong to (Wayland's app id, the taskbar's icon); on
   // X11 the entry's StartupWMClass matches the window class, the executable's name.

@@ -7,9 +7,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
-#include <QStringList>
-#include <QSvgGenerator>
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
@@ -22,6 +19,7 @@
 #include "render/plot_geometry.h"
 #include "render/png_encoder.h"
 #include "render/png_resolution.h"
+#include "render/svg_canvas.h"
 
 namespace kaznel {
 
@@ -52,67 +50,10 @@ QImage LargeImage(int width, int height) {
   return QImage(width, height, QImage::Format_RGB32);
 }
 
-// A font list that ends in a generic family: the named face, the faces it stands for here,
-// then serif for a Mincho face and sans-serif for the rest, so that a reader of the SVG
-// without any of them still gets a face of the right kind.
-QString SvgFontList(const QString& family) {
-  QStringList faces{family};
-  faces << QFont::substitutes(family);
-  const bool serif = faces.join(' ').contains(QStringLiteral("明朝")) ||
-                     faces.join(' ').contains(QStringLiteral("Serif"));
-  QStringList quoted;
-  for (const QString& face : faces) {
-    if (face == QStringLiteral("Sans Serif")) continue;  // Qt's own name for no face at all
-    quoted << QLatin1Char('\'') + face + QLatin1Char('\'');
-  }
-  quoted << (serif && family != QStringLiteral("Sans Serif") ? QStringLiteral("serif")
-                                                             : QStringLiteral("sans-serif"));
-  return quoted.join(QStringLiteral(", "));
-}
-
-// The generator's SVG with its size in millimetres at 5 mm a grid unit (it can only state whole
-// dots per inch) and its font lists completed.
-QByteArray FinishSvg(const QByteArray& generated, QSizeF size) {
-  QString svg = QString::fromUtf8(generated);
-  const auto mm = [](double pixels) {
-    return QString::number(pixels * kPdfMillimetresPerPixel, 'f', 3) + QStringLiteral("mm");
-  };
-  static const QRegularExpression sizeAttributes(
-      QStringLiteral(R"re(<svg width="[^"]*" height="[^"]*")re"));
-  svg.replace(sizeAttributes, QStringLiteral(R"re(<svg width="%1" height="%2")re")
-                                  .arg(mm(size.width()), mm(size.height())));
-  static const QRegularExpression fontFamily(QStringLiteral(R"re(font-family="([^"]*)")re"));
-  QString finished;
-  qsizetype from = 0;
-  for (auto it = fontFamily.globalMatch(svg); it.hasNext();) {
-    const auto match = it.next();
-    finished += svg.mid(from, match.capturedStart() - from);
-    finished += QStringLiteral(R"re(font-family="%1")re").arg(SvgFontList(match.captured(1)));
-    from = match.capturedEnd();
-  }
-  finished += svg.mid(from);
-  return finished.toUtf8();
-}
-
+// The same SVG document as the page's, measured with the desktop's fonts.
 QByteArray RenderSvg(const std::vector<PaperFormula>& formulas, const ExportOptions& options) {
-  const PaperStyle style = NumberedWhereColoursRepeat(options.style, formulas);
-  const GraphLayout layout = LayOutGraph(formulas, style, options.withList);
-  const QSizeF size(layout.size.width, layout.size.height);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(size.toSize());
-  svg.setViewBox(QRectF(QPointF(0.0, 0.0), size));
-  svg.setTitle(QString::fromUtf8(kCreator));
-  QPainter painter;
-  if (!painter.begin(&svg)) return {};
-  painter.setRenderHint(QPainter::Antialiasing);
-  PainterCanvas canvas(painter);
-  PaintGraphPicture(canvas, layout, formulas, style);
-  painter.end();
-  return FinishSvg(bytes, size);
+  return QByteArray::fromStdString(
+      GraphPictureSvg(QtTextMeasurer(), formulas, options.withList, options.style));
 }
 
 // A printable area 15 mm in from each edge of `paper`, portrait.

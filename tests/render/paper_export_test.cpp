@@ -126,7 +126,7 @@ TEST(PaperExportTest, FilesStateTheirPrintedSize) {
   options.format = PaperFormat::Svg;
   const QString svg = QString::fromUtf8(ExportGraph(SmallList(), options));
   // 337 pixels at 5/16 mm each: 105.3125 mm.
-  EXPECT_TRUE(svg.contains(R"re(<svg width="105.313mm" height="105.313mm")re"))
+  EXPECT_TRUE(svg.contains(R"re(width="105.3125mm" height="105.3125mm")re"))
       << svg.left(200).toStdString();
   const QRegularExpression family(R"re(font-family="([^"]*)")re");
   int lists = 0;
@@ -137,7 +137,8 @@ TEST(PaperExportTest, FilesStateTheirPrintedSize) {
   EXPECT_GT(lists, 0);
 }
 
-// Stroke colour and dash pattern of every <path>, taken from its enclosing groups.
+// Stroke colour and dash pattern of every curve: a <path> of quadratic pieces (the grid's
+// lines are straight), with what it takes from its enclosing groups.
 struct SvgPath {
   std::string stroke;
   std::string dashes;
@@ -157,7 +158,9 @@ std::vector<SvgPath> SvgPaths(const QByteArray& svg) {
       if (attributes.hasAttribute("stroke-dasharray")) {
         inherited.dashes = attributes.value("stroke-dasharray").toString().toStdString();
       }
-      if (xml.name() == QLatin1String("path")) paths.push_back(inherited);
+      if (xml.name() == QLatin1String("path") && attributes.value("d").contains(u'Q')) {
+        paths.push_back(inherited);
+      }
       groups.push_back(inherited);
     } else if (xml.isEndElement()) {
       groups.pop_back();

@@ -31,19 +31,19 @@ namespace {
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The print module's entry point, loaded at the first print: beside the program in the build
-// tree, in lib/kaznel next to bin in an installed tree. Null where neither loads.
+// tree, in KAZNEL_MODULE_DIR of the prefix in an installed tree. Null where neither loads.
 PrintEntry PrintModuleEntry() {
   static const PrintEntry entry = [] {
+    // Kept for the rest of the run, as the module stays loaded.
+    static auto* const module = new QLibrary;
     const QString program = QCoreApplication::applicationDirPath();
-    for (const QString& path :
-         {program + QStringLiteral("/") + QLatin1String(kPrintModuleFile),
-          program + QStringLiteral("/../lib/kaznel/") + QLatin1String(kPrintModuleFile)}) {
-      // Loaded for the rest of the run: the preview's code must stay while the program runs.
-      auto* module = new QLibrary(path);
+    const QString file = QLatin1String(kPrintModuleFile);
+    for (const QString& path : {program + QStringLiteral("/") + file,
+                                program + QStringLiteral("/../" KAZNEL_MODULE_DIR "/") + file}) {
+      module->setFileName(path);
       if (auto* found = reinterpret_cast<PrintEntry>(module->resolve(kPrintEntryName))) {
         return found;
       }
-      delete module;
     }
     return PrintEntry{};
   }();

@@ -2,9 +2,9 @@
 # Installs the built program into a temporary prefix (and through DESTDIR), checks the tree and
 # its desktop files with the freedesktop validators, and runs the installed binary from there:
 # its command line, and offscreen with a probe (program_probe.cpp) that works its controls.
-#   install_test.sh BUILD_DIR PROBE_LIBRARY APP_ID VERSION
+#   install_test.sh BUILD_DIR PROBE_LIBRARY APP_ID VERSION MODULE_DIR
 set -euo pipefail
-build=$1 probe=$2 id=$3 version=$4
+build=$1 probe=$2 id=$3 version=$4 modules=$5
 
 tmp=$(mktemp -d)
 cleanup() { chmod -R u+w "$tmp" 2>/dev/null || true; rm -rf "$tmp"; }
@@ -22,7 +22,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 echo "== the install tree"
 expected_tree=$(sort <<TREE
 bin/kaznel
-lib/kaznel/kaznel_print.so
+$modules/kaznel_print.so
 share/applications/$id.desktop
 share/doc/kaznel/changelog.Debian.gz
 share/doc/kaznel/copyright
@@ -178,7 +178,7 @@ check_equal "save dialog's folder" "$home/Documents/Kaznel" "$(field missing sav
 cmp -s "$home/Documents/Kaznel/unit.usd" "$prefix/share/kaznel/vertex.dat" ||
   fail "the saved unit differs from its file"
 check_equal "files written into the prefix" "" "$(find "$prefix" -newer "$tmp/before-runs")"
-# Printing comes from its module in lib/kaznel, loaded at the first print and not before.
+# Printing comes from its module in the prefix's module folder, loaded at the first print.
 check_equal "printing library before the print" "not loaded" "$(field missing printing | head -1)"
 check_equal "print preview" "shown" "$(field missing preview)"
 check_equal "printing library after the print" "loaded" "$(field missing printing | tail -1)"

@@ -42,10 +42,12 @@ check_equal "description lines over 80 characters" "" \
   "$(dpkg-deb -f "$deb" Description | awk 'length > 80')"
 
 echo "== the files"
+# The print module, in the program's private folder of the architecture's library folder.
+module=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/kaznel/kaznel_print.so
 listing=$(dpkg-deb -c "$deb")
 packed=$(awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' <<<"$listing" | sort)
 expected=$( {
-  printf '%s\n' /usr/bin/kaznel /usr/share/applications/$id.desktop \
+  printf '%s\n' /usr/bin/kaznel "$module" /usr/share/applications/$id.desktop \
     /usr/share/doc/kaznel/changelog.Debian.gz /usr/share/doc/kaznel/copyright \
     /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/man/man1/kaznel.1.gz \
     /usr/share/lintian/overrides/kaznel \
@@ -64,11 +66,14 @@ check_equal "the change log's newest entry" "$version" \
 
 echo "== the program and its debug symbols"
 program=$tmp/unpacked/usr/bin/kaznel
-file "$program" | grep -q ', stripped' || fail "the program is not stripped"
-build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: \([0-9a-f]*\)$/\1/p')
-check_equal "debug symbols in the .ddeb" \
-  "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" \
-  "$(dpkg-deb -c "$ddeb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')"
+debug_files=
+for elf in "$program" "$tmp/unpacked$module"; do
+  file "$elf" | grep -q ', stripped' || fail "$elf is not stripped"
+  build_id=$(readelf -n "$elf" | sed -n 's/^ *Build ID: \([0-9a-f]*\)$/\1/p')
+  debug_files+="/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"$'\n'
+done
+check_equal "debug symbols in the .ddeb" "$(sort <<<"${debug_files%$'\n'}")" \
+  "$(dpkg-deb -c "$ddeb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort)"
 check_equal "debug package" kaznel-dbgsym "$(dpkg-deb -f "$ddeb" Package)"
 # hardening-check names each protection and fails when one is missing. Two it cannot judge
 # here: Debian 12's C library start files carry no CET note, so no program linked with them
@@ -76,6 +81,7 @@ check_equal "debug package" kaznel-dbgsym "$(dpkg-deb -f "$ddeb" Package)"
 # call's size, which this program's C++ seldom gives it. FORTIFY is checked in the build's
 # compile commands instead.
 hardening-check --nocfprotection --nofortify "$program" || fail "hardening-check"
+hardening-check --nocfprotection --nofortify "$tmp/unpacked$module" || fail "hardening-check of the module"
 commands=$tmp/kept/build/compile_commands.json
 grep -q '"command"' "$commands" || fail "no compile commands kept"
 check_equal "compile commands without FORTIFY at -O2" "" \

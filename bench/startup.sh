@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time to the first painted window and peak memory of the program, against a bare Qt
 # window, in the same X server run (Xvfb). Usage: bench/startup.sh [build-dir] [runs]
-# Prints the medians and the two ratios (program / bare window).
+# Prints the medians and the two ratios (program / bare window); exits with 1 when a ratio is
+# over its limit (1.25 for the time, 1.10 for the memory).
 set -euo pipefail
 build="${1:-build}"
 runs="${2:-5}"
@@ -44,4 +45,5 @@ awk -v ku="$k_us" -v bu="$b_us" -v kk="$k_kb" -v bk="$b_kb" -v n="$runs" 'BEGIN 
   printf "medians of %d runs under Xvfb\n", n
   printf "first paint:  kaznel %.1f ms, bare window %.1f ms, ratio %.3f (target <= 1.25)\n", ku / 1000, bu / 1000, ku / bu
   printf "peak memory:  kaznel %.1f MB, bare window %.1f MB, ratio %.3f (target <= 1.10)\n", kk / 1024, bk / 1024, kk / bk
+  exit (ku / bu > 1.25 || kk / bk > 1.10) ? 1 : 0
 }'

@@ -25,8 +25,6 @@ namespace kaznel {
 
 namespace {
 
-// A PDF of the graph alone has it at the size of the printed default.
-constexpr double kPdfMillimetresPerPixel = 5.0 / kGridPixelsPerUnit;
 constexpr const char* kCreator = "Kaznel";
 
 // An RGB32 image of width x height with its contents undefined. Its memory is asked for in

@@ -22,8 +22,6 @@ class LazyTextCanvas final : public TextCanvas {
   void PrintText(const std::string& text) override { Made().PrintText(text); }
   void SetFontSize(float points) override { Made().SetFontSize(points); }
 
-  bool IsMade() const { return made_ != nullptr; }
-
  private:
   TextCanvas& Made() {
     if (made_ == nullptr) made_ = &make_();

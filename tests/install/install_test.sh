@@ -181,6 +181,9 @@ check_equal "files written into the prefix" "" "$(find "$prefix" -newer "$tmp/be
 # Printing comes from its module in the prefix's module folder, loaded at the first print.
 check_equal "printing library before the print" "not loaded" "$(field missing printing | head -1)"
 check_equal "print preview" "shown" "$(field missing preview)"
+# At start, the pictures and the menu bar's own icon are read as PNG, which needs no image
+# plugin (the save dialog's folder icons may load them later).
+check_equal "image plugins at start" "not loaded" "$(field missing "image plugins" | head -1)"
 check_equal "printing library after the print" "loaded" "$(field missing printing | tail -1)"
 
 # 3. A school's units folder and a broken one on XDG_DATA_DIRS, which also names the shipped

@@ -64,12 +64,13 @@ class Probe final : public QObject {
     return nullptr;
   }
 
-  // Whether Qt's printing library is in the program now: it comes with the print module, at
-  // the first print.
-  static QString PrintingLibrary() {
+  // Whether a library whose path holds `part` is in the program now. Qt's printing library
+  // comes with the print module, at the first print; no image plugin is needed at start, the
+  // program's pictures being PNG.
+  static QString Loaded(const char* part) {
     std::ostringstream maps;
     maps << std::ifstream("/proc/self/maps").rdbuf();
-    const bool loaded = maps.str().find("libQt6PrintSupport") != std::string::npos;
+    const bool loaded = maps.str().find(part) != std::string::npos;
     return loaded ? QStringLiteral("loaded") : QStringLiteral("not loaded");
   }
 
@@ -88,7 +89,8 @@ class Probe final : public QObject {
       Write(QStringLiteral("formula"), formulas->item(i)->text());
     }
     Write(QStringLiteral("file"), Child<QLabel>(window, "lblFileName")->text());
-    Write(QStringLiteral("printing"), PrintingLibrary());
+    Write(QStringLiteral("printing"), Loaded("libQt6PrintSupport"));
+    Write(QStringLiteral("image plugins"), Loaded("/imageformats/"));
   }
 
   // Boxes are answered with their default button, the save dialog is filled in: whatever the

@@ -48,12 +48,6 @@ QImage LargeImage(int width, int height) {
   return QImage(width, height, QImage::Format_RGB32);
 }
 
-// The same SVG document as the page's, measured with the desktop's fonts.
-QByteArray RenderSvg(const std::vector<PaperFormula>& formulas, const ExportOptions& options) {
-  return QByteArray::fromStdString(
-      GraphPictureSvg(QtTextMeasurer(), formulas, options.withList, options.style));
-}
-
 // A printable area 15 mm in from each edge of `paper`, portrait.
 QPageLayout PageLayoutFor(PaperSize paper) {
   QPageSize::PageSizeId id = QPageSize::A4;
@@ -165,7 +159,9 @@ QByteArray ExportGraph(const std::vector<PaperFormula>& formulas, const ExportOp
     case PaperFormat::Png:
       return EncodePng(RenderGraphImage(formulas, options.scale, options.withList, options.style));
     case PaperFormat::Svg:
-      return RenderSvg(formulas, options);
+      // The same document as the page's, measured with the desktop's fonts.
+      return QByteArray::fromStdString(
+          GraphPictureSvg(QtTextMeasurer(), formulas, options.withList, options.style));
     case PaperFormat::Pdf:
       return RenderPdf(formulas, options);
   }

@@ -14,11 +14,11 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/loaded_libraries.h"
 
 namespace kaznel {
 namespace {
@@ -142,11 +142,7 @@ TEST(PaperDialogsTest, WorksheetAsksTheTitleAndTheWorkingAndCancelGivesNothing) 
   EXPECT_EQ(asked(false), std::nullopt);
 }
 
-bool PrintingLibraryLoaded() {
-  std::ostringstream maps;
-  maps << std::ifstream("/proc/self/maps").rdbuf();
-  return maps.str().find("libQt6PrintSupport") != std::string::npos;
-}
+bool PrintingLibraryLoaded() { return testing::LibraryLoaded("libQt6PrintSupport"); }
 
 // Printing lives in a module that the program loads at its first print, so that a run that
 // never prints never loads Qt's printing library. Like the program, this test finds the module

@@ -21,9 +21,8 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
-#include <fstream>
-#include <sstream>
-#include <string>
+
+#include "support/loaded_libraries.h"
 
 namespace {
 
@@ -64,14 +63,12 @@ class Probe final : public QObject {
     return nullptr;
   }
 
-  // Whether a library whose path holds `part` is in the program now. Qt's printing library
-  // comes with the print module, at the first print; no image plugin is needed at start, the
-  // program's pictures being PNG.
+  // "loaded" where a library whose path holds `part` is in the program now. Qt's printing
+  // library comes with the print module, at the first print; no image plugin is needed at
+  // start, the program's pictures being PNG.
   static QString Loaded(const char* part) {
-    std::ostringstream maps;
-    maps << std::ifstream("/proc/self/maps").rdbuf();
-    const bool loaded = maps.str().find(part) != std::string::npos;
-    return loaded ? QStringLiteral("loaded") : QStringLiteral("not loaded");
+    return kaznel::testing::LibraryLoaded(part) ? QStringLiteral("loaded")
+                                                : QStringLiteral("not loaded");
   }
 
   template <typename T>

@@ -28,6 +28,8 @@ class MainView {
   virtual void ShowHiddenFormulas(const std::vector<bool>& hidden) { (void)hidden; }
   // Fills the lesson-unit list with these titles, in order (once, at start).
   virtual void ShowUnits(const std::vector<std::string>& titles) = 0;
+  // Shows entry `index` of the unit list selected (-1: none) without loading it.
+  virtual void ShowUnitSelection(int index) = 0;
   // Marks the option of the mode that is now selected.
   virtual void ShowMode(int mode) = 0;
 

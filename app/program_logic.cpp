@@ -50,6 +50,13 @@ void ProgramLogic::OfferLeftover() {
   }
   Ask(messages::RestoreQuestion(),
       [this, formulas = std::move(read.Value().formulas)](int answer) mutable {
+        if (answer == msg::kClosed) {
+          // Not now: the copy stays for the next start to offer.
+          face_.recovery->ReturnLeftover();
+          kept_.clear();
+          keeping_ = false;
+          return;
+        }
         if (answer == msg::kYes && formulas_.Count() == 0) {
           formulas_.Replace(std::move(formulas));
           // They were never saved, and still are not.
@@ -268,42 +275,7 @@ std::string ProgramLogic::PaperTitle() const {
   return unitTitles_[static_cast<std::size_t>(listUnit_)];
 }
 
-GridPicture ProgramLogic::Picture() const {
-  GridPicture picture;
-  for (int i = 0; i < formulas_.Count(); ++i) {
-    if (FormulaHidden(i)) continue;
-    const FormulaRecord& record = formulas_.Record(i);
-    picture.curves.push_back({BuildCurveShape(record), ColorForIndex(i), false});
-    if (HasLowerBound(record) || HasUpperBound(record)) {
-      picture.curves.push_back({BuildWholeCurveShape(record), ColorForIndex(i), true});
-    }
-  }
-  if (state_.InputStep == 0) return picture;
-  // The input's drawings are in the colour of the index the formula will get.
-  const FormulaRecord& pending = state_.Pending;
-  const Rgb colour = ColorForIndex(formulas_.Count());
-  switch (state_.InputMode) {
-    case Mode::ModeChuou:
-    case Mode::ModeHanbun: {
-      picture.curves.push_back({BuildWholeCurveShape(pending), colour, true});
-      const float a = state_.PendingCoefficient;
-      if (state_.InputStep == 2 && EndMarkerShown(a, pending.DomainLow)) {
-        const double y = CurveY(a, pending.DomainLow, pending);
-        CurveShape marker;
-        marker.markers.push_back({GridToPixelX(pending.DomainLow), GridToPixelY(y)});
-        picture.curves.push_back({std::move(marker), colour, false});
-      }
-      break;
-    }
-    case Mode::ModeChouten:
-      picture.vertexMarker =
-          PlotPoint{GridToPixelX(pending.VertexX), GridToPixelY(pending.VertexY)};
-      break;
-    case Mode::ModeZeniki:
-      break;
-  }
-  return picture;
-}
+const GridPicture& ProgramLogic::Picture() const { return plotter_->Picture(); }
 
 std::vector<bool> ProgramLogic::HiddenFormulas() const {
   std::vector<bool> hidden;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/key_rules.h"
 #include "app/main_view.h"
 #include "app/recovery.h"
 #include "core/click_sequencer.h"
@@ -109,6 +110,16 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // the grid.
   std::string SpeakListEntry(int index) const;
 
+  // Keys on the grid, the formula list and the unit list, as the face received them; the key
+  // table (app/key_rules.h) says what each does. Each returns whether the key means something
+  // there: the face then takes it no further. A grid key's `shift` moves five units;
+  // `repeated` marks a key the keyboard repeats, which never presses.
+  bool GridKeyInput(Key key, bool shift, bool repeated);
+  bool FormulaListKey(Key key);
+  bool UnitListKey(Key key);
+  // The unit the unit list shows selected (by keys or the last click), -1 for none.
+  int SelectedUnit() const { return selectedUnit_; }
+
   // List commands.
   void DisplayAll() override;
   void EraseGraph();
@@ -126,11 +137,10 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // Whether the grid does not show the curve of entry `index` (never drawn, erased, or hidden by
   // a click on its entry). Copies and exports leave such a formula out.
   bool FormulaHidden(int index) const;
-  // What the grid shows over its lines, for a face that draws it smooth above a scale of 1:
-  // every shown curve with its end markers and, for a curve with a bound, its dotted
-  // continuation; the dotted parabola, end marker or vertex marker of an input under way.
-  // Hidden curves are left out.
-  GridPicture Picture() const;
+  // What the grid shows over its lines, for a face that draws it smooth above a scale of 1: the
+  // plotter's own record of what it drew, so the list, an input under way and practice reach
+  // the smooth picture as they reach the pixels. Valid until the next drawing.
+  const GridPicture& Picture() const;
 
   // The title that paper (a printed page, a worksheet) carries unless the teacher gives
   // another: the unit's title while the list is one loaded from a unit, formulas added to it
@@ -291,6 +301,8 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
 
   bool derivationShown_ = false;
   std::string derivationText_;
+  // The unit the unit list shows selected; the keys move it without loading.
+  int selectedUnit_ = -1;
   // The unit clicked last (its index in unitFiles_), which practice takes; -1 for none.
   int chosenUnit_ = -1;
   std::unique_ptr<PracticeSession> practice_;

@@ -65,6 +65,8 @@ void ProgramLogic::ClickUnit(int index) {
     return;
   }
   chosenUnit_ = index;
+  selectedUnit_ = index;
+  face_.view.ShowUnitSelection(index);
   AskBeforeReplacingList([this, index](bool proceed) {
     if (!proceed) return;
     const std::string name = unitFiles_[static_cast<size_t>(index)] + ".dat";
@@ -80,9 +82,9 @@ void ProgramLogic::LoadCommand() {
   if (redrawRunning_ || practice_) return;
   AskBeforeReplacingList([this](bool proceed) {
     if (!proceed) return;
-    state_.LoadResult.clear();
+    state_.LoadResult = LoadEnd::None;
     face_.view.OpenLoadDialog([this] {
-      if (state_.LoadResult == "OK") DisplayAll();
+      if (state_.LoadResult == LoadEnd::Loaded) DisplayAll();
     });
   });
 }
@@ -133,8 +135,8 @@ void ProgramLogic::Probe(const std::string& path, std::function<void(int error)>
 void ProgramLogic::LoadFromDialog(const std::string& path, const std::string& name,
                                   std::function<void(LoadOutcome)> done) {
   LoadPath(path, name, [this, done = std::move(done)](LoadOutcome outcome) {
-    if (outcome == LoadOutcome::Loaded) state_.LoadResult = "OK";
-    if (outcome == LoadOutcome::Refused) state_.LoadResult = "NoFile";
+    if (outcome == LoadOutcome::Loaded) state_.LoadResult = LoadEnd::Loaded;
+    if (outcome == LoadOutcome::Refused) state_.LoadResult = LoadEnd::Refused;
     done(outcome);
   });
 }

@@ -20,6 +20,10 @@ class RecoveryStore {
   // A copy that an earlier run left and that no running copy of the program owns, if any.
   // Taking it makes it this run's own: kept or forgotten from now on like this run's.
   virtual std::optional<std::string> TakeLeftover() = 0;
+  // Gives the copy taken last with TakeLeftover back, as a copy that no run owns: the pupil
+  // closed the question about it without an answer, so the next start offers it again. This
+  // run keeps nothing until its next Keep.
+  virtual void ReturnLeftover() = 0;
 };
 
 }  // namespace kaznel

@@ -22,6 +22,8 @@ inline constexpr int kCancel = 2;
 inline constexpr int kRetry = 4;
 inline constexpr int kYes = 6;
 inline constexpr int kNo = 7;
+// A Yes/No box closed with Escape or its close box: neither answer was given.
+inline constexpr int kClosed = 8;
 }  // namespace msg
 
 // The program title that a box given no title shows.

@@ -14,6 +14,10 @@ enum class Mode : std::int16_t {
   ModeChouten = 3,  // vertex anywhere, whole domain
 };
 
+// How the load dialog ended last: nothing yet (or a new load command began), the file loaded,
+// the file was refused (not a formula file), or the dialog was cancelled.
+enum class LoadEnd : std::int8_t { None, Loaded, Refused, Cancelled };
+
 // The state that the whole program shares, in one place; the formulas themselves are in the
 // FormulaList.
 struct SharedState {
@@ -25,7 +29,7 @@ struct SharedState {
   float CursorY = 0.0f;
   bool Modified = false;
   bool ListClickEnabled = false;
-  std::string LoadResult;
+  LoadEnd LoadResult = LoadEnd::None;
   std::string NewLine = "\r\n";
   std::int16_t LastTopIndex = 0;
 };

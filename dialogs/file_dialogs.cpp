@@ -468,7 +468,7 @@ void LoadDialog::ClickOK() {
 }
 
 void LoadDialog::ClickCancel() {
-  ctx_.logic.State().LoadResult = "cancel";
+  ctx_.logic.State().LoadResult = LoadEnd::Cancelled;
   CloseDialog();
 }
 

@@ -101,8 +101,8 @@ class FileDialogBase : public QDialog {
 };
 
 // frmLoad: reads a formula file into the list (ProgramLogic::LoadFromDialog). Its ways out set
-// the logic's LoadResult to "OK" (loaded; lblFileName shows the name), "NoFile" (the file was
-// refused) or "cancel".
+// the logic's LoadResult to Loaded (lblFileName shows the name), Refused (the file was not a
+// formula file) or Cancelled.
 class LoadDialog : public FileDialogBase {
   Q_OBJECT
 
@@ -130,7 +130,7 @@ class SaveDialog : public FileDialogBase {
 
 // The Click of cmdLoad up to the end of the modal wait: creates the load dialog, re-reads
 // its file list, runs it modally and destroys it. The caller redraws (DisplayAll) when the
-// logic's LoadResult is then "OK".
+// logic's LoadResult is then Loaded.
 void RunLoadDialog(DialogContext& ctx, QWidget* parent);
 
 // The save dialog, run modally and destroyed.

@@ -2,58 +2,29 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
+#include <utility>
+#include <vector>
+
+#include "app/box_rules.h"
 
 namespace kaznel {
 
 namespace {
 
-struct ButtonSet {
-  QMessageBox::StandardButtons buttons;
-  QMessageBox::StandardButton escape;
-};
-
-ButtonSet ButtonsOf(int style) {
-  switch (style % 16) {
-    case msg::kOkCancel:
-      return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel};
-    case msg::kYesNoCancel:
-      return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel};
-    case msg::kYesNo:
-      return {QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
-    case msg::kRetryCancel:
-      return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel};
-    default:
-      return {QMessageBox::Ok, QMessageBox::Ok};
-  }
-}
-
-QMessageBox::Icon IconOf(int style) {
-  switch (style / 16 * 16) {
-    case msg::kIconStop:
+QMessageBox::Icon IconOf(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::Stop:
       return QMessageBox::Critical;
-    case msg::kIconQuestion:
+    case BoxIcon::Question:
       return QMessageBox::Question;
-    case msg::kIconExclamation:
+    case BoxIcon::Exclamation:
       return QMessageBox::Warning;
-    default:
+    case BoxIcon::None:
       return QMessageBox::NoIcon;
   }
-}
-
-int AnswerOf(int button) {
-  switch (button) {
-    case QMessageBox::Cancel:
-      return msg::kCancel;
-    case QMessageBox::Retry:
-      return msg::kRetry;
-    case QMessageBox::Yes:
-      return msg::kYes;
-    case QMessageBox::No:
-      return msg::kNo;
-    default:
-      return msg::kOk;
-  }
+  return QMessageBox::NoIcon;
 }
 
 }  // namespace
@@ -67,25 +38,34 @@ void QtMessageService::ShowMessage(const std::string& text, int style, const std
 }
 
 int QtMessageService::Ask(const std::string& text, int style, const std::string& title) {
-  const ButtonSet set = ButtonsOf(style);
+  const BoxRule rule = BoxRuleFor(style);
   // The texts break lines with CR LF; a box shows a lone LF as the line break.
   QMessageBox box(
-      IconOf(style), QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title),
+      IconOf(rule.icon),
+      QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title),
       QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-      set.buttons, parent_);
-  // The buttons speak Japanese like the rest of the program, whatever Qt's own language.
-  const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
-      {QMessageBox::Ok, "OK"},
-      {QMessageBox::Cancel, "キャンセル"},
-      {QMessageBox::Retry, "再試行(&R)"},
-      {QMessageBox::Yes, "はい(&Y)"},
-      {QMessageBox::No, "いいえ(&N)"}};
-  for (const auto& [button, caption] : captions) {
-    if (QAbstractButton* shown = box.button(button)) shown->setText(QString::fromUtf8(caption));
+      QMessageBox::NoButton, parent_);
+  std::vector<std::pair<QAbstractButton*, int>> answers;
+  for (const BoxButton& button : rule.buttons) {
+    // Every button in the accept role keeps the table's order on every platform style.
+    QPushButton* shown =
+        box.addButton(QString::fromUtf8(button.caption), QMessageBox::AcceptRole);
+    answers.emplace_back(shown, button.answer);
+    if (button.answer == rule.defaultAnswer) box.setDefaultButton(shown);
+    if (button.answer == rule.closeAnswer) box.setEscapeButton(shown);
   }
-  // A Yes/No box has no Cancel; Esc and the close box then answer No.
-  box.setEscapeButton(set.escape);
-  return AnswerOf(box.exec());
+  if (box.escapeButton() == nullptr) {
+    // Escape and the close box answer none of the buttons: a button nobody sees takes them.
+    QPushButton* closer = box.addButton(QMessageBox::Close);
+    closer->hide();
+    answers.emplace_back(closer, rule.closeAnswer);
+    box.setEscapeButton(closer);
+  }
+  box.exec();
+  for (const auto& [button, answer] : answers) {
+    if (box.clickedButton() == button) return answer;
+  }
+  return rule.closeAnswer;
 }
 
 }  // namespace kaznel

@@ -8,10 +8,8 @@ class QWidget;
 
 namespace kaznel {
 
-// The program's message boxes as real modal QMessageBoxes. Button sets: 0 OK, 1 OK+Cancel,
-// 3 Yes+No+Cancel, 4 Yes+No, 5 Retry+Cancel; icons: 16 stop, 32 question, 48 exclamation,
-// none otherwise. Answers: OK 1, Cancel 2, Retry 4, Yes 6, No 7. Closing a box with its
-// close box or Esc answers Cancel where the box has one and the first button otherwise.
+// The program's message boxes as real modal QMessageBoxes, built from the box table
+// (app/box_rules.h): its buttons, focus, icon, and the answer of Esc and the close box.
 class QtMessageService final : public MessageService {
  public:
   // `parent` is the window the boxes are modal to; it may be null.

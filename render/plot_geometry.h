@@ -105,11 +105,12 @@ struct PictureCurve {
   bool dotted = false;
 };
 
-// What the grid shows over its lines, for drawing it smooth: the curves in drawing order, and
-// the vertex marker of an input under way (palette entry kVertexMarkerColour).
+// What the grid shows over its lines, for drawing it smooth: the curves and domain end markers
+// in drawing order, and the vertex markers (palette entry kVertexMarkerColour) of an input under
+// way or of a practice answer.
 struct GridPicture {
   std::vector<PictureCurve> curves;
-  std::optional<PlotPoint> vertexMarker;
+  std::vector<PlotPoint> vertexMarkers;
 };
 inline constexpr int kVertexMarkerColour = 6;
 

@@ -70,14 +70,38 @@ std::pair<double, double> VisibleGridY(const DrawingSurface& surface) {
   return {bottom, top};
 }
 
+FormulaRecord WithoutBounds(FormulaRecord record) {
+  record.DomainLow = kNoLowerBound;
+  record.DomainHigh = kNoUpperBound;
+  return record;
+}
+
 }  // namespace
 
 Plotter::Plotter(DrawingSurface& surface) : surface_(surface) {}
 
+void Plotter::SetMode(RasterMode mode) {
+  mode_ = mode;
+  surface_.SetRasterMode(mode);
+}
+
+void Plotter::Keep(const Drawn& drawn) {
+  picture_.reset();
+  const auto same = std::find(drawn_.begin(), drawn_.end(), drawn);
+  if (same == drawn_.end()) {
+    drawn_.push_back(drawn);
+  } else if (mode_ != RasterMode::CopyPen) {
+    drawn_.erase(same);
+  }
+}
+
 void Plotter::DrawGrid() {
   shown_.reset();
+  drawn_.clear();
+  vertexMarkers_.clear();
+  picture_.reset();
   surface_.Clear();
-  surface_.SetRasterMode(RasterMode::CopyPen);
+  SetMode(RasterMode::CopyPen);
   for (int i = 0; i < kGridLineCount; ++i) {
     const float at = kGridPixelsPerUnit * static_cast<float>(i);
     surface_.DrawLine(at, 0.0f, at, kGridSidePixels, GridLineColour(i));
@@ -106,7 +130,8 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
 
   const CurvePoint first = CurveAt(a, start, record);
   surface_.PlotPoint(first.x, first.y, colour);
-  surface_.SetRasterMode(RasterMode::NotXorPen);
+  SetMode(RasterMode::NotXorPen);
+  Keep({Drawing::Curve, colour, record});
 
   // A range too long for its samples (or NaN) from a file is sampled over the visible grid only.
   const auto [left, right] = VisibleGridX(surface_);
@@ -164,7 +189,8 @@ float Plotter::DrawParabola(FormulaRecord& record, int index) {
 
 void Plotter::DrawEndMarker(float a, float xb, const FormulaRecord& record, int index) {
   if (!EndMarkerShown(a, xb)) return;
-  surface_.SetRasterMode(RasterMode::CopyPen);
+  SetMode(RasterMode::CopyPen);
+  Keep({Drawing::EndMarker, ColorForIndex(index), record, a, xb});
   surface_.SetFillStyle(FillStyle::Solid);
   surface_.SetFillColor(ColorForIndex(index));
   const CurvePoint centre = CurveAt(a, xb, record);
@@ -180,6 +206,8 @@ float Plotter::DrawDottedParabola(const FormulaRecord& record, int index) {
   const float step = static_cast<float>(0.1 / s);
   float m = -r - 1.0f;
   float last = r + 1.0f;
+  // The dots are the whole parabola, whatever bounds the record holds meanwhile.
+  Keep({Drawing::Dots, colour, WithoutBounds(record)});
 
   // A huge |a| makes the dots too dense to count: restrict them to offsets whose points can
   // be on the surface, |a| m^2 <= |VertexY| + the visible height, x within the visible width.
@@ -212,11 +240,48 @@ bool Plotter::CurveShown(int index) const {
 }
 
 void Plotter::ToggleVertexMarker(float x, float y) {
-  surface_.SetRasterMode(RasterMode::XorPen);
+  SetMode(RasterMode::XorPen);
   surface_.SetPenWidth(kVertexMarkerPenWidth);
   surface_.DrawCircle(PixelX(x), PixelY(y), kVertexMarkerRadius, PaletteColor(kVertexMarkerColour));
-  surface_.SetRasterMode(RasterMode::CopyPen);
+  SetMode(RasterMode::CopyPen);
   surface_.SetPenWidth(1);
+  picture_.reset();
+  const PlotPoint centre{GridToPixelX(x), GridToPixelY(y)};
+  const auto same = std::find(vertexMarkers_.begin(), vertexMarkers_.end(), centre);
+  if (same == vertexMarkers_.end()) {
+    vertexMarkers_.push_back(centre);
+  } else {
+    vertexMarkers_.erase(same);
+  }
+}
+
+const GridPicture& Plotter::Picture() const {
+  if (picture_) return *picture_;
+  GridPicture& picture = picture_.emplace();
+  for (const Drawn& drawn : drawn_) {
+    switch (drawn.drawing) {
+      case Drawing::Curve: {
+        CurveShape shape = BuildCurveShape(drawn.record);
+        // The end markers are drawings of their own: the copy pen keeps them when the curve is
+        // drawn away.
+        shape.markers.clear();
+        picture.curves.push_back({std::move(shape), drawn.colour, false});
+        break;
+      }
+      case Drawing::Dots:
+        picture.curves.push_back({BuildWholeCurveShape(drawn.record), drawn.colour, true});
+        break;
+      case Drawing::EndMarker: {
+        CurveShape marker;
+        marker.markers.push_back(
+            {GridToPixelX(drawn.at), GridToPixelY(CurveY(drawn.a, drawn.at, drawn.record))});
+        picture.curves.push_back({std::move(marker), drawn.colour, false});
+        break;
+      }
+    }
+  }
+  picture.vertexMarkers = vertexMarkers_;
+  return picture;
 }
 
 }  // namespace kaznel

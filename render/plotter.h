@@ -1,16 +1,23 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/formula_record.h"
 #include "render/drawing_surface.h"
+#include "render/plot_geometry.h"
 
 namespace kaznel {
 
 // Draws everything on the grid surface pctCood: the grid with its labels, curves with the
 // NOT-XOR pen, domain end markers, dotted whole parabolas and the XOR vertex marker. Which
 // raster mode and fill style each routine leaves on the surface is part of its contract.
+//
+// Beside the pixels it keeps what it has drawn as a picture (Picture), so that a face that
+// shows the grid smooth above a scale of 1 shows exactly what the pixels show: the same calls
+// change both, whoever makes them (the formula list, an input under way, practice).
 class Plotter {
  public:
   explicit Plotter(DrawingSurface& surface);
@@ -36,9 +43,33 @@ class Plotter {
   // all. What paper output shows of the screen's graph.
   bool CurveShown(int index) const;
 
+  // What the surface shows over its grid lines since the last DrawGrid, in drawing order. A
+  // drawing in a NOT-XOR or XOR mode removes the same drawing in the same colour that is already
+  // there, as it does on the pixels; one in the copy pen adds it once. The shapes are built when
+  // first asked for, and the reference stays valid until the next drawing call.
+  const GridPicture& Picture() const;
+
  private:
+  enum class Drawing { Curve, Dots, EndMarker };
+  // One drawing call as the picture keeps it; an end marker's curve has coefficient `a` and the
+  // marker lies above x = `at`.
+  struct Drawn {
+    Drawing drawing;
+    Rgb colour;
+    FormulaRecord record;
+    float a = 0.0f;
+    float at = 0.0f;
+    friend bool operator==(const Drawn&, const Drawn&) = default;
+  };
+  void Keep(const Drawn& drawn);
+  void SetMode(RasterMode mode);
+
   DrawingSurface& surface_;
   std::bitset<kFormulaCapacity> shown_;
+  RasterMode mode_ = RasterMode::CopyPen;
+  std::vector<Drawn> drawn_;
+  std::vector<PlotPoint> vertexMarkers_;
+  mutable std::optional<GridPicture> picture_;
 };
 
 }  // namespace kaznel

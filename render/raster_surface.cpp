@@ -176,7 +176,7 @@ void RasterSurface::Clear() {
   lastWasLine_ = false;
   currentX_ = 0.0f;
   currentY_ = 0.0f;
-  if (!paused_) NotifyChanged();
+  NotifyChanged();
 }
 
 void RasterSurface::MoveTo(float x, float y) {
@@ -198,6 +198,8 @@ RasterSurface::LoggedDrawing RasterSurface::Drawing(LoggedDrawing::Kind kind, Rg
 void RasterSurface::Draw(const LoggedDrawing& drawing) {
   if (paused_ && log_.size() < kMaxLoggedDrawings) {
     log_.push_back(drawing);
+    // The pixels wait, but the picture changed: a face that shows it another way repaints.
+    NotifyChanged();
     return;
   }
   BeforeWrite();

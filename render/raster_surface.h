@@ -126,12 +126,14 @@ class RasterSurface : public DrawingSurface {
   float CurrentX() const { return currentX_; }
   float CurrentY() const { return currentY_; }
 
-  // `onChange` runs on the first change of the pixels after construction or after the last
-  // AcknowledgeChanges, so a view can schedule one repaint for a whole series of drawings.
+  // `onChange` runs on the first change of the picture after construction or after the last
+  // AcknowledgeChanges (of the pixels, or of the log while they are paused, since a face then
+  // shows the picture another way), so a view can schedule one repaint for a whole series of
+  // drawings.
   void SetChangeCallback(std::function<void()> onChange);
   // Called once the changes so far have reached the screen.
   void AcknowledgeChanges() { changePending_ = false; }
-  // Whether the pixels changed since construction or the last AcknowledgeChanges.
+  // Whether the picture changed since construction or the last AcknowledgeChanges.
   bool ChangesPending() const { return changePending_; }
 
  protected:

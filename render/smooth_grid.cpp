@@ -89,10 +89,10 @@ void PaintGridPicture(QPainter& painter, const GridPicture& picture) {
       painter.drawEllipse(PointOf(marker), kSmoothMarkerRadius, kSmoothMarkerRadius);
     }
   }
-  if (picture.vertexMarker) {
-    painter.setPen(QPen(ToQColor(PaletteColor(kVertexMarkerColour)), kSmoothCurveWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(PointOf(*picture.vertexMarker), kSmoothVertexRadius, kSmoothVertexRadius);
+  painter.setPen(QPen(ToQColor(PaletteColor(kVertexMarkerColour)), kSmoothCurveWidth));
+  painter.setBrush(Qt::NoBrush);
+  for (const PlotPoint& marker : picture.vertexMarkers) {
+    painter.drawEllipse(PointOf(marker), kSmoothVertexRadius, kSmoothVertexRadius);
   }
   painter.restore();
 }

@@ -124,6 +124,8 @@ void MainWindow::ShowUnits(const std::vector<std::string>& titles) {
   for (const std::string& title : titles) lstTangenBox_->Append(title);
 }
 
+void MainWindow::ShowUnitSelection(int index) { lstTangenBox_->ShowSelection(index); }
+
 void MainWindow::ShowMode(int mode) {
   if (QAbstractButton* option = modeOptions_->button(mode)) option->setChecked(true);
 }

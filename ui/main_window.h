@@ -98,6 +98,7 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   void ShowLegend(const std::vector<LegendBar>& bars) override;
   void ShowHiddenFormulas(const std::vector<bool>& hidden) override;
   void ShowUnits(const std::vector<std::string>& titles) override;
+  void ShowUnitSelection(int index) override;
   void ShowMode(int mode) override;
   void ShowGridCursor(bool shown, float x, float y) override;
   void ShowStripText(const std::string& text, const std::string& spoken) override;

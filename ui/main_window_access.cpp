@@ -9,6 +9,7 @@
 
 #include "app/control_names.h"
 #include "render/surface_widget.h"
+#include "ui/key_names.h"
 #include "ui/main_window.h"
 #include "widgets/focus_ring.h"
 #include "widgets/picture_button.h"
@@ -37,8 +38,8 @@ QAccessibleInterface* SurfaceAccessibleFactory(const QString& className, QObject
   return new SurfaceAccessible(widget, QAccessible::Graphic);
 }
 
-// The grid's keys: the arrows move the keyboard cursor (with Shift five units), Home returns
-// it to the origin, Enter and Space press at it. Every other key goes on as before, Tab too.
+// The grid's keys, forwarded to the logic, which reads them in the key table; every key that
+// the table gives no meaning on the grid goes on as before, Tab too.
 // Each repaint of the grid may have shown or hidden a curve, which the list's entries read.
 class GridKeys final : public QObject {
  public:
@@ -50,31 +51,11 @@ class GridKeys final : public QObject {
     if (event->type() == QEvent::Paint) repainted_();
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool five = key->modifiers().testFlag(Qt::ShiftModifier);
-    switch (key->key()) {
-      case Qt::Key_Left:
-        logic_.GridKey(CursorKey::Left, five);
-        return true;
-      case Qt::Key_Right:
-        logic_.GridKey(CursorKey::Right, five);
-        return true;
-      case Qt::Key_Up:
-        logic_.GridKey(CursorKey::Up, five);
-        return true;
-      case Qt::Key_Down:
-        logic_.GridKey(CursorKey::Down, five);
-        return true;
-      case Qt::Key_Home:
-        logic_.GridKey(CursorKey::Home, five);
-        return true;
-      case Qt::Key_Return:
-      case Qt::Key_Enter:
-      case Qt::Key_Space:
-        if (!key->isAutoRepeat()) logic_.GridPressAtCursor();
-        return true;
-      default:
-        return QObject::eventFilter(watched, event);
+    if (logic_.GridKeyInput(KeyOf(*key), key->modifiers().testFlag(Qt::ShiftModifier),
+                            key->isAutoRepeat())) {
+      return true;
     }
+    return QObject::eventFilter(watched, event);
   }
 
  private:

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "ui/key_names.h"
 #include "render/surface_widget.h"
 #include "ui/main_window.h"
 #include "ui/qt_list_box.h"
@@ -111,13 +112,14 @@ void MainWindow::ConnectEvents() {
 
   lstShikiBox_->onClick = [this] { logic_->ClickFormula(lstShikiBox_->SelectedIndex()); };
   lstShikiBox_->onKeySelect = [this] { logic_->SelectFormula(lstShikiBox_->SelectedIndex()); };
-  lstShikiBox_->onToggle = [this] { logic_->ToggleFormula(lstShikiBox_->SelectedIndex()); };
+  lstShikiBox_->onKey = [this](const QKeyEvent& key) { return logic_->FormulaListKey(KeyOf(key)); };
   // The list shows no selection now, so the delete command must not find one either.
   lstShikiBox_->onSelectionCleared = [this] { logic_->Formulas().Select(-1); };
   // Wheel, keys, the list's own scroll bar and the program's scrolling all move this bar.
   connect(lstShiki_->verticalScrollBar(), &QScrollBar::valueChanged, this,
           [this] { SyncLegendWithList(); });
   lstTangenBox_->onClick = [this] { logic_->ClickUnit(lstTangenBox_->SelectedIndex()); };
+  lstTangenBox_->onKey = [this](const QKeyEvent& key) { return logic_->UnitListKey(KeyOf(key)); };
 
   connect(hsbShiki_, &QScrollBar::valueChanged, this, [this] {
     ApplyListWidths();

@@ -41,11 +41,7 @@ bool QtListBox::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::KeyPress && watched == &widget_) {
     lastInputByKey_ = true;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && onToggle) {
-      onToggle();
-      return true;
-    }
+    if (onKey && onKey(*static_cast<QKeyEvent*>(event))) return true;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <functional>
@@ -41,8 +42,9 @@ class QtListBox final : public QObject, public ListBox {
   std::function<void()> onClick;
   // When set: runs in place of onClick for a selection that the keyboard moved.
   std::function<void()> onKeySelect;
-  // When set: the space key on the list runs it (and selects nothing itself).
-  std::function<void()> onToggle;
+  // When set: sees each key pressed on the list first; when it returns true the list does
+  // nothing more with the key.
+  std::function<bool(const QKeyEvent&)> onKey;
   // Runs when the user leaves no entry selected (a Ctrl+click on the selected entry); never
   // for the program's own changes.
   std::function<void()> onSelectionCleared;

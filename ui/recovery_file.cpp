@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "files/file_replace.h"
@@ -134,6 +136,21 @@ std::optional<std::string> RecoveryFile::TakeLeftover() {
     ::close(fd);
   }
   return std::nullopt;
+}
+
+void RecoveryFile::ReturnLeftover() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [this] { return !pending_ && !busy_; });
+  if (sealed_) return;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  const std::string base = copy_.substr(0, copy_.size() - std::string_view(".usd").size()) +
+                           "-returned-" + std::to_string(now.count());
+  std::error_code error;
+  std::filesystem::rename(copy_, base + ".usd", error);
+  if (error) return;
+  // The copy before its lock: a start that finds a lock without a copy removes the lock.
+  const int fd = ::open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) ::close(fd);
 }
 
 }  // namespace kaznel

@@ -27,6 +27,9 @@ class RecoveryFile final : public RecoveryStore {
   void Keep(const std::string& bytes) override;
   void Forget() override;
   std::optional<std::string> TakeLeftover() override;
+  // Moves this run's copy to "recovery-PID-returned-N.usd" beside a lock that nobody holds,
+  // which the next start finds as an ended run's.
+  void ReturnLeftover() override;
 
   // Waits until everything kept so far is on the disk (tests, and the end of the program).
   void Flush();

@@ -17,9 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/box_rules.h"
 #include "app/control_names.h"
 #include "app/derivation_panel.h"
 #include "app/fish.h"
+#include "app/key_rules.h"
 #include "app/program_logic.h"
 #include "app/version.h"
 #include "app/window_layout.h"
@@ -117,7 +119,43 @@ class PageMessages final : public MessageService {
   };
   void ShowFirst() {
     const Box& box = waiting_.front();
-    page_.call<void>("showMessage", box.text, box.style, box.title);
+    page_.call<void>("showMessage", box.text, RuleOf(box.style), box.title);
+  }
+  // The box table's rule for `style` as the page shows it: the icon's name, the buttons with
+  // their captions ("&" taken out), letters and answers, the focused button's answer and the
+  // answer of Escape.
+  static val RuleOf(int style) {
+    const BoxRule rule = BoxRuleFor(style);
+    val buttons = val::array();
+    for (const BoxButton& button : rule.buttons) {
+      std::string caption = button.caption;
+      std::erase(caption, '&');
+      val shown = val::object();
+      shown.set("caption", caption);
+      const char letter = AccessLetter(button);
+      shown.set("letter", letter != '\0' ? std::string(1, letter) : std::string());
+      shown.set("answer", button.answer);
+      buttons.call<void>("push", shown);
+    }
+    val result = val::object();
+    result.set("icon", std::string(IconName(rule.icon)));
+    result.set("buttons", buttons);
+    result.set("defaultAnswer", rule.defaultAnswer);
+    result.set("closeAnswer", rule.closeAnswer);
+    return result;
+  }
+  static const char* IconName(BoxIcon icon) {
+    switch (icon) {
+      case BoxIcon::Stop:
+        return "stop";
+      case BoxIcon::Question:
+        return "question";
+      case BoxIcon::Exclamation:
+        return "exclamation";
+      case BoxIcon::None:
+        return "";
+    }
+    return "";
   }
 
   val page_;
@@ -154,6 +192,7 @@ class PageView final : public MainView {
     for (const std::string& title : titles) list.call<void>("push", title);
     page_.call<void>("showUnits", list);
   }
+  void ShowUnitSelection(int index) override { page_.call<void>("showUnitSelection", index); }
   void ShowMode(int mode) override { page_.call<void>("showMode", mode); }
   void ShowGridCursor(bool shown, float x, float y) override {
     page_.call<void>("showGridCursor", shown, x, y);
@@ -220,7 +259,7 @@ class PageView final : public MainView {
 };
 
 // The page's copy of unsaved formulas: the browser's storage, through the page's
-// keepRecovery, forgetRecovery and takeLeftover (see main.js).
+// keepRecovery, forgetRecovery, takeLeftover and returnLeftover (see main.js).
 class PageRecovery final : public RecoveryStore {
  public:
   explicit PageRecovery(val page) : page_(std::move(page)) {}
@@ -238,6 +277,7 @@ class PageRecovery final : public RecoveryStore {
         emscripten::convertJSArrayToNumberVector<std::uint8_t>(leftover);
     return std::string(bytes.begin(), bytes.end());
   }
+  void ReturnLeftover() override { page_.call<void>("returnLeftover"); }
 
  private:
   val page_;
@@ -307,13 +347,13 @@ class PageSession final {
   // Events.
   void TrackCursor(float x, float y) { logic_.TrackCursor(x, y); }
   void GridPress() { logic_.GridPress(); }
-  // A key on the grid: 0 left, 1 right, 2 up, 3 down, 4 Home (CursorKey's order), with Shift
-  // for five units; Enter or Space press at the cursor.
-  void GridKey(int key, bool fiveUnits) {
-    if (key >= 0 && key <= static_cast<int>(CursorKey::Home)) {
-      logic_.GridKey(static_cast<CursorKey>(key), fiveUnits);
-    }
+  // Keys on the grid and the lists, as the key table reads them; true where they mean
+  // something there.
+  bool GridKeyInput(Key key, bool shift, bool repeated) {
+    return logic_.GridKeyInput(key, shift, repeated);
   }
+  bool FormulaListKey(Key key) { return logic_.FormulaListKey(key); }
+  bool UnitListKey(Key key) { return logic_.UnitListKey(key); }
   void GridPressAtCursor() { logic_.GridPressAtCursor(); }
   void SelectMode(int mode) {
     if (mode >= 0 && mode <= 3) logic_.SelectMode(static_cast<Mode>(mode));
@@ -403,10 +443,10 @@ class PageSession final {
   // module's memory, valid until the next call: the number of curves; for each curve its
   // colour 0xRRGGBB, 1 when dotted, its number of pieces and of markers, then each piece as
   // its number of segments, its start x, y and each segment's control x, y and end x, y, then
-  // each marker's x, y; last 1 and the vertex marker's x, y, or 0 without it. Positions are
+  // each marker's x, y; last the number of vertex markers and each one's x, y. Positions are
   // the grid surface's design pixels (PlotPoint).
   val GridPicture() {
-    const kaznel::GridPicture picture = logic_.Picture();
+    const kaznel::GridPicture& picture = logic_.Picture();
     std::vector<double>& data = pictureData_;
     data.clear();
     data.push_back(static_cast<double>(picture.curves.size()));
@@ -427,11 +467,8 @@ class PageSession final {
         data.insert(data.end(), {marker.x, marker.y});
       }
     }
-    if (picture.vertexMarker) {
-      data.insert(data.end(), {1.0, picture.vertexMarker->x, picture.vertexMarker->y});
-    } else {
-      data.push_back(0.0);
-    }
+    data.push_back(static_cast<double>(picture.vertexMarkers.size()));
+    for (const PlotPoint& marker : picture.vertexMarkers) data.insert(data.end(), {marker.x, marker.y});
     return val(emscripten::typed_memory_view(data.size(), data.data()));
   }
   // Whether a surface's pixels changed since the page last took them, which the page then
@@ -510,6 +547,8 @@ std::string HelpTextOf(const std::string& name) {
 }
 
 // The controls that an input of several presses disables, by name.
+GridKeyRule::Action GridKeyActionOf(Key key) { return GridKeyRuleFor(key).action; }
+
 val InputSet() {
   val names = val::array();
   for (const char* name : InputSetNames()) names.call<void>("push", std::string(name));
@@ -566,6 +605,25 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::function("tabOrder", &TabOrder);
   emscripten::function("controlNames", &ControlNamesOf);
   emscripten::function("withFileType", &WithFileType);
+  // The key table (app/key_rules.h): the keys' names, and what a key does on the grid, for the
+  // page to know before it forwards a key whether to take it from the browser.
+  emscripten::enum_<Key>("Key")
+      .value("Left", Key::Left)
+      .value("Right", Key::Right)
+      .value("Up", Key::Up)
+      .value("Down", Key::Down)
+      .value("Home", Key::Home)
+      .value("End", Key::End)
+      .value("Enter", Key::Enter)
+      .value("Space", Key::Space)
+      .value("Delete", Key::Delete)
+      .value("Escape", Key::Escape)
+      .value("Other", Key::Other);
+  emscripten::enum_<GridKeyRule::Action>("GridKeyAction")
+      .value("None", GridKeyRule::Action::None)
+      .value("Move", GridKeyRule::Action::Move)
+      .value("Press", GridKeyRule::Action::Press);
+  emscripten::function("gridKeyAction", &GridKeyActionOf);
   emscripten::constant("caption", std::string(kCaption));
   emscripten::constant("versionLine", std::string(kVersionLine));
   // How the page strokes the grid's picture: the desktop's values (render/smooth_style.h).
@@ -589,7 +647,9 @@ EMSCRIPTEN_BINDINGS(kaznel) {
       .function("setScale", &PageSession::SetScale)
       .function("trackCursor", &PageSession::TrackCursor)
       .function("gridPress", &PageSession::GridPress)
-      .function("gridKey", &PageSession::GridKey)
+      .function("gridKeyInput", &PageSession::GridKeyInput)
+      .function("formulaListKey", &PageSession::FormulaListKey)
+      .function("unitListKey", &PageSession::UnitListKey)
       .function("gridPressAtCursor", &PageSession::GridPressAtCursor)
       .function("speakListEntry", &PageSession::SpeakListEntry)
       .function("gridDesignWidth", &PageSession::GridDesignWidth)

@@ -13,18 +13,22 @@ const kFamilies = {
   'ＭＳ 明朝': '"MS Mincho", "ＭＳ 明朝", "Hiragino Mincho ProN", "Noto Serif CJK JP", "Noto Serif JP", "IPAMincho", serif',
   System: 'system-ui, "Hiragino Sans", "Noto Sans CJK JP", "IPAPGothic", sans-serif',
 };
-// Button sets of a box's style and the answers of their buttons.
-const kButtonSets = {
-  0: [['OK', 1]],
-  1: [['OK', 1], ['キャンセル', 2]],
-  3: [['はい(Y)', 6], ['いいえ(N)', 7], ['キャンセル', 2]],
-  4: [['はい(Y)', 6], ['いいえ(N)', 7]],
-  5: [['再試行(R)', 4], ['キャンセル', 2]],
-};
-const kIcons = { 16: '⛔', 32: '❓', 48: '⚠️' };
+// The glyph of each icon of the box table (app/box_rules.h).
+const kIcons = { stop: '⛔', question: '❓', exclamation: '⚠️' };
 const kModeOptions = ['optZeniki', 'optChuou', 'optHanbun', 'optChouten'];
 
 const $ = (id) => document.getElementById(id);
+
+// The key table's name of a key (app/key_rules.h): a key held with Ctrl, Alt or Meta belongs to
+// menus and shortcuts.
+const kKeyNames = {
+  ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down', Home: 'Home',
+  End: 'End', Enter: 'Enter', ' ': 'Space', Delete: 'Delete', Escape: 'Escape',
+};
+function keyOf(event) {
+  if (event.altKey || event.ctrlKey || event.metaKey) return kaznel.Key.Other;
+  return kaznel.Key[kKeyNames[event.key] ?? 'Other'];
+}
 
 // Paints glyphs for the C++ surfaces: the coverage of the text's pixels, its top-left corner at
 // (0, 0) and its baseline one font ascent lower, as the desktop paints it.
@@ -120,6 +124,11 @@ const page = {
   showUnits(titles) {
     fillList($('lstTangen'), titles);
   },
+  showUnitSelection(index) {
+    const units = $('lstTangen');
+    selectRow(units, index);
+    units.children[index]?.scrollIntoView({ block: 'nearest' });
+  },
   showMode(mode) {
     $(kModeOptions[mode]).checked = true;
   },
@@ -186,34 +195,58 @@ const page = {
     // A page cannot close itself: it returns to its starting state.
     window.location.reload();
   },
-  showMessage(text, style, title) {
+  // A box as the box table describes it (PageMessages::RuleOf): its buttons, the focused one,
+  // the answer of Escape. The focus goes back where it was once the box is answered.
+  showMessage(text, rule, title) {
     const box = $('msgBox');
+    const focused = document.activeElement;
     $('msgTitle').textContent = title;
     $('msgText').textContent = text.replaceAll('\r\n', '\n');
-    $('msgIcon').textContent = kIcons[style - (style % 16)] ?? '';
+    $('msgIcon').textContent = kIcons[rule.icon] ?? '';
     const buttons = $('msgButtons');
     buttons.replaceChildren();
-    for (const [caption, answer] of kButtonSets[style % 16] ?? kButtonSets[0]) {
-      const button = document.createElement('button');
-      button.textContent = caption;
-      button.addEventListener('click', () => {
-        box.close();
-        act(() => session.answer(answer));
-      });
-      buttons.append(button);
-    }
-    // Esc answers Cancel where the box has it, else its first button, as on the desktop.
-    box.oncancel = (event) => {
-      event.preventDefault();
-      const set = kButtonSets[style % 16] ?? kButtonSets[0];
-      const answer = set.some(([, a]) => a === 2) ? 2 : set[0][1];
+    const answerWith = (answer) => {
       box.close();
+      restoreFocus(focused);
       act(() => session.answer(answer));
     };
+    for (const { caption, answer } of rule.buttons) {
+      const button = document.createElement('button');
+      button.textContent = caption;
+      button.addEventListener('click', () => answerWith(answer));
+      buttons.append(button);
+      if (answer === rule.defaultAnswer) button.autofocus = true;
+    }
+    box.oncancel = (event) => {
+      event.preventDefault();
+      answerWith(rule.closeAnswer);
+    };
+    box.onkeydown = (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      const pressed = rule.buttons.find(({ letter }) => letter && letter === event.key.toUpperCase());
+      if (!pressed) return;
+      event.preventDefault();
+      answerWith(pressed.answer);
+    };
     box.showModal();
-    buttons.firstChild.focus();
+    const index = rule.buttons.findIndex(({ answer }) => answer === rule.defaultAnswer);
+    buttons.children[Math.max(0, index)].focus();
   },
 };
+
+// Gives the focus back to `element` after a box or a dialog, unless it has gone or cannot take
+// it (a control the command disabled): then to the grid, where the pupil works, never the page.
+function restoreFocus(element) {
+  queueMicrotask(() => {
+    if (element && element !== document.body && element.isConnected && !element.disabled &&
+        element.closest('[hidden]') === null) {
+      element.focus();
+    }
+    if (document.activeElement === document.body || document.activeElement === null) {
+      $('pctCood').focus();
+    }
+  });
+}
 
 // Unsaved formulas are kept in the browser's storage under a key of this tab's own, so that a
 // closed tab or a crash loses nothing. The tab holds a lock of that name while it is open (where
@@ -246,6 +279,12 @@ Object.assign(page, {
     if (!kept) return null;
     localStorage.setItem(recoveryKey, kept);
     return Uint8Array.from(atob(kept), (c) => c.charCodeAt(0));
+  },
+  returnLeftover() {
+    // Under a key that no tab holds, so the next visit offers it again.
+    const kept = localStorage.getItem(recoveryKey);
+    localStorage.removeItem(recoveryKey);
+    if (kept) localStorage.setItem(`${kRecoveryPrefix}returned-${crypto.randomUUID?.() ?? Date.now()}`, kept);
   },
 });
 
@@ -511,8 +550,9 @@ function strokePicture(context, data) {
     }
   }
   context.setLineDash([]);
-  if (data[at++] === 1) {
-    context.strokeStyle = colour(kaznel.vertexMarkerColour);
+  const vertexMarkers = data[at++];
+  context.strokeStyle = colour(kaznel.vertexMarkerColour);
+  for (let v = 0; v < vertexMarkers; ++v, at += 2) {
     context.beginPath();
     context.arc(data[at], data[at + 1], kaznel.smoothVertexRadius, 0, 2 * Math.PI);
     context.stroke();
@@ -606,33 +646,32 @@ grid.addEventListener('pointercancel', () => { touchDown = false; });
 function moveCursor(key, fiveUnits) {
   const start = performance.now();
   speech.grid = null;
-  session.gridKey(key, fiveUnits);
+  session.gridKeyInput(key, fiveUnits, false);
   $('lblCood').value = session.cursorLabel();
   paintCursor();
   speak(speech.grid);
   performance.measure('kaznel-command', { start });
 }
 
-// The grid's keys: arrows (Shift: five units) and Home move the cursor, Enter and Space press
-// at it. Tab and every other key go on as usual.
-const kGridKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Home: 4 };
+// The grid's keys, as the key table (app/key_rules.h) reads them; Tab and every key it gives no
+// meaning on the grid go on as usual.
 grid.addEventListener('keydown', (event) => {
-  if (event.altKey || event.ctrlKey || event.metaKey) return;
-  if (event.key in kGridKeys) {
-    event.preventDefault();
-    moveCursor(kGridKeys[event.key], event.shiftKey);
-  } else if (event.key === 'Enter') {
-    event.preventDefault();
-    if (!event.repeat) act(() => session.gridPressAtCursor());
-  } else if (event.key === ' ') {
-    // Space presses when it is let go, as a button does: a box that the press opens must not
-    // take the release as its own click.
-    event.preventDefault();
+  const key = keyOf(event);
+  const action = kaznel.gridKeyAction(key);
+  if (action === kaznel.GridKeyAction.None) return;
+  event.preventDefault();
+  if (action === kaznel.GridKeyAction.Move) {
+    moveCursor(key, event.shiftKey);
+  } else if (key !== kaznel.Key.Space) {
+    act(() => session.gridKeyInput(key, event.shiftKey, event.repeat));
   }
+  // Space presses when it is let go, as a button does: a box that the press opens must not
+  // take the release as its own click.
 });
 grid.addEventListener('keyup', (event) => {
-  if (event.key === ' ' && !event.altKey && !event.ctrlKey && !event.metaKey) {
-    act(() => session.gridPressAtCursor());
+  const key = keyOf(event);
+  if (key === kaznel.Key.Space && kaznel.gridKeyAction(key) === kaznel.GridKeyAction.Press) {
+    act(() => session.gridKeyInput(key, false, false));
   }
 });
 
@@ -731,13 +770,16 @@ formulas.addEventListener('click', (event) => {
   const index = listIndexAt(formulas, event);
   if (index >= 0 && enabled(formulas)) act(() => session.clickFormula(index));
 });
+// The lists' keys, as the key table reads them; keys it gives no meaning there go on as usual.
+function forwardListKey(list, event, forward) {
+  const key = keyOf(event);
+  if (key === kaznel.Key.Other || !enabled(list)) return;
+  let handled = false;
+  act(() => { handled = forward(key); });
+  if (handled) event.preventDefault();
+}
 formulas.addEventListener('keydown', (event) => {
-  if (!enabled(formulas)) return;
-  const step = { ArrowDown: 1, ArrowUp: -1 }[event.key];
-  if (!step) return;
-  event.preventDefault();
-  const next = session.selectedFormula() + step;
-  if (next >= 0 && next < session.formulaCount()) act(() => session.clickFormula(next));
+  forwardListKey(formulas, event, (key) => session.formulaListKey(key));
 });
 formulas.addEventListener('scroll', () => {
   if (scrollingByProgram) {
@@ -752,8 +794,10 @@ const units = $('lstTangen');
 units.addEventListener('click', (event) => {
   const index = listIndexAt(units, event);
   if (index < 0 || !enabled(units)) return;
-  selectRow(units, index);
   act(() => session.clickUnit(index));
+});
+units.addEventListener('keydown', (event) => {
+  forwardListKey(units, event, (key) => session.unitListKey(key));
 });
 
 for (const id of ['hsbShiki', 'hsbTangen']) $(id).addEventListener('input', () => widenLists());

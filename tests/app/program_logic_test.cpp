@@ -38,6 +38,7 @@ class FakeView final : public MainView {
   void ShowLegend(const std::vector<LegendBar>& bars) override { legend = bars; }
   void ShowHiddenFormulas(const std::vector<bool>& rows) override { hidden = rows; }
   void ShowUnits(const std::vector<std::string>& titles) override { units = titles; }
+  void ShowUnitSelection(int index) override { unitSelection = index; }
   void ShowMode(int) override {}
   void ShowGridCursor(bool shown, float x, float y) override {
     cursorShown = shown;
@@ -65,6 +66,7 @@ class FakeView final : public MainView {
   std::string saveTo;
   std::vector<std::string> calls;
   std::vector<std::string> units;
+  int unitSelection = -1;
   std::vector<LegendBar> legend;
   std::vector<bool> hidden;
   bool cursorShown = false;
@@ -82,10 +84,18 @@ class MemoryRecovery final : public RecoveryStore {
  public:
   void Keep(const std::string& bytes) override { kept = bytes; }
   void Forget() override { kept.reset(); }
-  std::optional<std::string> TakeLeftover() override { return std::exchange(leftover, {}); }
+  std::optional<std::string> TakeLeftover() override {
+    taken = leftover;
+    return std::exchange(leftover, {});
+  }
+  void ReturnLeftover() override {
+    leftover = std::exchange(taken, {});
+    kept.reset();
+  }
 
   std::optional<std::string> kept;
   std::optional<std::string> leftover;
+  std::optional<std::string> taken;
 };
 
 class ProgramLogicTest : public ::testing::Test {
@@ -197,7 +207,7 @@ TEST_F(ProgramLogicTest, ABrokenFileLeavesListLabelAndGraphAsTheyWere) {
   EXPECT_EQ(logic.Formulas().Entries(), (std::vector<Formula>{kFirst, kSecond}));
   EXPECT_EQ(lblFileName.Text(), "old.usd");
   EXPECT_EQ(grid.Lines(), drawnBefore);
-  EXPECT_EQ(logic.State().LoadResult, "NoFile");
+  EXPECT_EQ(logic.State().LoadResult, LoadEnd::Refused);
   EXPECT_EQ(boxes.shown, (std::vector{Shown(messages::BrokenFile(path, 6))}));
 }
 
@@ -366,11 +376,14 @@ TEST_P(RestoreQuestion, OffersWhatAnEarlierRunNeverSaved) {
     EXPECT_EQ(restored.Formulas().Count(), 0);
     EXPECT_FALSE(recovery.kept.has_value());
   }
+  // Escape or the close box answer neither: the copy waits for the next start.
+  EXPECT_EQ(recovery.leftover.has_value(), GetParam().answer == msg::kClosed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RestoreQuestion,
                          ::testing::Values(RestoreRow{"Yes", msg::kYes, true},
-                                           RestoreRow{"No", msg::kNo, false}),
+                                           RestoreRow{"No", msg::kNo, false},
+                                           RestoreRow{"Closed", msg::kClosed, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramLogicTest, TheLegendFollowsTheListsTopRow) {
@@ -383,6 +396,78 @@ TEST_F(ProgramLogicTest, TheLegendFollowsTheListsTopRow) {
   EXPECT_EQ(view.legend.front(), (LegendBar{0, ColorForIndex(0), true}));
   EXPECT_EQ(logic.State().LastTopIndex, 0);
 }
+
+// The keys of the two lists, as the key table gives them: each row presses keys on a list of
+// three formulas (the second hidden) or on the unit list, and names what follows.
+struct ListKeyRow {
+  const char* name;
+  bool units;
+  std::vector<Key> keys;
+  int selected;                 // the formula or unit shown selected afterwards
+  std::vector<bool> hidden;     // the formula list: which curves are off the grid
+  int formulas;                 // how many formulas the list holds afterwards
+};
+
+class ListKeys : public ProgramLogicTest, public ::testing::WithParamInterface<ListKeyRow> {};
+
+TEST_P(ListKeys, MoveActAndLoadAsTheTableSays) {
+  testing::WriteBytes(dir.File("index.ind"), "\"One\",one\r\n\"Two\",two\r\n");
+  testing::WriteBytes(dir.File("one.dat"), "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n");
+  testing::WriteBytes(dir.File("two.dat"), "y=2x^2\r\n 0, 0\r\n 1, 2\r\n-99, 99\r\n");
+  ProgramLogic keyed{FaceParts{grid, strip, lblNline, lblCood, lblFileName, view, boxes},
+                     {dir.path()}};
+  view.logic = &keyed;
+  keyed.Start();
+  keyed.Formulas().Add(kFirst);
+  keyed.Formulas().Add(kSecond);
+  keyed.Formulas().Add(kFirst);
+  keyed.DisplayAll();
+  keyed.State().ListClickEnabled = true;
+  keyed.ToggleFormula(1);
+  keyed.Formulas().Select(-1);
+  // Unsaved: a unit loaded by keys asks first, and No lets it load.
+  keyed.State().Modified = true;
+  boxes.PlanAnswers({msg::kNo});
+  for (const Key key : GetParam().keys) {
+    if (GetParam().units) {
+      EXPECT_EQ(keyed.UnitListKey(key), key != Key::Other);
+    } else {
+      EXPECT_EQ(keyed.FormulaListKey(key), key != Key::Other);
+    }
+  }
+  if (GetParam().units) {
+    EXPECT_EQ(keyed.SelectedUnit(), GetParam().selected);
+    EXPECT_EQ(view.unitSelection, GetParam().selected);
+  } else {
+    EXPECT_EQ(keyed.Formulas().Selected(), GetParam().selected);
+    EXPECT_EQ(view.hidden, GetParam().hidden);
+  }
+  EXPECT_EQ(keyed.Formulas().Count(), GetParam().formulas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ListKeys,
+    ::testing::Values(
+        // Arrows only select: the hidden curve stays hidden, the shown ones shown.
+        ListKeyRow{"DownFromNoneSelectsTheFirst", false, {Key::Down}, 0, {false, true, false}, 3},
+        ListKeyRow{"UpFromNoneSelectsTheLast", false, {Key::Up}, 2, {false, true, false}, 3},
+        ListKeyRow{"ArrowsStopAtTheEnds", false, {Key::Down, Key::Down, Key::Down, Key::Down},
+                   2, {false, true, false}, 3},
+        ListKeyRow{"HomeAndEnd", false, {Key::End, Key::Home}, 0, {false, true, false}, 3},
+        ListKeyRow{"SpaceTogglesTheSelectedOnly", false, {Key::Down, Key::Down, Key::Space}, 1,
+                   {false, false, false}, 3},
+        ListKeyRow{"SpaceHidesAShownCurve", false, {Key::Down, Key::Space}, 0,
+                   {true, true, false}, 3},
+        ListKeyRow{"DeleteDeletesTheSelected", false, {Key::Down, Key::Delete}, -1,
+                   {false, false}, 2},
+        ListKeyRow{"OtherKeysAreTheFacesOwn", false, {Key::Other}, -1, {false, true, false}, 3},
+        // The unit list: arrows select without loading; Enter or Space loads after asking.
+        ListKeyRow{"UnitArrowsLoadNothing", true, {Key::Down, Key::Down}, 1, {}, 3},
+        ListKeyRow{"UnitDownDownEnterLoadsTheSecond", true, {Key::Down, Key::Down, Key::Enter},
+                   1, {}, 1},
+        ListKeyRow{"UnitSpaceLoadsToo", true, {Key::End, Key::Space}, 1, {}, 1},
+        ListKeyRow{"UnitEnterWithNoneSelectedLoadsNothing", true, {Key::Enter}, -1, {}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The face greys the rows and hollows the legend bars of the curves that the grid does not show:
 // a click toggles, the keyboard's selection only shows the formula, the space key toggles.

@@ -38,6 +38,7 @@ class TeachingView final : public MainView {
   }
   void ShowLegend(const std::vector<LegendBar>&) override {}
   void ShowUnits(const std::vector<std::string>&) override {}
+  void ShowUnitSelection(int) override {}
   void ShowMode(int shown) override { mode = shown; }
   void ShowGridCursor(bool, float, float) override {}
   void ShowStripText(const std::string&, const std::string&) override {}
@@ -214,6 +215,32 @@ TEST_F(TeachingTest, ACancelledNameStartsNothing) {
   EXPECT_EQ(view.nameQuestions, 1);
   EXPECT_FALSE(logic.Practising());
   EXPECT_FALSE(view.barShown);
+}
+
+// A face that shows the grid smooth draws the logic's picture: each task's own curve, the
+// clicks of an answer, never the list's formulas that practice hides.
+TEST_F(TeachingTest, ThePictureShowsEachTaskInTurn) {
+  ChooseUnit();
+  logic.StartPractice(TaskKind::Graph);
+  ASSERT_TRUE(logic.Practising());
+  const auto solidAnchors = [this] {
+    std::vector<PlotPoint> anchors;
+    for (const PictureCurve& curve : logic.Picture().curves) {
+      if (!curve.dotted && curve.shape.labelAnchor) anchors.push_back(*curve.shape.labelAnchor);
+    }
+    return anchors;
+  };
+  const auto anchorOf = [](const Formula& formula) {
+    return *BuildCurveShape(formula.record).labelAnchor;
+  };
+  const Formula first{"y=x^2", {0, 0, 1, 1, -99, 99}};
+  const Formula second{"y=2(x+3)^2-4", {-3, -4, -2, -2, -99, 99}};
+  EXPECT_EQ(solidAnchors(), std::vector{anchorOf(first)});
+  Click(1, 1);
+  EXPECT_EQ(logic.Picture().vertexMarkers.size(), 1u) << "the answer's first click";
+  logic.PracticeNext();
+  EXPECT_EQ(solidAnchors(), std::vector{anchorOf(second)});
+  EXPECT_TRUE(logic.Picture().vertexMarkers.empty());
 }
 
 // A whole run: a wrong answer named, a retry, an answer asked for, the summary and the file.

@@ -166,7 +166,7 @@ TEST_F(FileDialogsTest, LoadAddsTheExtensionOfTheSelectedPattern) {
     EXPECT_TRUE(dialog.Closed());
     ASSERT_EQ(formulas.Count(), 1);
     EXPECT_EQ(formulas.Text(0), row.loadedText);
-    EXPECT_EQ(state.LoadResult, "OK");
+    EXPECT_EQ(state.LoadResult, LoadEnd::Loaded);
     EXPECT_EQ(lblFileName.Text(), row.shownName);
     EXPECT_FALSE(state.Modified) << "the list is what the file holds";
     EXPECT_TRUE(messages.shown.empty());
@@ -175,7 +175,7 @@ TEST_F(FileDialogsTest, LoadAddsTheExtensionOfTheSelectedPattern) {
 
 TEST_F(FileDialogsTest, LoadOfAMissingFileKeepsTheDialogOpen) {
   formulas.Add({"kept", {}});
-  state.LoadResult = "earlier";
+  state.LoadResult = LoadEnd::Refused;
   LoadDialog dialog(ctx, nullptr);
   TypeName(dialog, "nothing");
   dialog.ClickOK();
@@ -183,7 +183,7 @@ TEST_F(FileDialogsTest, LoadOfAMissingFileKeepsTheDialogOpen) {
   EXPECT_EQ(
       messages.shown,
       (std::vector<ShownMessage>{{"ファイル" + Path("nothing.usd") + "がありません", 0, ""}}));
-  EXPECT_EQ(state.LoadResult, "earlier");
+  EXPECT_EQ(state.LoadResult, LoadEnd::Refused);
   EXPECT_EQ(formulas.Count(), 1);
   EXPECT_EQ(lblFileName.Text(), "before");
 }
@@ -208,7 +208,7 @@ TEST_P(RefusedFileTest, ClosesWithNoFileAndKeepsTheList) {
   TypeName(dialog, "refused");
   dialog.ClickOK();
   EXPECT_TRUE(dialog.Closed());
-  EXPECT_EQ(state.LoadResult, "NoFile");
+  EXPECT_EQ(state.LoadResult, LoadEnd::Refused);
   EXPECT_TRUE(state.Modified) << "the unsaved list is still there";
   EXPECT_EQ(lblFileName.Text(), "before");
   ASSERT_EQ(formulas.Count(), 1);
@@ -227,13 +227,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileDialogsTest, LoadWithAnEmptyNameAsksForOne) {
-  state.LoadResult = "earlier";
+  state.LoadResult = LoadEnd::Refused;
   LoadDialog dialog(ctx, nullptr);
   dialog.ClickOK();
   EXPECT_FALSE(dialog.Closed());
   EXPECT_EQ(messages.shown, (std::vector<ShownMessage>{{"ファイル名を指定して下さい。", 0, ""}}));
   EXPECT_EQ(FocusName(dialog), "txtFileName");
-  EXPECT_EQ(state.LoadResult, "earlier");
+  EXPECT_EQ(state.LoadResult, LoadEnd::Refused);
 }
 
 TEST_F(FileDialogsTest, CancelAndThePicturesEndTheDialogs) {
@@ -243,7 +243,7 @@ TEST_F(FileDialogsTest, CancelAndThePicturesEndTheDialogs) {
     LoadDialog dialog(ctx, nullptr);
     QTest::mouseClick(Child<QLabel>(dialog, "Image1"), Qt::LeftButton);
     EXPECT_TRUE(dialog.Closed());
-    EXPECT_EQ(state.LoadResult, "cancel");
+    EXPECT_EQ(state.LoadResult, LoadEnd::Cancelled);
     EXPECT_TRUE(state.Modified);
   }
   {
@@ -251,7 +251,7 @@ TEST_F(FileDialogsTest, CancelAndThePicturesEndTheDialogs) {
     TypeName(dialog, "abc");
     QTest::mouseClick(Child<QLabel>(dialog, "Image2"), Qt::LeftButton);
     EXPECT_TRUE(dialog.Closed());
-    EXPECT_EQ(state.LoadResult, "OK");
+    EXPECT_EQ(state.LoadResult, LoadEnd::Loaded);
   }
   state.Modified = true;
   {
@@ -395,7 +395,7 @@ TEST_F(FileDialogsTest, ADoubleClickInTheFileListLoads) {
   EXPECT_FALSE(dialog.Closed());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
   EXPECT_TRUE(dialog.Closed());
-  EXPECT_EQ(state.LoadResult, "OK");
+  EXPECT_EQ(state.LoadResult, LoadEnd::Loaded);
   ASSERT_EQ(formulas.Count(), 1);
   EXPECT_EQ(formulas.Text(0), "double");
 }
@@ -461,7 +461,7 @@ TEST_F(FileDialogsTest, EnterAndEscInTheNameBoxMoveTheFocus) {
     if (load) {
       QTest::keyClick(Child<QPushButton>(*dialog, "cmdOK"), Qt::Key_Return);
       EXPECT_TRUE(dialog->Closed()) << "Enter on the focused OK presses it";
-      EXPECT_EQ(state.LoadResult, "OK");
+      EXPECT_EQ(state.LoadResult, LoadEnd::Loaded);
     }
   }
 }

@@ -16,6 +16,7 @@ class NoMainView final : public MainView {
   void ShowControls(std::span<const char* const>, bool) override {}
   void ShowLegend(const std::vector<LegendBar>&) override {}
   void ShowUnits(const std::vector<std::string>&) override {}
+  void ShowUnitSelection(int) override {}
   void ShowMode(int) override {}
   void ShowGridCursor(bool, float, float) override {}
   void ShowStripText(const std::string&, const std::string&) override {}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "core/geometry.h"
 #include "core/palette.h"
+#include "render/plot_geometry.h"
 #include "support/fake_message_service.h"
 #include "support/recording_surface.h"
 
@@ -322,6 +324,148 @@ TEST_F(PlotterTest, HugeCoefficientDotsStayNearTheVertex) {
   }
   EXPECT_GT(onGrid, 10);
 }
+
+
+// The picture a smooth face draws is the plotter's own record of its drawings: each row draws
+// a sequence and names what must show, in drawing order.
+struct PictureStep {
+  enum Kind { Grid, Curve, Dots, Marker, Vertex } kind;
+  int index = 0;
+  FormulaRecord record{};
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
+const FormulaRecord kSquare = Record(0, 0, 1, 1);           // y=x^2
+const FormulaRecord kTask2 = Record(-3, 4, -2, 3);          // y=-(x+3)^2+4
+const FormulaRecord kBounded = Record(0, 0, 2, 1, 1, 5);    // y=1/4x^2 (1<=x<=5)
+
+std::string Anchor(const CurveShape& shape) {
+  if (!shape.labelAnchor) return "-";
+  char text[48];
+  std::snprintf(text, sizeof text, "(%.1f,%.1f)", (shape.labelAnchor->x - 160.0) / 16.0,
+                (160.0 - shape.labelAnchor->y) / 16.0);
+  return text;
+}
+
+int ColourIndex(Rgb colour) {
+  for (int i = 0; i < 15; ++i) {
+    if (ColorForIndex(i) == colour) return i;
+  }
+  return -1;
+}
+
+// One line a drawing: "curve 0 (x,y)" (where its last piece ends), "dots 0 (x,y)",
+// "marker 0 (x,y)", "vertex (x,y)".
+std::vector<std::string> Describe(const GridPicture& picture) {
+  std::vector<std::string> lines;
+  for (const PictureCurve& curve : picture.curves) {
+    const std::string colour = std::to_string(ColourIndex(curve.colour));
+    if (curve.dotted) {
+      lines.push_back("dots " + colour + " " + Anchor(curve.shape));
+    } else if (!curve.shape.pieces.empty()) {
+      EXPECT_TRUE(curve.shape.markers.empty()) << "end markers are drawings of their own";
+      lines.push_back("curve " + colour + " " + Anchor(curve.shape));
+    } else {
+      for (const PlotPoint& marker : curve.shape.markers) {
+        char text[48];
+        std::snprintf(text, sizeof text, "(%.1f,%.1f)", (marker.x - 160.0) / 16.0,
+                      (160.0 - marker.y) / 16.0);
+        lines.push_back("marker " + colour + " " + text);
+      }
+    }
+  }
+  for (const PlotPoint& vertex : picture.vertexMarkers) {
+    char text[48];
+    std::snprintf(text, sizeof text, "vertex (%.0f,%.0f)", (vertex.x - 160.0) / 16.0,
+                  (160.0 - vertex.y) / 16.0);
+    lines.push_back(text);
+  }
+  return lines;
+}
+
+std::string CurveLine(int index, const FormulaRecord& record) {
+  return "curve " + std::to_string(index) + " " + Anchor(BuildCurveShape(record));
+}
+std::string DotsLine(int index, const FormulaRecord& record) {
+  return "dots " + std::to_string(index) + " " + Anchor(BuildWholeCurveShape(record));
+}
+
+struct PictureRow {
+  const char* name;
+  std::vector<PictureStep> steps;
+  std::vector<std::string> shown;
+};
+
+class PictureTest : public ::testing::TestWithParam<PictureRow> {};
+
+TEST_P(PictureTest, ShowsWhatThePixelsShow) {
+  RecordingSurface surface;
+  Plotter plotter(surface);
+  plotter.DrawGrid();
+  for (const PictureStep& step : GetParam().steps) {
+    FormulaRecord record = step.record;
+    switch (step.kind) {
+      case PictureStep::Grid:
+        plotter.DrawGrid();
+        break;
+      case PictureStep::Curve:
+        plotter.DrawParabola(record, step.index);
+        break;
+      case PictureStep::Dots:
+        plotter.DrawDottedParabola(record, step.index);
+        break;
+      case PictureStep::Marker:
+        plotter.DrawEndMarker(Coefficient(record), step.x, record, step.index);
+        break;
+      case PictureStep::Vertex:
+        plotter.ToggleVertexMarker(step.x, step.y);
+        break;
+    }
+  }
+  EXPECT_EQ(Describe(plotter.Picture()), GetParam().shown);
+}
+
+using S = PictureStep;
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, PictureTest,
+    ::testing::Values(
+        PictureRow{"CurvesInDrawingOrder",
+                   {{S::Curve, 0, kSquare}, {S::Curve, 1, kTask2}},
+                   {CurveLine(0, kSquare), CurveLine(1, kTask2)}},
+        // The NOT-XOR pen: drawing the same curve again is how the list hides it.
+        PictureRow{"ACurveDrawnAgainIsGone",
+                   {{S::Curve, 0, kSquare}, {S::Curve, 1, kTask2}, {S::Curve, 0, kSquare}},
+                   {CurveLine(1, kTask2)}},
+        // Practice draws each task as the first formula on a fresh grid.
+        PictureRow{"TheGridClearsEverything",
+                   {{S::Curve, 0, kSquare}, {S::Vertex, 0, {}, 2, 3}, {S::Grid},
+                    {S::Curve, 0, kTask2}},
+                   {CurveLine(0, kTask2)}},
+        // The copy pen draws end markers, so a hidden bounded curve leaves them, as on the
+        // pixels.
+        PictureRow{"EndMarkersOutliveTheirCurve",
+                   {{S::Curve, 2, kBounded}, {S::Curve, 2, kBounded}},
+                   {"marker 2 (1.0,0.2)", "marker 2 (5.0,6.2)"}},
+        // After a bounded curve the pen is the copy pen: its dotted continuation adds once.
+        PictureRow{"DotsInTheCopyPenStay",
+                   {{S::Curve, 2, kBounded}, {S::Dots, 2, kBounded}, {S::Dots, 2, kBounded}},
+                   {CurveLine(2, kBounded), "marker 2 (1.0,0.2)", "marker 2 (5.0,6.2)",
+                    DotsLine(2, kBounded)}},
+        // After an open curve the pen is NOT-XOR: the same dots drawn twice are gone, whatever
+        // bounds the input under way held meanwhile.
+        PictureRow{"DotsInTheNotXorPenToggle",
+                   {{S::Curve, 0, kSquare},
+                    {S::Dots, 1, kTask2},
+                    {S::Dots, 1, Record(-3, 4, -2, 3, -5, 99)}},
+                   {CurveLine(0, kSquare)}},
+        PictureRow{"VertexMarkersToggleOneByOne",
+                   {{S::Vertex, 0, {}, 2, 3}, {S::Vertex, 0, {}, -1, 4}, {S::Vertex, 0, {}, 2, 3}},
+                   {"vertex (-1,4)"}},
+        PictureRow{"InvalidRecordsDrawNothing",
+                   {{S::Curve, 0, Record(1, 1, 1, 4)}, {S::Dots, 0, Record(1, 1, 3, 1)}},
+                   {}}),
+    [](const ::testing::TestParamInfo<PictureRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kaznel

@@ -131,7 +131,7 @@ TEST(SmoothGridTest, DotsLandAlikeAtAnyDeviceRatio) {
 
 TEST(SmoothGridTest, TheVertexMarkerIsARing) {
   GridPicture picture;
-  picture.vertexMarker = PlotPoint{GridToPixelX(2), GridToPixelY(3)};
+  picture.vertexMarkers.push_back(PlotPoint{GridToPixelX(2), GridToPixelY(3)});
   const QImage image = Paint(picture);
   EXPECT_FALSE(Painted(image, Device(GridToPixelX(2), GridToPixelY(3)))) << "hollow";
   EXPECT_TRUE(Painted(image, Device(GridToPixelX(2) + kSmoothVertexRadius, GridToPixelY(3))));

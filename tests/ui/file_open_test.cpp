@@ -38,7 +38,7 @@ class FileOpenTest : public WindowFixture {
     EXPECT_EQ(Formulas()->item(0)->text().toStdString(), "y=1/2x^2");
     EXPECT_EQ(LabelText("lblFileName"), labelText);
     EXPECT_EQ(LabelText("lblNline"), " 2") << "DisplayAll ran";
-    EXPECT_EQ(window_->State().LoadResult, "OK");
+    EXPECT_EQ(window_->State().LoadResult, LoadEnd::Loaded);
     EXPECT_FALSE(window_->State().Modified) << "the list is what the file holds";
     ReferencePictures reference;
     reference.DrawAll({kWide, kBounded});
@@ -79,13 +79,13 @@ TEST_F(FileOpenTest, NoCommandLineFileOpensNothing) {
 
 TEST_F(FileOpenTest, MissingFileShowsTheMissingFileBoxAndChangesNothing) {
   const std::string path = dir_.File("nothing.usd");
-  window_->State().LoadResult = "cancel";
+  window_->State().LoadResult = LoadEnd::Cancelled;
   window_->OpenFile(path);
   EXPECT_EQ(messages_.shown,
             (std::vector<ShownMessage>{Shown(messages::SaveQuestion()),
                                        {"ファイル" + path + "がありません", 0, ""}}));
   ExpectOwnFormulaKept();
-  EXPECT_EQ(window_->State().LoadResult, "cancel");
+  EXPECT_EQ(window_->State().LoadResult, LoadEnd::Cancelled);
 }
 
 // A load is all or nothing: the formulas before the break are not taken either.
@@ -99,7 +99,7 @@ TEST_F(FileOpenTest, BrokenFileChangesNothing) {
                 {dir_.File("broken.usd") + "のデータ構造が異常です。\r\n7行目を読めません。", 16,
                  "確認"}}));
   ExpectOwnFormulaKept();
-  EXPECT_EQ(window_->State().LoadResult, "NoFile");
+  EXPECT_EQ(window_->State().LoadResult, LoadEnd::Refused);
   EXPECT_TRUE(window_->State().Modified);
   EXPECT_TRUE(SamePicture(window_->GridSurface().Image(), graphBefore));
 }
@@ -110,7 +110,7 @@ TEST_F(FileOpenTest, CancelOnTheSaveQuestionOpensNothing) {
   window_->OpenFile(dir_.File("pair.usd"));
   EXPECT_EQ(messages_.shown, std::vector<ShownMessage>{Shown(messages::SaveQuestion())});
   ExpectOwnFormulaKept();
-  EXPECT_EQ(window_->State().LoadResult, "");
+  EXPECT_EQ(window_->State().LoadResult, LoadEnd::None);
 }
 
 struct DropRow {

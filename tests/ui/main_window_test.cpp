@@ -523,14 +523,14 @@ TEST_F(MainWindowTest, CommandsOpenTheirWindows) {
 
 TEST_F(MainWindowTest, LoadRedrawsOnlyAfterASuccessfulLoad) {
   PressGrid(2, 2);
-  std::string result = "cancel";
+  LoadEnd result = LoadEnd::Cancelled;
   actions_.onLoad = [&](DialogContext& context) { context.logic.State().LoadResult = result; };
   std::vector<std::string> written;
   window_->CountLabel().onSetText = [&](const std::string& text) { written.push_back(text); };
   messages_.PlanAnswers({msg::kNo});
   Click("cmdLoad");
   EXPECT_TRUE(written.empty());
-  result = "OK";
+  result = LoadEnd::Loaded;
   messages_.PlanAnswers({msg::kNo});
   Trigger("mnuRead");
   EXPECT_EQ(written, (std::vector<std::string>{"0%", " 1"})) << "DisplayAll ran";

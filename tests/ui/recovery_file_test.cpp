@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -44,6 +47,27 @@ TEST(RecoveryFileTest, ACopyIsTakenOverOnlyOnceItsRunHasEnded) {
   next.Forget();
   next.Flush();
   EXPECT_FALSE(std::filesystem::exists(next.CopyPath()));
+}
+
+// The pupil closed the restore question without an answer: the next start offers the copy
+// again, and what this run keeps meanwhile is a copy of its own.
+TEST(RecoveryFileTest, AReturnedCopyIsOfferedAgain) {
+  TempDir dir;
+  { RecoveryFile(dir.File("state"), "killed").Keep("formulas"); }
+  {
+    RecoveryFile asked(dir.File("state"), "asked");
+    ASSERT_EQ(asked.TakeLeftover(), "formulas");
+    asked.ReturnLeftover();
+    EXPECT_FALSE(std::filesystem::exists(asked.CopyPath()));
+    asked.Keep("new list");
+    asked.Flush();
+    EXPECT_EQ(asked.TakeLeftover(), std::nullopt) << "not while this run asked about it";
+  }
+  RecoveryFile next(dir.File("state"), "next");
+  std::vector<std::string> offered;
+  while (std::optional<std::string> leftover = next.TakeLeftover()) offered.push_back(*leftover);
+  std::sort(offered.begin(), offered.end());
+  EXPECT_EQ(offered, (std::vector<std::string>{"formulas", "new list"}));
 }
 
 TEST(RecoveryFileTest, ASealedCopyStaysWhateverFollows) {

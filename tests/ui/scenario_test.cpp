@@ -2,9 +2,11 @@
 // 200 %, by mouse, touch and keys. The page's driver (web/tests/scenarios.test.mjs) feeds the
 // same table to the page. The window's boxes are the real ones, answered with a click on the
 // caption they show or with Escape.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>

@@ -38,8 +38,7 @@ std::vector<ScenarioRun> ScenarioRuns(const QString& folder) {
           }
           runs.push_back({scenario[QLatin1String("name")].toString().toStdString() + "_zoom" +
                               std::to_string(100 * scale) + "_" + input.name,
-                          scenario[QLatin1String("steps")].toArray(), 100 * scale,
-                          input.input});
+                          scenario[QLatin1String("steps")].toArray(), 100 * scale, input.input});
         }
       }
     }

@@ -276,7 +276,8 @@ class ScenarioTest : public WindowFixture, public ::testing::WithParamInterface<
       EXPECT_EQ(Accessible("pctShiki", QAccessible::Name), Key(step, "strip").toStdString());
     }
     if (step.contains(QLatin1String("spoken"))) {
-      EXPECT_EQ(Accessible("pctShiki", QAccessible::Description), Key(step, "spoken").toStdString());
+      EXPECT_EQ(Accessible("pctShiki", QAccessible::Description),
+                Key(step, "spoken").toStdString());
     }
     if (step.contains(QLatin1String("heard"))) {
       EXPECT_EQ(Accessible("pctCood", QAccessible::Description), Key(step, "heard").toStdString());

@@ -288,7 +288,7 @@ Object.assign(page, {
   },
 });
 
-const session = new kaznel.PageSession(page);
+let session = new kaznel.PageSession(page);
 
 function setEnabled(element, enabled) {
   if ('disabled' in element && element.tagName !== 'DIV' && element.tagName !== 'IMG' &&
@@ -976,6 +976,28 @@ if (localStorage.getItem(kShuffleKey) === 'true') {
 if (localStorage.getItem(kDerivationKey) === 'true') {
   $('mnuDerivation').setAttribute('aria-checked', 'true');
   session.setDerivationShown(true);
+}
+// The scenario tests run one scenario after another on one page (`?test`): each gets a fresh
+// program, as a reload would give, in a fraction of the time.
+if (new URLSearchParams(window.location.search).has('test')) {
+  window.kaznelReset = () => {
+    // A practice left running gives its controls back, through its summary box answered No.
+    if (session.practising()) {
+      session.endPractice();
+      session.answer(7);
+    }
+    for (const dialog of document.querySelectorAll('dialog[open]')) dialog.close();
+    session.delete();
+    session = new kaznel.PageSession(page);
+    layOut();
+    session.start();
+    selectRow($('lstTangen'), -1);
+    kModeOptions.forEach((id, mode) => { $(id).checked = mode === session.mode(); });
+    for (const list of [$('lstShiki'), $('lstTangen')]) list.scrollTop = 0;
+    $('speech').textContent = '';
+    refresh();
+    grid.focus();
+  };
 }
 performance.mark('kaznel-started');
 refresh();

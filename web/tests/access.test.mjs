@@ -1,6 +1,7 @@
-// The page without a mouse and without sight, in headless Chromium: the grid's keys in every
-// mode, the keyboard cursor over the canvas, the Tab order with its focus ring, and what
-// Chromium's own accessibility tree gives a screen reader (roles, names, the live region).
+// The page without a mouse and without sight, in headless Chromium: the keyboard cursor over
+// the canvas, the Tab order with its focus ring, and what Chromium's own accessibility tree
+// gives a screen reader (roles, names, the live region). The grid's keys in every mode are
+// scenarios (tests/scenarios/keys.json).
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
@@ -85,31 +86,7 @@ async function axTree(page) {
   }));
 }
 
-const kModes = [
-  { mode: 'Zeniki', keys: 'rrUe', formula: 'y=5/4x^2',
-    heard: '(2, 5)、通過点 (2, 5)、y イコール 4分の5 x の2乗、通過点を指定してください。' },
-  { mode: 'Chuou', keys: 'rruueLeRRe', formula: 'y=1/2x^2 (-3≦x≦7)',
-    heard: '(7, 2)、変域の端 x イコール 7、y イコール 2分の1 x の2乗、x は マイナス3 以上 7 以下、通過点を指定してください。' },
-  { mode: 'Hanbun', keys: 'rruu ele', formula: 'y=1/2x^2 (x≦2)',
-    heard: '(1, 2)、y イコール 2分の1 x の2乗、x は 2 以下、通過点を指定してください。' },
-  { mode: 'Chouten', keys: 'rdderU ', formula: 'y=5(x-1)^2-2',
-    heard: '(2, 3)、通過点 (2, 3)、y イコール 5 かっこ x マイナス 1 かっこ の2乗 マイナス 2、頂点を指定してください。' },
-];
-
 describe('the page by keys and for screen readers', () => {
-  for (const { mode, keys, formula, heard } of kModes) {
-    test(`keys alone enter a formula in mode ${mode}`, async () => {
-      const { context, page } = await open();
-      await page.check(`#opt${mode}`);
-      await page.focus('#pctCood');
-      await type(page, keys);
-      assert.deepEqual(await listTexts(page), [formula]);
-      assert.equal(await page.locator('#speech').textContent(), heard);
-      assert.equal(await page.getAttribute('#pctShiki', 'aria-label'), formula);
-      await context.close();
-    });
-  }
-
   test('the grid has the focus; the cursor follows the keys over the pixels and leaves no trace', async () => {
     const { context, page } = await open();
     assert.equal(await page.evaluate(() => document.activeElement.id), 'pctCood');

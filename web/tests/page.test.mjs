@@ -24,9 +24,8 @@ const kAxis = [255, 0, 0];
 const kFive = [0, 0, 128];
 const kOther = [192, 192, 192];
 const kWhite = [255, 255, 255];
-// The colours of list indexes 0 and 1.
+// The colour of list index 0.
 const kFirstFormula = [0, 0, 0];
-const kSecondFormula = [0, 0, 128];
 
 const kControls = [
   'pctCood', 'pctShiki', 'pctColor', 'lstShiki', 'lstTangen', 'optZeniki', 'optChuou', 'optHanbun',
@@ -213,73 +212,6 @@ describe('the page', () => {
     assert.deepEqual(await listTexts(page), ['y=1/4x^2']);
     await page.touchscreen.tap(...Object.values(await gridPoint(page, -2, 2)));
     assert.deepEqual(await listTexts(page), ['y=1/4x^2', 'y=1/2x^2']);
-    await context.close();
-  });
-
-  test('every mode takes its clicks, at a device-pixel ratio of 2 as well', async () => {
-    const { context, page } = await openPage({ viewport: kTablet, deviceScaleFactor: 2 });
-    await press(page, 2, 1);
-    await page.click('#lblChuou');
-    assert.equal(await page.isChecked('#optChuou'), true);
-    await press(page, 1, 1);
-    assert.equal(await page.isDisabled('#cmdDispAll'), true, 'an input under way');
-    await press(page, -2, 4);
-    await press(page, 3, 9);
-    assert.equal(await page.isDisabled('#cmdDispAll'), false);
-    await page.click('#lblHanbun');
-    await press(page, 2, 2);
-    await press(page, 2, 9);
-    await press(page, 7, 0);
-    await page.click('#lblChouten');
-    await press(page, 1, 1);
-    await press(page, 3, 3);
-    assert.deepEqual(await listTexts(page), [
-      'y=1/4x^2', 'y=x^2 (-2≦x≦3)', 'y=1/2x^2 (x≧2)', 'y=1/2(x-1)^2+1',
-    ]);
-    assert.equal(await colourNear(page, ...kOnCurve, kFirstFormula), true);
-    // y = x^2 on -2..3 passes (1.5, 2.25): design pixel (184, 124).
-    assert.equal(await colourNear(page, 184, 124, kSecondFormula), true);
-    await context.close();
-  });
-
-  test('a click on a formula hides and shows its curve; delete and delete all', async () => {
-    const { context, page } = await openPage();
-    await press(page, 2, 1);
-    await press(page, 1, 2);
-    const first = page.locator('#lstShiki [role="option"]').first();
-    await first.click();
-    assert.equal(await colourNear(page, ...kOnCurve, kFirstFormula), false, 'hidden');
-    await first.click();
-    assert.equal(await colourNear(page, ...kOnCurve, kFirstFormula), true, 'shown again');
-    await page.click('#cmdDelete');
-    assert.deepEqual(await listTexts(page), ['y=2x^2']);
-    assert.equal(await colourNear(page, ...kOnCurve, kFirstFormula), false);
-    await page.click('#cmdAllClear');
-    assert.equal(await page.locator('#msgBox').getAttribute('role'), 'alertdialog');
-    assert.equal(await page.locator('#msgText').textContent(), '式とグラフをすべて消してもいいですか');
-    await answer(page, 'いいえ');
-    assert.deepEqual(await listTexts(page), ['y=2x^2']);
-    await page.click('#mnuEdit');
-    await page.click('#mnuAllDelete');
-    await answer(page, 'はい');
-    assert.deepEqual(await listTexts(page), []);
-    await context.close();
-  });
-
-  test('a unit loads its formulas, after asking when formulas are unsaved', async () => {
-    const { context, page } = await openPage();
-    await page.locator('#lstTangen [role="option"]').first().click();
-    const unit = await listTexts(page);
-    assert.ok(unit.length > 0);
-    assert.equal(await page.locator('#msgBox[open]').count(), 0, 'nothing unsaved');
-    await press(page, 2, 1);
-    await page.locator('#lstTangen [role="option"]').nth(1).click();
-    assert.equal(await page.locator('#msgText').textContent(), 'ファイルに保存しますか');
-    await answer(page, 'キャンセル');
-    assert.deepEqual(await listTexts(page), [...unit, 'y=1/4x^2']);
-    await page.locator('#lstTangen [role="option"]').nth(1).click();
-    await answer(page, 'いいえ');
-    assert.notDeepEqual(await listTexts(page), [...unit, 'y=1/4x^2']);
     await context.close();
   });
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace kaznel::testing {
+
+// How a run presses the grid, clicks the controls and answers with the keyboard.
+enum class Input { Mouse, Touch, Keys };
+
+// One scenario of tests/scenarios/*.json at one zoom, by one input.
+struct ScenarioRun {
+  std::string name;  // the scenario's name with the zoom and the input, a test's name
+  QJsonArray steps;
+  int zoomPercent = 100;
+  Input input = Input::Mouse;
+};
+
+// Every run of every scenario in `folder`: each scenario at 100 and 200 %, by mouse, touch
+// and keys, unless it names its own "inputs" or "scales".
+std::vector<ScenarioRun> ScenarioRuns(const QString& folder);
+
+// A point of a curve, in grid units.
+struct CurvePoint {
+  double x;
+  double y;
+};
+
+// Where the shown pixels of the curve y = a(x - p)² + q of `curve` ({"a", "p", "q"}, with
+// "from" and "to" for a domain) are sampled: x three or five eighths past a whole unit, inside
+// the grid and the domain, where y is at least a fifth of a unit from every grid line and a
+// unit from the x axis (its labels). The page's driver samples at the same points.
+std::vector<CurvePoint> CurveSamples(const QJsonObject& curve);
+
+}  // namespace kaznel::testing

@@ -32,7 +32,7 @@ struct PaperChoice {
 };
 
 // Who asks. The desktop's printer brings its own paper and its save box the file's type, so
-// only the page asks for those.
+// only the page asks for those; both ask for a worksheet's paper.
 enum class PaperAsker { Desktop, Page };
 
 enum class PaperFieldId {
@@ -98,7 +98,8 @@ PaperChoice CheckedPaperChoice(PaperChoice choice);
 // title follows the list's title (a unit's name, say) until the teacher types one of their own.
 class PaperChoices {
  public:
-  PaperChoices();
+  // The choices of the dialogs that `asker` shows.
+  explicit PaperChoices(PaperAsker asker);
 
   // The choice to offer for `question` now that the default title is `defaultTitle`.
   PaperChoice Offer(PaperQuestion question, const std::string& defaultTitle);
@@ -114,6 +115,7 @@ class PaperChoices {
   PaperChoice export_;
   PaperChoice print_;
   PaperChoice worksheet_;
+  PaperAsker asker_;
   // The default title that worksheet_ was last given.
   std::string offeredTitle_;
 };

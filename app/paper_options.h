@@ -9,8 +9,9 @@ namespace kaznel {
 
 // What the paper commands (画像として保存, 印刷, ワークシート) ask the teacher before they make
 // paper, decided here for both faces: which fields each question offers, in which order, with
-// which texts, ranges and defaults, and what a choice becomes once checked. A face builds its
-// controls from PaperFields and hands the values back through SetPaperField.
+// which texts, ranges and defaults, and what a choice becomes once checked. PaperFlow
+// (app/paper_flow.h) hands a face the fields to build its controls from and reads the values
+// back through SetPaperField.
 
 enum class PaperQuestion { Export, Print, Worksheet };
 

@@ -74,8 +74,9 @@ bool Offers(PaperQuestion question, PaperAsker asker, PaperFieldId id) {
   switch (id) {
     case PaperFieldId::ImageType:
       return page && question == PaperQuestion::Export;
+    // A worksheet is a file on either face; the desktop's printer brings its own paper.
     case PaperFieldId::Paper:
-      return page && question != PaperQuestion::Export;
+      return question == PaperQuestion::Worksheet || (page && question == PaperQuestion::Print);
     case PaperFieldId::Scale:
       return question == PaperQuestion::Export;
     case PaperFieldId::Unit:
@@ -218,7 +219,7 @@ PaperChoice CheckedPaperChoice(PaperChoice choice) {
   return choice;
 }
 
-PaperChoices::PaperChoices() {
+PaperChoices::PaperChoices(PaperAsker asker) : asker_(asker) {
   // A printed graph comes with its formulas unless the teacher leaves them off; an exported
   // picture too, large enough for a projector or a printed handout.
   print_.withList = true;
@@ -252,8 +253,11 @@ PaperChoice PaperChoices::Offer(PaperQuestion question, const std::string& defau
 PaperChoice PaperChoices::Remember(PaperQuestion question, const PaperChoice& choice) {
   const PaperChoice checked = CheckedPaperChoice(choice);
   Of(question) = checked;
-  // One printer's paper serves the printed page and the worksheet alike.
-  if (question != PaperQuestion::Export) {
+  // One paper serves the printed page and the worksheet alike where both ask for it; where the
+  // printer brings its own, the worksheet's file does not change what printing offers.
+  if (question != PaperQuestion::Export &&
+      Offers(PaperQuestion::Print, asker_, PaperFieldId::Paper) &&
+      Offers(PaperQuestion::Worksheet, asker_, PaperFieldId::Paper)) {
     print_.paper = checked.paper;
     worksheet_.paper = checked.paper;
   }

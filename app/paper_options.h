@@ -9,8 +9,9 @@ namespace kaznel {
 
 // What the paper commands (画像として保存, 印刷, ワークシート) ask the teacher before they make
 // paper, decided here for both faces: which fields each question offers, in which order, with
-// which texts, ranges and defaults, and what a choice becomes once checked. A face builds its
-// controls from PaperFields and hands the values back through SetPaperField.
+// which texts, ranges and defaults, and what a choice becomes once checked. PaperFlow
+// (app/paper_flow.h) hands a face the fields to build its controls from and reads the values
+// back through SetPaperField.
 
 enum class PaperQuestion { Export, Print, Worksheet };
 
@@ -32,7 +33,7 @@ struct PaperChoice {
 };
 
 // Who asks. The desktop's printer brings its own paper and its save box the file's type, so
-// only the page asks for those.
+// only the page asks for those; both ask for a worksheet's paper.
 enum class PaperAsker { Desktop, Page };
 
 enum class PaperFieldId {
@@ -98,7 +99,8 @@ PaperChoice CheckedPaperChoice(PaperChoice choice);
 // title follows the list's title (a unit's name, say) until the teacher types one of their own.
 class PaperChoices {
  public:
-  PaperChoices();
+  // The choices of the dialogs that `asker` shows.
+  explicit PaperChoices(PaperAsker asker);
 
   // The choice to offer for `question` now that the default title is `defaultTitle`.
   PaperChoice Offer(PaperQuestion question, const std::string& defaultTitle);
@@ -114,6 +116,7 @@ class PaperChoices {
   PaperChoice export_;
   PaperChoice print_;
   PaperChoice worksheet_;
+  PaperAsker asker_;
   // The default title that worksheet_ was last given.
   std::string offeredTitle_;
 };

@@ -112,39 +112,39 @@ bool Labelled(PaperFieldKind kind) {
 
 }  // namespace
 
-std::optional<PaperChoice> QtPaperDialogs::AskOptions(PaperQuestion question,
-                                                      const PaperChoice& initial) {
+std::optional<PaperAnswer> QtPaperDialogs::AskOptions(const PaperForm& form) {
   QDialog dialog(parent_);
   dialog.setObjectName("frmPaperOptions");
-  dialog.setWindowTitle(Text(PaperCaption(question)));
-  auto* form = new QFormLayout;
+  dialog.setWindowTitle(Text(form.caption));
+  auto* layoutOfFields = new QFormLayout;
   std::vector<std::pair<PaperField, QWidget*>> controls;
-  for (const PaperField& field : PaperFields(question, PaperAsker::Desktop, initial)) {
+  for (const PaperField& field : form.fields) {
     QWidget* control = ControlOf(field);
     control->setObjectName(Text(field.name));
     if (Labelled(field.kind)) {
-      form->addRow(Text(field.label), control);
+      layoutOfFields->addRow(Text(field.label), control);
     } else {
-      form->addRow(control);
+      layoutOfFields->addRow(control);
     }
     controls.emplace_back(field, control);
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Cancel)->setText(Text(kPaperCancelText));
+  buttons->button(QDialogButtonBox::Cancel)->setText(Text(form.cancel));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto* layout = new QVBoxLayout(&dialog);
-  layout->addLayout(form);
+  layout->addLayout(layoutOfFields);
   layout->addWidget(buttons);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
-  PaperChoice choice = initial;
+  PaperAnswer answer;
   for (const auto& [field, control] : controls) {
+    if (field.kind == PaperFieldKind::Note) continue;
     const auto* line = qobject_cast<const QLineEdit*>(control);
-    SetPaperField(choice, field.id, NumberOf(control),
-                  line != nullptr ? line->text().toStdString() : std::string());
+    answer.push_back({field.id, NumberOf(control),
+                      line != nullptr ? line->text().toStdString() : std::string()});
   }
-  return choice;
+  return answer;
 }
 
 std::optional<std::string> QtPaperDialogs::AskSaveFile(const std::string& caption,

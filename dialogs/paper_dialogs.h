@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/paper_options.h"
+#include "app/paper_flow.h"
 
 class QPagedPaintDevice;
 class QWidget;
@@ -16,9 +16,8 @@ namespace kaznel {
 class PaperDialogs {
  public:
   virtual ~PaperDialogs() = default;
-  // The options of `question`, starting from `initial`.
-  virtual std::optional<PaperChoice> AskOptions(PaperQuestion question,
-                                                const PaperChoice& initial) = 0;
+  // Shows the options dialog `form` and gives what its controls held at OK.
+  virtual std::optional<PaperAnswer> AskOptions(const PaperForm& form) = 0;
   // A file to write, through the platform's standard dialog opened in `folder`; `filter`
   // names the types.
   virtual std::optional<std::string> AskSaveFile(const std::string& caption,
@@ -34,8 +33,7 @@ class PaperDialogs {
 class QtPaperDialogs final : public PaperDialogs {
  public:
   explicit QtPaperDialogs(QWidget* parent) : parent_(parent) {}
-  std::optional<PaperChoice> AskOptions(PaperQuestion question,
-                                        const PaperChoice& initial) override;
+  std::optional<PaperAnswer> AskOptions(const PaperForm& form) override;
   std::optional<std::string> AskSaveFile(const std::string& caption, const std::string& filter,
                                          const std::string& folder) override;
   bool PrintWithPreview(const std::function<void(QPagedPaintDevice&)>& paint) override;

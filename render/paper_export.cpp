@@ -106,8 +106,7 @@ bool PaintWorksheet(QPagedPaintDevice& device, const std::vector<PaperFormula>& 
 }
 
 std::string UnprintableCharacters(const std::string& text) {
-  // The worksheet's title face at its largest.
-  const QFontMetricsF metrics(QtFontOf({PaperFace::Mincho, 70, true}));
+  const QFontMetricsF metrics(QtFontOf(kLargestTitleFont));
   std::string missing;
   for (const char32_t c : QString::fromUtf8(text.c_str()).toStdU32String()) {
     if (c == U'\n' || c == U'\r' || c == U' ' || metrics.inFontUcs4(c)) continue;

@@ -55,6 +55,9 @@ struct WorksheetOptions {
   // The answer continues with each formula's working (導出) and the range of y.
   bool withWorking = false;
 };
+// The face a worksheet's title is set in at its largest: a title must print in it whole.
+inline constexpr PaperFont kLargestTitleFont{PaperFace::Mincho, 70, true};
+
 // Draws from the current page of `pages` on; false when a further page could not be started.
 bool PaintWorksheet(PaperPages& pages, const std::vector<PaperFormula>& formulas,
                     const WorksheetOptions& options);

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <variant>
 
 #include "app/messages.h"
 #include "files/file_errors.h"
@@ -34,7 +35,8 @@ PaperCommands::PaperCommands(const FormulaList& formulas, const Plotter& plotter
       plotter_(plotter),
       messages_(messages),
       ownDialogs_(std::make_unique<QtPaperDialogs>(dialogParent)),
-      dialogs_(ownDialogs_.get()) {
+      dialogs_(ownDialogs_.get()),
+      flow_(PaperAsker::Desktop, messages) {
   worksheetDate = TodayOnPaper();
 }
 
@@ -73,9 +75,12 @@ std::vector<PaperFormula> PaperCommands::Formulas(bool onlyShown) const {
 
 void PaperCommands::Write(const std::string& path, const QByteArray& bytes) {
   if (const int error = WriteWholeFile(path, bytes); error != file_error::kNone) {
-    const Message box = messages::WriteFailed(path, error);
-    messages_.ShowMessage(box.text, box.style, box.title);
+    Show(messages::WriteFailed(path, error));
   }
+}
+
+void PaperCommands::Show(const Message& box) {
+  messages_.ShowMessage(box.text, box.style, box.title);
 }
 
 std::optional<std::string> PaperCommands::AskSaveFile(const std::string& caption,
@@ -98,69 +103,47 @@ void PaperCommands::CopyGraph() {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void PaperCommands::ExportImage() {
-  const auto asked = dialogs_->AskOptions(PaperQuestion::Export,
-                                          choices_.Offer(PaperQuestion::Export, defaultTitle()));
-  if (!asked) return;
-  const PaperChoice choice = choices_.Remember(PaperQuestion::Export, *asked);
+void PaperCommands::ExportImage() { Run(PaperQuestion::Export); }
+void PaperCommands::PrintGraph() { Run(PaperQuestion::Print); }
+void PaperCommands::MakeWorksheet() { Run(PaperQuestion::Worksheet); }
+
+void PaperCommands::Run(PaperQuestion question) {
+  const PaperSources sources{formulas_, plotter_, defaultTitle(), worksheetDate,
+                             UnprintableCharacters};
+  const auto form = flow_.Start(question, sources);
+  if (!form) return;
+  const auto answer = dialogs_->AskOptions(*form);
+  if (!answer) return;
+  if (const auto job = flow_.Finish(question, sources, *answer)) {
+    std::visit([this](const auto& paper) { Make(paper); }, *job);
+  }
+}
+
+void PaperCommands::Make(const PaperPicture& picture) {
   auto path = AskSaveFile("画像として保存", kExportFilter);
   if (!path) return;
   // A name typed without a known type is saved as PNG.
   if (!PaperFormatForPath(*path)) *path += ".png";
   ExportOptions options;
   options.format = *PaperFormatForPath(*path);
-  options.scale = choice.scale;
-  options.withList = choice.withList;
-  options.style.blackAndWhite = choice.blackAndWhite;
-  Write(*path, ExportGraph(Formulas(true), options));
+  options.scale = picture.scale;
+  options.withList = picture.withList;
+  options.style = picture.style;
+  Write(*path, ExportGraph(picture.formulas, options));
 }
 
-void PaperCommands::PrintGraph() {
-  const auto asked = dialogs_->AskOptions(PaperQuestion::Print,
-                                          choices_.Offer(PaperQuestion::Print, defaultTitle()));
-  if (!asked) return;
-  const PaperChoice choice = choices_.Remember(PaperQuestion::Print, *asked);
-  GraphPageOptions options;
-  options.unitMillimetres = choice.unitMillimetres;
-  options.withList = choice.withList;
-  options.style.blackAndWhite = choice.blackAndWhite;
-  // The printed page is headed as a worksheet is: title, date and a line for a name.
-  options.title = choices_.PrintedTitle(defaultTitle());
-  options.date = worksheetDate;
-  const std::vector<PaperFormula> formulas = Formulas(true);
-  const bool printed =
-      dialogs_->PrintWithPreview([&formulas, &options](QPagedPaintDevice& printer) {
-        PaintGraphPage(printer, formulas, options);
-      });
-  if (!printed) {
-    const Message box = messages::PrintUnavailable();
-    messages_.ShowMessage(box.text, box.style, box.title);
-  }
+void PaperCommands::Make(const PaperPrint& print) {
+  const bool printed = dialogs_->PrintWithPreview([&print](QPagedPaintDevice& printer) {
+    PaintGraphPage(printer, print.formulas, print.options);
+  });
+  if (!printed) Show(messages::PrintUnavailable());
 }
 
-void PaperCommands::MakeWorksheet() {
-  if (const auto refusal = WorksheetRefusal(formulas_)) {
-    messages_.ShowMessage(refusal->text, refusal->style, refusal->title);
-    return;
-  }
-  const auto asked = dialogs_->AskOptions(PaperQuestion::Worksheet,
-                                          choices_.Offer(PaperQuestion::Worksheet, defaultTitle()));
-  if (!asked) return;
-  const PaperChoice choice = choices_.Remember(PaperQuestion::Worksheet, *asked);
-  if (const std::string unprintable = UnprintableCharacters(choice.title); !unprintable.empty()) {
-    const Message refusal = messages::UnprintableTitle(unprintable);
-    messages_.ShowMessage(refusal.text, refusal.style, refusal.title);
-    return;
-  }
+void PaperCommands::Make(const PaperWorksheet& worksheet) {
   auto path = AskSaveFile("ワークシート", kPdfFilter);
   if (!path) return;
   if (PaperFormatForPath(*path) != PaperFormat::Pdf) *path += ".pdf";
-  WorksheetOptions options;
-  options.title = choice.title;
-  options.date = worksheetDate;
-  options.blackAndWhite = choice.blackAndWhite;
-  options.withWorking = choice.withWorking;
-  Write(*path, ExportWorksheet(Formulas(false), options));
+  Write(*path, ExportWorksheet(worksheet.formulas, worksheet.options));
 }
 
 }  // namespace kaznel

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/paper_options.h"
+#include "app/paper_flow.h"
 #include "app/paper_requests.h"
 #include "core/formula_list.h"
 #include "core/list_box.h"
@@ -60,17 +60,23 @@ class PaperCommands final : public QObject {
   std::string saveFolder;
 
  private:
+  // Runs paper command `question` through its dialog and hands what it makes to the device.
+  void Run(PaperQuestion question);
+  void Make(const PaperPicture& picture);
+  void Make(const PaperPrint& print);
+  void Make(const PaperWorksheet& worksheet);
   // Asks for a file to write in saveFolder, and remembers the chosen file's folder.
   std::optional<std::string> AskSaveFile(const std::string& caption, const std::string& filter);
   std::vector<PaperFormula> Formulas(bool onlyShown) const;
   void Write(const std::string& path, const QByteArray& bytes);
+  void Show(const Message& box);
 
   const FormulaList& formulas_;
   const Plotter& plotter_;
   MessageService& messages_;
   std::unique_ptr<PaperDialogs> ownDialogs_;
   PaperDialogs* dialogs_;
-  PaperChoices choices_;
+  PaperFlow flow_;
 };
 
 }  // namespace kaznel

@@ -373,14 +373,16 @@ class PageSession final {
   void About() { view_.OpenAbout(); }
   void Answer(int answer) { messages_.Answer(answer); }
   // Paper (web/paper_bindings.cpp).
-  val PaperForm(const std::string& command, val values) {
-    return kaznel::PaperForm(PaperNow(), command, std::move(values));
+  val StartPaper(PaperQuestion question) { return kaznel::StartPaper(PaperNow(), question); }
+  val RefillPaper(PaperQuestion question, val answer) {
+    return kaznel::RefillPaper(PaperNow(), question, std::move(answer));
   }
-  val Paper(const std::string& command, val values, val measure) {
-    return RunPaperCommand(PaperNow(), command, std::move(values), std::move(measure));
+  val FinishPaper(PaperQuestion question, val answer, val measure, val unprintable) {
+    return kaznel::FinishPaper(PaperNow(), question, std::move(answer), std::move(measure),
+                               std::move(unprintable));
   }
   PaperSession PaperNow() {
-    return {logic_.Formulas(), logic_.GridPlotter(), messages_, paperChoices_, logic_.PaperTitle()};
+    return {logic_.Formulas(), logic_.GridPlotter(), paperFlow_, logic_.PaperTitle()};
   }
 
   // The teaching parts: the derivation panel's choice (the page keeps it), and practice.
@@ -504,7 +506,7 @@ class PageSession final {
   RasterSurface gridLines_;
   int gridLinesVersion_ = 0;
   std::vector<double> pictureData_;
-  PaperChoices paperChoices_;
+  PaperFlow paperFlow_{PaperAsker::Page, messages_};
 };
 
 // The page's file system (emscripten's, in memory): the page puts fetched and chosen files
@@ -641,8 +643,9 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::class_<PageSession>("PageSession")
       .constructor<emscripten::val>()
       .function("start", &PageSession::Start)
-      .function("paperForm", &PageSession::PaperForm)
-      .function("paper", &PageSession::Paper)
+      .function("startPaper", &PageSession::StartPaper)
+      .function("refillPaper", &PageSession::RefillPaper)
+      .function("finishPaper", &PageSession::FinishPaper)
       .function("offerLeftover", &PageSession::OfferLeftover)
       .function("setScale", &PageSession::SetScale)
       .function("trackCursor", &PageSession::TrackCursor)

@@ -1,7 +1,10 @@
 // Paper on the page: 印刷, 画像として保存 and ワークシート of the File menu. The shared C++ decides
-// what each asks (session.paperForm), lays the paper out as the desktop does and writes it as
-// SVG (session.paper); this module shows the question as a dialog, measures text with the
-// browser's fonts, puts the pages where print shows them and hands files over.
+// what each asks and checks (session.startPaper), lays the paper out as the desktop does and
+// writes it as SVG (session.finishPaper); this module shows the question as a dialog, measures
+// text with the browser's fonts, puts the pages where print shows them and hands files over.
+
+// The kinds of the dialog's controls (the C++ enum PaperFieldKind), from the module.
+let Kind = null;
 
 const measuring = document.createElement('canvas').getContext('2d');
 
@@ -16,6 +19,30 @@ function measure(text, font) {
     ascent: metrics.fontBoundingBoxAscent ?? 0.88 * size,
     descent: metrics.fontBoundingBoxDescent ?? 0.12 * size,
   };
+}
+
+// The characters of `text` (each once) that no font of the page draws in `font`: the browser
+// draws each as it draws a character that no font has, an empty box.
+function unprintable(text, font) {
+  const size = Number(/(\d+)px/.exec(font)?.[1] ?? 16);
+  const canvas = document.createElement('canvas');
+  canvas.width = 2 * size;
+  canvas.height = 2 * size;
+  const context = canvas.getContext('2d', { willReadFrequently: true });
+  const ink = (character) => {
+    context.clearRect(0, 0, canvas.width, canvas.height);
+    context.font = font;
+    context.textBaseline = 'top';
+    context.fillText(character, size / 4, size / 4);
+    return context.getImageData(0, 0, canvas.width, canvas.height).data;
+  };
+  const noGlyph = ink('\u{10FFFD}');
+  let missing = '';
+  for (const character of new Set(text)) {
+    if (/\s/.test(character)) continue;
+    if (ink(character).every((value, i) => value === noGlyph[i])) missing += character;
+  }
+  return missing;
 }
 
 function parseSvg(text) {
@@ -93,22 +120,22 @@ function addOptionsStyle() {
 function fill(field) {
   const control = document.getElementById(field.name);
   switch (field.kind) {
-    case 'integer':
-    case 'decimal':
+    case Kind.Integer:
+    case Kind.Decimal:
       Object.assign(control, { min: field.minimum, max: field.maximum, step: field.step });
       control.value = field.number.toFixed(field.decimals);
       break;
-    case 'text':
+    case Kind.Text:
       control.value = field.text;
       break;
-    case 'check':
-    case 'radio':
+    case Kind.Check:
+    case Kind.Radio:
       control.checked = field.number !== 0;
       break;
-    case 'list':
+    case Kind.List:
       control.selectedIndex = field.number;
       break;
-    case 'note':
+    case Kind.Note:
       control.textContent = field.label;
       break;
   }
@@ -118,21 +145,21 @@ function fill(field) {
 // a label around check boxes and radio buttons.
 function rowOf(field) {
   const make = (tag, properties = {}) => Object.assign(document.createElement(tag), properties);
-  if (field.kind === 'note') return [make('p', { id: field.name, className: 'wide' })];
-  if (field.kind === 'check' || field.kind === 'radio') {
-    const control = make('input', { id: field.name, type: field.kind === 'check' ? 'checkbox' : 'radio' });
-    if (field.kind === 'radio') control.name = 'paperStyle';
+  if (field.kind === Kind.Note) return [make('p', { id: field.name, className: 'wide' })];
+  if (field.kind === Kind.Check || field.kind === Kind.Radio) {
+    const control = make('input', { id: field.name, type: field.kind === Kind.Check ? 'checkbox' : 'radio' });
+    if (field.kind === Kind.Radio) control.name = 'paperStyle';
     const label = make('label', { className: 'wide' });
     label.append(control, ` ${field.label}`);
     return [label];
   }
   const label = make('label', { htmlFor: field.name, textContent: field.label });
   let control;
-  if (field.kind === 'list') {
+  if (field.kind === Kind.List) {
     control = make('select', { id: field.name });
     control.append(...field.items.map((item) => make('option', { textContent: item })));
   } else {
-    control = make('input', { id: field.name, type: field.kind === 'text' ? 'text' : 'number', autocomplete: 'off' });
+    control = make('input', { id: field.name, type: field.kind === Kind.Text ? 'text' : 'number', autocomplete: 'off' });
   }
   if (!field.suffix) return [label, control];
   const box = make('span');
@@ -142,17 +169,20 @@ function rowOf(field) {
   return [label, box];
 }
 
-// What the controls of `fields` hold, by their names, as the shared C++ reads them.
-function valuesOf(fields) {
-  const values = {};
+// What the controls of `fields` hold, as the shared C++ reads them: [{id, number, text}].
+function answerOf(fields) {
+  const answer = [];
   for (const field of fields) {
     const control = document.getElementById(field.name);
-    if (field.kind === 'integer' || field.kind === 'decimal') values[field.name] = Number(control.value);
-    if (field.kind === 'text') values[field.name] = control.value;
-    if (field.kind === 'check' || field.kind === 'radio') values[field.name] = control.checked ? 1 : 0;
-    if (field.kind === 'list') values[field.name] = control.selectedIndex;
+    let number = 0;
+    if (field.kind === Kind.Integer || field.kind === Kind.Decimal) number = Number(control.value);
+    if (field.kind === Kind.Check || field.kind === Kind.Radio) number = control.checked ? 1 : 0;
+    if (field.kind === Kind.List) number = control.selectedIndex;
+    if (field.kind !== Kind.Note) {
+      answer.push({ id: field.id, number, text: field.kind === Kind.Text ? control.value : '' });
+    }
   }
-  return values;
+  return answer;
 }
 
 // Where the keyboard goes once the dialog is gone: where it was, or, when that was an item of a
@@ -164,9 +194,9 @@ function returnPoint() {
   return active && active !== document.body ? active : document.getElementById('mnuFile');
 }
 
-// Asks the options of paper command `command` in a modal dialog built from the shared `form`;
-// resolves to the controls' values, or null when the teacher cancels (Escape, キャンセル).
-function askOptions(session, command, form) {
+// Asks the options in a modal dialog built from the shared `form`; resolves to the controls'
+// answer, or null when the teacher cancels (Escape, キャンセル).
+function askOptions(session, form) {
   const returnTo = returnPoint();
   addOptionsStyle();
   document.getElementById('frmPaperOptions')?.remove();
@@ -189,7 +219,7 @@ function askOptions(session, command, form) {
   for (const field of form.fields) fill(field);
   // The paper decides the largest grid unit: the fields follow it.
   document.getElementById('cboPaper')?.addEventListener('change', () => {
-    for (const field of session.paperForm(command, valuesOf(form.fields)).fields) fill(field);
+    for (const field of session.refillPaper(form.question, answerOf(form.fields)).fields) fill(field);
   });
   // Enter is OK wherever it is pressed, as in the desktop's dialog, except on a button.
   dialog.addEventListener('keydown', (event) => {
@@ -202,16 +232,16 @@ function askOptions(session, command, form) {
   body.querySelector('input, select').focus();
   return new Promise((resolve) => {
     dialog.addEventListener('close', () => {
-      const values = dialog.returnValue === 'ok' ? valuesOf(form.fields) : null;
+      const answer = dialog.returnValue === 'ok' ? answerOf(form.fields) : null;
       dialog.remove();
       returnTo?.focus();
-      resolve(values);
+      resolve(answer);
     }, { once: true });
   });
 }
 
 async function exportImage(picture, kaznel, download) {
-  if (picture.type === 'svg') {
+  if (picture.type === kaznel.ImageType.Svg) {
     download(picture.svg, `${picture.name}.svg`, 'image/svg+xml');
   } else {
     const drawn = new Uint8Array(await (await pngOf(picture.svg, picture.scale)).arrayBuffer());
@@ -220,22 +250,25 @@ async function exportImage(picture, kaznel, download) {
   }
 }
 
-const kCommands = { mnuPrint: 'print', mnuWorksheet: 'worksheet', mnuExportImage: 'svg' };
-
 // Runs the File menu's paper item `id` of the page's `session` of the `kaznel` module: asks its
 // options, then makes the paper. `act` runs a command as the page's other commands run,
 // `download(data, name, type)` hands a file over.
 export async function runPaper(id, kaznel, session, act, download) {
-  const command = kCommands[id];
+  Kind = kaznel.PaperFieldKind;
+  const question = {
+    mnuPrint: kaznel.PaperQuestion.Print,
+    mnuWorksheet: kaznel.PaperQuestion.Worksheet,
+    mnuExportImage: kaznel.PaperQuestion.Export,
+  }[id];
   let form = null;
-  act(() => { form = session.paperForm(command, null); });
+  act(() => { form = session.startPaper(question); });
   if (!form) return;
-  const values = await askOptions(session, command, form);
-  if (!values) return;
+  const answer = await askOptions(session, form);
+  if (!answer) return;
   let paper = null;
-  act(() => { paper = session.paper(command, values, measure); });
+  act(() => { paper = session.finishPaper(question, answer, measure, unprintable); });
   if (!paper) return;
-  if (command === 'svg') {
+  if (question === kaznel.PaperQuestion.Export) {
     await exportImage(paper, kaznel, download);
   } else {
     printPages(paper);

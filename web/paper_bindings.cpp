@@ -6,11 +6,12 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/paper_requests.h"
+#include "render/paper_canvas.h"
 #include "render/paper_pages.h"
 #include "render/png_resolution.h"
 #include "render/svg_canvas.h"
@@ -24,14 +25,18 @@ using emscripten::val;
 // An exported picture's file name, before its type.
 constexpr const char* kExportName = "グラフ";
 
+std::string CssFont(const PaperFont& font) {
+  return std::string(font.bold ? "bold " : "") + std::to_string(font.pixels) + "px " +
+         CssFontFamilies(font.face);
+}
+
 // Measures with the page's measure(text, cssFont), each text and font once.
 class PageTextMeasurer final : public TextMeasurer {
  public:
   explicit PageTextMeasurer(val measure) : measure_(std::move(measure)) {}
 
   TextExtent Measure(const std::string& text, const PaperFont& font) const override {
-    const std::string css = std::string(font.bold ? "bold " : "") + std::to_string(font.pixels) +
-                            "px " + CssFontFamilies(font.face);
+    const std::string css = CssFont(font);
     auto key = std::make_pair(text, css);
     if (const auto known = known_.find(key); known != known_.end()) return known->second;
     const val extent = measure_(text, css);
@@ -71,55 +76,14 @@ val PngAtScale(val bytes, int scale) {
                                               reinterpret_cast<const std::uint8_t*>(png.data()))));
 }
 
-std::optional<PaperQuestion> QuestionOf(const std::string& command) {
-  if (command == "svg") return PaperQuestion::Export;
-  if (command == "print") return PaperQuestion::Print;
-  if (command == "worksheet") return PaperQuestion::Worksheet;
-  return std::nullopt;
+PaperSources SourcesOf(const PaperSession& session, UnprintableCheck unprintable = {}) {
+  return {session.formulas, session.plotter, session.defaultTitle, TodayOnPaper(),
+          std::move(unprintable)};
 }
 
-// True when the command may go on; a worksheet of nothing shows its box.
-bool Allowed(const PaperSession& session, PaperQuestion question) {
-  if (question != PaperQuestion::Worksheet) return true;
-  const auto refusal = WorksheetRefusal(session.formulas);
-  if (refusal) session.messages.ShowMessage(refusal->text, refusal->style, refusal->title);
-  return !refusal;
-}
-
-// The last choice for `question` with the dialog's `values` put in, checked.
-PaperChoice ChoiceOf(const PaperSession& session, PaperQuestion question, const val& values) {
-  PaperChoice choice = session.choices.Offer(question, session.defaultTitle);
-  if (values.isNull() || values.isUndefined()) return choice;
-  for (const PaperField& field : PaperFields(question, PaperAsker::Page, choice)) {
-    if (!values.hasOwnProperty(field.name.c_str())) continue;
-    const val value = values[field.name];
-    if (field.kind == PaperFieldKind::Text) {
-      SetPaperField(choice, field.id, 0.0, value.as<std::string>());
-    } else {
-      SetPaperField(choice, field.id, val::global("Number")(value).as<double>(), {});
-    }
-  }
-  return CheckedPaperChoice(choice);
-}
-
-const char* KindName(PaperFieldKind kind) {
-  switch (kind) {
-    case PaperFieldKind::Integer:
-      return "integer";
-    case PaperFieldKind::Decimal:
-      return "decimal";
-    case PaperFieldKind::Text:
-      return "text";
-    case PaperFieldKind::Check:
-      return "check";
-    case PaperFieldKind::Radio:
-      return "radio";
-    case PaperFieldKind::List:
-      return "list";
-    case PaperFieldKind::Note:
-      return "note";
-  }
-  return "";
+PaperAnswer AnswerOf(const val& answer) {
+  if (answer.isNull() || answer.isUndefined()) return {};
+  return emscripten::vecFromJSArray<PaperFieldValue>(answer);
 }
 
 val FieldObject(const PaperField& field) {
@@ -129,7 +93,8 @@ val FieldObject(const PaperField& field) {
                                                               {"suffix", &field.suffix},
                                                               {"text", &field.text}};
   for (const auto& [key, text] : texts) object.set(key, *text);
-  object.set("kind", std::string(KindName(field.kind)));
+  object.set("id", field.id);
+  object.set("kind", field.kind);
   const std::pair<const char*, double> numbers[] = {{"minimum", field.minimum},
                                                     {"maximum", field.maximum},
                                                     {"step", field.step},
@@ -142,71 +107,95 @@ val FieldObject(const PaperField& field) {
   return object;
 }
 
-}  // namespace
-
-EMSCRIPTEN_BINDINGS(kaznel_paper) { emscripten::function("pngAtScale", &PngAtScale); }
-
-val PaperForm(const PaperSession& session, const std::string& command, val values) {
-  const auto question = QuestionOf(command);
-  if (!question || !Allowed(session, *question)) return val::null();
-  const PaperChoice choice = ChoiceOf(session, *question, values);
+val FormObject(const PaperForm& form) {
   val fields = val::array();
-  for (const PaperField& field : PaperFields(*question, PaperAsker::Page, choice)) {
-    fields.call<void>("push", FieldObject(field));
-  }
-  val form = val::object();
-  form.set("caption", PaperCaption(*question));
-  form.set("ok", std::string(kPaperOkText));
-  form.set("cancel", std::string(kPaperCancelText));
-  form.set("fields", fields);
-  return form;
+  for (const PaperField& field : form.fields) fields.call<void>("push", FieldObject(field));
+  val object = val::object();
+  object.set("question", form.question);
+  object.set("caption", form.caption);
+  object.set("ok", form.ok);
+  object.set("cancel", form.cancel);
+  object.set("fields", fields);
+  return object;
 }
 
-val RunPaperCommand(const PaperSession& session, const std::string& command, val values,
-                    val measure) {
-  const auto question = QuestionOf(command);
-  if (!question || !Allowed(session, *question)) return val::null();
-  const PaperChoice choice =
-      session.choices.Remember(*question, ChoiceOf(session, *question, values));
+val ForThePage(const PaperPrint& print, const TextMeasurer& measurer) {
+  const PaperSheet sheet = SheetOf(print.paper);
+  SvgPages pages(measurer, sheet);
+  PaintGraphPage(pages, print.formulas, print.options);
+  return PagesOf(pages, sheet);
+}
+
+val ForThePage(const PaperWorksheet& worksheet, const TextMeasurer& measurer) {
+  const PaperSheet sheet = SheetOf(worksheet.options.paper);
+  SvgPages pages(measurer, sheet);
+  PaintWorksheet(pages, worksheet.formulas, worksheet.options);
+  return PagesOf(pages, sheet);
+}
+
+val ForThePage(const PaperPicture& picture, const TextMeasurer& measurer) {
+  val result = val::object();
+  result.set("svg", GraphPictureSvg(measurer, picture.formulas, picture.withList, picture.style));
+  result.set("name", std::string(kExportName));
+  result.set("type", picture.type);
+  result.set("scale", picture.scale);
+  return result;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(kaznel_paper) {
+  emscripten::function("pngAtScale", &PngAtScale);
+  emscripten::enum_<PaperQuestion>("PaperQuestion")
+      .value("Export", PaperQuestion::Export)
+      .value("Print", PaperQuestion::Print)
+      .value("Worksheet", PaperQuestion::Worksheet);
+  emscripten::enum_<PaperFieldId>("PaperFieldId")
+      .value("ImageType", PaperFieldId::ImageType)
+      .value("Paper", PaperFieldId::Paper)
+      .value("Scale", PaperFieldId::Scale)
+      .value("Unit", PaperFieldId::Unit)
+      .value("UnitLimit", PaperFieldId::UnitLimit)
+      .value("Title", PaperFieldId::Title)
+      .value("WithList", PaperFieldId::WithList)
+      .value("WithWorking", PaperFieldId::WithWorking)
+      .value("Colour", PaperFieldId::Colour)
+      .value("Mono", PaperFieldId::Mono);
+  emscripten::enum_<PaperFieldKind>("PaperFieldKind")
+      .value("Integer", PaperFieldKind::Integer)
+      .value("Decimal", PaperFieldKind::Decimal)
+      .value("Text", PaperFieldKind::Text)
+      .value("Check", PaperFieldKind::Check)
+      .value("Radio", PaperFieldKind::Radio)
+      .value("List", PaperFieldKind::List)
+      .value("Note", PaperFieldKind::Note);
+  emscripten::enum_<ImageType>("ImageType")
+      .value("Png", ImageType::Png)
+      .value("Svg", ImageType::Svg);
+  emscripten::value_object<PaperFieldValue>("PaperFieldValue")
+      .field("id", &PaperFieldValue::id)
+      .field("number", &PaperFieldValue::number)
+      .field("text", &PaperFieldValue::text);
+}
+
+val StartPaper(const PaperSession& session, PaperQuestion question) {
+  const auto form = session.flow.Start(question, SourcesOf(session));
+  return form ? FormObject(*form) : val::null();
+}
+
+val RefillPaper(const PaperSession& session, PaperQuestion question, val answer) {
+  return FormObject(session.flow.Refill(question, SourcesOf(session), AnswerOf(answer)));
+}
+
+val FinishPaper(const PaperSession& session, PaperQuestion question, val answer, val measure,
+                val unprintable) {
+  const UnprintableCheck check = [&unprintable](const std::string& title) {
+    return unprintable(title, CssFont(kLargestTitleFont)).as<std::string>();
+  };
+  const auto job = session.flow.Finish(question, SourcesOf(session, check), AnswerOf(answer));
+  if (!job) return val::null();
   const PageTextMeasurer measurer(std::move(measure));
-  const PaperSheet sheet = SheetOf(choice.paper);
-  switch (*question) {
-    case PaperQuestion::Print: {
-      GraphPageOptions options;
-      options.unitMillimetres = choice.unitMillimetres;
-      options.withList = choice.withList;
-      options.style.blackAndWhite = choice.blackAndWhite;
-      options.title = session.choices.PrintedTitle(session.defaultTitle);
-      options.date = TodayOnPaper();
-      SvgPages pages(measurer, sheet);
-      PaintGraphPage(pages, PaperFormulasOf(session.formulas.Entries(), &session.plotter), options);
-      return PagesOf(pages, sheet);
-    }
-    case PaperQuestion::Worksheet: {
-      WorksheetOptions options;
-      options.title = choice.title;
-      options.date = TodayOnPaper();
-      options.blackAndWhite = choice.blackAndWhite;
-      options.withWorking = choice.withWorking;
-      options.paper = choice.paper;
-      SvgPages pages(measurer, sheet);
-      PaintWorksheet(pages, PaperFormulasOf(session.formulas.Entries()), options);
-      return PagesOf(pages, sheet);
-    }
-    case PaperQuestion::Export: {
-      PaperStyle style;
-      style.blackAndWhite = choice.blackAndWhite;
-      val result = val::object();
-      result.set("svg", GraphPictureSvg(
-                            measurer, PaperFormulasOf(session.formulas.Entries(), &session.plotter),
-                            choice.withList, style));
-      result.set("name", std::string(kExportName));
-      result.set("type", std::string(choice.imageType == ImageType::Svg ? "svg" : "png"));
-      result.set("scale", choice.scale);
-      return result;
-    }
-  }
-  return val::null();
+  return std::visit([&measurer](const auto& paper) { return ForThePage(paper, measurer); }, *job);
 }
 
 }  // namespace kaznel

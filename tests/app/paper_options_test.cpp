@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldsRow{"DesktopWorksheet",
                   PaperQuestion::Worksheet,
                   PaperAsker::Desktop,
-                  {"txtTitle", "chkWithWorking", "optColour", "optMono"}},
+                  {"txtTitle", "cboPaper", "chkWithWorking", "optColour", "optMono"}},
         // The page has no save box to choose the type by the file's name, nor a printer that
-        // brings its paper: it asks for them.
+        // brings its paper: it asks for them. A worksheet's paper is asked on both.
         FieldsRow{"PageExport",
                   PaperQuestion::Export,
                   PaperAsker::Page,
@@ -208,7 +208,7 @@ TEST(SetPaperFieldTest, KeepsWholeScalesInRangeWhateverThePageSends) {
 }
 
 TEST(PaperChoicesTest, StartWithTheDesktopsDefaults) {
-  PaperChoices choices;
+  PaperChoices choices(PaperAsker::Page);
   const PaperChoice exported = choices.Offer(PaperQuestion::Export, "t");
   EXPECT_EQ(exported.scale, 4);
   EXPECT_TRUE(exported.withList);
@@ -224,7 +224,7 @@ TEST(PaperChoicesTest, StartWithTheDesktopsDefaults) {
 }
 
 TEST(PaperChoicesTest, RememberEachQuestionsLastChoiceChecked) {
-  PaperChoices choices;
+  PaperChoices choices(PaperAsker::Page);
   PaperChoice print = choices.Offer(PaperQuestion::Print, "t");
   print.unitMillimetres = 12.0;
   print.blackAndWhite = true;
@@ -239,8 +239,19 @@ TEST(PaperChoicesTest, RememberEachQuestionsLastChoiceChecked) {
   EXPECT_FALSE(choices.Offer(PaperQuestion::Export, "t").blackAndWhite);
 }
 
+// On the desktop the printer brings its paper: a worksheet on A3 leaves the largest grid unit
+// that printing offers at A4's.
+TEST(PaperChoicesTest, DesktopWorksheetPaperLeavesPrintingAlone) {
+  PaperChoices choices(PaperAsker::Desktop);
+  PaperChoice worksheet = choices.Offer(PaperQuestion::Worksheet, "t");
+  worksheet.paper = PaperSize::A3;
+  choices.Remember(PaperQuestion::Worksheet, worksheet);
+  EXPECT_EQ(choices.Offer(PaperQuestion::Worksheet, "t").paper, PaperSize::A3);
+  EXPECT_EQ(choices.Offer(PaperQuestion::Print, "t").paper, PaperSize::A4);
+}
+
 TEST(PaperChoicesTest, TitleFollowsTheListUntilTheTeacherTypesOne) {
-  PaperChoices choices;
+  PaperChoices choices(PaperAsker::Page);
   EXPECT_EQ(choices.Offer(PaperQuestion::Worksheet, "単元1").title, "単元1");
   EXPECT_EQ(choices.PrintedTitle("単元2"), "単元2");
   EXPECT_EQ(choices.Offer(PaperQuestion::Worksheet, "単元2").title, "単元2");

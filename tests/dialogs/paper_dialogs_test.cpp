@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -47,8 +48,8 @@ std::vector<std::string> Rows(QWidget& dialog) {
   return rows;
 }
 
-// Asks `question` starting from `initial` and lets `answer` look at the open dialog and close
-// it.
+// Asks the desktop's dialog of `question` holding `initial` and lets `answer` look at the open
+// dialog and close it; the controls' values at OK are read into `initial`.
 std::optional<PaperChoice> Ask(PaperQuestion question, const PaperChoice& initial,
                                const std::function<void(QDialog&)>& answer) {
   QtPaperDialogs dialogs(nullptr);
@@ -58,7 +59,17 @@ std::optional<PaperChoice> Ask(PaperQuestion question, const PaperChoice& initia
     answer(*dialog);
     if (dialog->isVisible()) dialog->reject();
   });
-  return dialogs.AskOptions(question, initial);
+  PaperForm form;
+  form.question = question;
+  form.caption = PaperCaption(question);
+  form.fields = PaperFields(question, PaperAsker::Desktop, initial);
+  const auto values = dialogs.AskOptions(form);
+  if (!values) return std::nullopt;
+  PaperChoice choice = initial;
+  for (const PaperFieldValue& value : *values) {
+    SetPaperField(choice, value.id, value.number, value.text);
+  }
+  return choice;
 }
 
 void Accept(QDialog& dialog) {
@@ -121,16 +132,24 @@ TEST(PaperDialogsTest, ExportAsksTheScale) {
   EXPECT_FALSE(choice->blackAndWhite);
 }
 
-TEST(PaperDialogsTest, WorksheetAsksTheTitleAndTheWorkingAndCancelGivesNothing) {
+// The worksheet is a file: its paper is asked as on the page, with the same choices, A4 first.
+TEST(PaperDialogsTest, WorksheetAsksTheTitleThePaperAndTheWorkingAndCancelGivesNothing) {
   PaperChoice initial;
   initial.title = "二次関数のグラフ";
   const auto asked = [&](bool accept) {
     return Ask(PaperQuestion::Worksheet, initial, [accept](QDialog& dialog) {
-      EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"題名: txtTitle", "chkWithWorking",
-                                                        "optColour", "optMono"}));
+      EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"題名: txtTitle", "用紙: cboPaper",
+                                                        "chkWithWorking", "optColour", "optMono"}));
       EXPECT_EQ(Child<QLineEdit>(dialog, "txtTitle")->text(), "二次関数のグラフ");
+      auto* paper = Child<QComboBox>(dialog, "cboPaper");
+      QStringList papers;
+      for (int i = 0; i < paper->count(); ++i) papers << paper->itemText(i);
+      EXPECT_EQ(papers, QStringList({"A4（210×297 mm）", "B5（182×257 mm）", "A3（297×420 mm）",
+                                     "レター（216×279 mm）"}));
+      EXPECT_EQ(paper->currentText(), "A4（210×297 mm）");
       EXPECT_EQ(Child<QCheckBox>(dialog, "chkWithWorking")->text(), "導出を付ける");
       Child<QLineEdit>(dialog, "txtTitle")->setText("小テスト");
+      paper->setCurrentIndex(2);
       Child<QCheckBox>(dialog, "chkWithWorking")->setChecked(true);
       if (accept) Accept(dialog);
     });
@@ -138,6 +157,7 @@ TEST(PaperDialogsTest, WorksheetAsksTheTitleAndTheWorkingAndCancelGivesNothing) 
   const auto choice = asked(true);
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->title, "小テスト");
+  EXPECT_EQ(choice->paper, PaperSize::A3);
   EXPECT_TRUE(choice->withWorking);
   EXPECT_EQ(asked(false), std::nullopt);
 }

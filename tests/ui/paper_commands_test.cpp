@@ -10,10 +10,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <cmath>
 #include <vector>
 
 #include "app/messages.h"
+#include "support/paper_answers.h"
 #include "support/pdf_tools.h"
 #include "ui/window_fixture.h"
 
@@ -23,13 +25,13 @@ namespace {
 // Answers every question as planned and prints to a PDF file in place of a printer.
 class FakePaperDialogs final : public PaperDialogs {
  public:
-  std::optional<PaperChoice> AskOptions(PaperQuestion question,
-                                        const PaperChoice& current) override {
-    asked.push_back(question);
-    offered.push_back(current);
-    return choice;
+  std::optional<PaperAnswer> AskOptions(const PaperForm& form) override {
+    asked.push_back(form.question);
+    offered.push_back(AnswerOf(form.fields));
+    if (!choice) return std::nullopt;
+    return AnswerFor(form.question, PaperAsker::Desktop, *choice);
   }
-  std::vector<PaperChoice> offered;
+  std::vector<PaperAnswer> offered;
   std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
                                          const std::string& folder) override {
     folders.push_back(folder);
@@ -115,8 +117,10 @@ TEST_F(PaperCommandsTest, ExportWritesTheChosenTypeAndLeavesOutAHiddenCurve) {
   EXPECT_TRUE(messages_.shown.empty());
   // The first export of a run is offered at four times the size, with the list.
   ASSERT_FALSE(dialogs_.offered.empty());
-  EXPECT_EQ(dialogs_.offered[0].scale, 4);
-  EXPECT_TRUE(dialogs_.offered[0].withList);
+  EXPECT_EQ(dialogs_.offered[0], (PaperAnswer{{PaperFieldId::Scale, 4, ""},
+                                              {PaperFieldId::WithList, 1, ""},
+                                              {PaperFieldId::Colour, 1, ""},
+                                              {PaperFieldId::Mono, 0, ""}}));
 }
 
 TEST_F(PaperCommandsTest, AFailedExportSaysSoAndWritesNothing) {
@@ -227,6 +231,22 @@ TEST_F(PaperCommandsTest, WorksheetNeedsFormulasAndHasTwoPages) {
   EXPECT_TRUE(PdfText(dir_.File("sheet.pdf"), 1).contains(QString::fromUtf8("第3回 小テスト")));
   EXPECT_TRUE(PdfText(dir_.File("sheet.pdf"), 2).contains(QString::fromUtf8("解答")));
   EXPECT_TRUE(PdfText(dir_.File("sheet.pdf"), 3).trimmed().isEmpty());
+}
+
+TEST_F(PaperCommandsTest, WorksheetIsWrittenOnTheChosenPaper) {
+  PressGrid(1, 1);
+  dialogs_.choice->paper = PaperSize::B5;
+  dialogs_.file = dir_.File("b5.pdf");
+  Trigger("mnuWorksheet");
+  ASSERT_EQ(dialogs_.offered.size(), 1u);
+  EXPECT_EQ(dialogs_.offered[0][1], (PaperFieldValue{PaperFieldId::Paper, 0, ""})) << "A4 first";
+  const QString info =
+      QString::fromUtf8(RunTool("pdfinfo", {QString::fromStdString(dir_.File("b5.pdf"))}));
+  const QRegularExpressionMatch size =
+      QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(info);
+  ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+  EXPECT_NEAR(size.captured(1).toDouble() * 25.4 / 72, 182.0, 0.5);
+  EXPECT_NEAR(size.captured(2).toDouble() * 25.4 / 72, 257.0, 0.5);
 }
 
 }  // namespace

@@ -295,6 +295,16 @@ describe('paper on the page', () => {
     await context.close();
   });
 
+  test('ワークシート with a title the page\'s fonts cannot draw is refused with the desktop\'s box', async () => {
+    const { context, page } = await openPage();
+    await openOptions(page, 'mnuWorksheet');
+    await answer(page, { txtTitle: '小テスト\uF8FF' });
+    await page.locator('#msgBox[open]').waitFor();
+    assert.equal(await page.locator('#msgText').textContent(), '題に印刷できない文字があります: \uF8FF');
+    assert.equal(await page.evaluate(() => window.printed), 0);
+    await context.close();
+  });
+
   test('画像として保存 gives SVG with the formulas, and PNG at the chosen scale', async () => {
     const { context, page } = await openPage();
     const formulas = await page.locator('#lstShiki [role="option"]').count();

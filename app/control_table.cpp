@@ -22,13 +22,13 @@ constexpr std::array kControls = {
     Control{"lblHanbun", Label, "変域(x≧a  x≦a)", L::Plain, false, "optHanbun"},
     Control{"optChouten", Option},
     Control{"lblChouten", Label, "頂点が原点以外", L::Plain, false, "optChouten"},
-    Control{"imgAllClear", Picture, "allclear.png"},
+    Control{"imgAllClear", PictureButton, "allclear.png"},
     Control{"cmdAllClear", Button, "全削除"},
     Control{"cmdDelete", Button, "削除"},
-    Control{"imgHelp", Picture, "help.png"},
+    Control{"imgHelp", PictureButton, "help.png"},
     Control{"cmdHelp", Button, "使い方"},
     Control{"cmdLoad", Button, "読込"},
-    Control{"imgEnd", Picture, "end.png"},
+    Control{"imgEnd", PictureButton, "end.png"},
     Control{"cmdEnd", Button, "終 了"},
     Control{"cmdSave", Button, "保存"},
     Control{"Label2", Label, "単元", L::LightGreen, true},
@@ -39,9 +39,9 @@ constexpr std::array kControls = {
     Control{"lblNline", Readout, "", L::Dark, true},
     Control{"lstShiki", List},
     Control{"hsbShiki", ScrollBar, "", L::Plain, false, nullptr, {0, 129, 10, 20, 0}},
-    Control{"imgDispAll", Picture, "dispall.png"},
+    Control{"imgDispAll", PictureButton, "dispall.png"},
     Control{"cmdDispAll", Button, "表示"},
-    Control{"imgSenClear", Picture, "senclear.png"},
+    Control{"imgSenClear", PictureButton, "senclear.png"},
     Control{"cmdSenClear", Button, "消去"},
     Control{"cmdPracticeAnswer", Button, "答えを見る"},
     Control{"cmdPracticeNext", Button, "次の問題"},
@@ -61,10 +61,14 @@ const Control* FindControl(const char* name) {
 
 Rgb LookGround(ControlLook look) {
   switch (look) {
-    case ControlLook::Plain: return {255, 255, 255};
-    case ControlLook::LightGreen: return {192, 255, 192};
-    case ControlLook::LightCyan: return {192, 255, 255};
-    case ControlLook::Dark: return {0, 128, 0};
+    case ControlLook::Plain:
+      return {255, 255, 255};
+    case ControlLook::LightGreen:
+      return {192, 255, 192};
+    case ControlLook::LightCyan:
+      return {192, 255, 255};
+    case ControlLook::Dark:
+      return {0, 128, 0};
   }
   return {255, 255, 255};
 }

@@ -9,20 +9,21 @@ namespace kaznel {
 // What a control of the main window is, as far as a face must know to build it.
 enum class ControlKind {
   Button,
-  Label,     // a caption on a coloured ground
-  Readout,   // a label that the program writes (the cursor, the count)
-  Option,    // a mode's option button: its mark only, the label beside it names it
-  Picture,   // a picture button (or the fish)
+  Label,          // a caption on a coloured ground
+  Readout,        // a label that the program writes (the cursor, the count)
+  Option,         // a mode's option button: its mark only, the label beside it names it
+  Picture,        // a picture that is no button (the fish)
+  PictureButton,  // a picture that runs its button's command
   List,
   ScrollBar,
 };
 
 // The grounds of the window's labels.
 enum class ControlLook {
-  Plain,       // the window's own white, black text
+  Plain,  // the window's own white, black text
   LightGreen,
   LightCyan,
-  Dark,        // green with white text
+  Dark,  // green with white text
 };
 
 struct ScrollRange {
@@ -38,11 +39,11 @@ struct ScrollRange {
 struct Control {
   const char* name;
   ControlKind kind;
-  const char* caption = "";     // a button's or a label's text; a picture's file name
+  const char* caption = "";  // a button's or a label's text; a picture's file name
   ControlLook look = ControlLook::Plain;
   bool centred = false;
   const char* labels = nullptr;  // a mode label: the option that it names and clicks
-  ScrollRange range{};          // a scroll bar's
+  ScrollRange range{};           // a scroll bar's
 };
 
 // The main window's controls in their designed order, then the practice bar's buttons.
@@ -67,6 +68,11 @@ inline constexpr int kFishIntervalMs = 1000;
 inline constexpr Rgb kCursorColour{230, 80, 0};
 inline constexpr double kCursorHalfSide = 5.0;
 inline constexpr double kCursorPenWidth = 2.0;
+// The ring around the focused control: wide and dark enough to be seen from the back of a
+// classroom on white and on the pale label colours; a colour that no curve uses. Its width
+// is in design pixels.
+inline constexpr Rgb kFocusRingColour{0, 84, 200};
+inline constexpr int kFocusRingWidth = 2;
 // A row of the lesson-unit list in design pixels (the formula list shares its height out
 // among FormulaList::kVisibleRows rows, so that the legend's bars stand level with them).
 inline constexpr int kUnitRowPixels = 15;

@@ -95,10 +95,10 @@ std::span<const MenuShortcut> MenuShortcuts() {
 std::span<const MenuKey> MenuNavigationKeys() {
   using enum MenuKeyAction;
   static constexpr std::array kKeys = {
-      MenuKey{"ArrowDown", NextItem},     MenuKey{"ArrowUp", PreviousItem},
-      MenuKey{"Home", FirstItem},         MenuKey{"End", LastItem},
-      MenuKey{"ArrowRight", NextMenu},    MenuKey{"ArrowLeft", PreviousMenu},
-      MenuKey{"Enter", Run},              MenuKey{" ", Run},
+      MenuKey{"ArrowDown", NextItem},  MenuKey{"ArrowUp", PreviousItem},
+      MenuKey{"Home", FirstItem},      MenuKey{"End", LastItem},
+      MenuKey{"ArrowRight", NextMenu}, MenuKey{"ArrowLeft", PreviousMenu},
+      MenuKey{"Enter", Run},           MenuKey{" ", Run},
       MenuKey{"Escape", Close},
   };
   return kKeys;

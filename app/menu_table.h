@@ -36,9 +36,9 @@ enum class Faces { Both, Desktop };
 
 enum class MenuItemKind {
   Command,
-  Check,      // an on/off item that shows a check mark while on
+  Check,  // an on/off item that shows a check mark while on
   Separator,
-  Submenu,    // filled by the face (the desktop's zoom levels)
+  Submenu,  // filled by the face (the desktop's zoom levels)
 };
 
 struct MenuItem {
@@ -84,10 +84,10 @@ enum class MenuKeyAction {
   PreviousItem,
   FirstItem,
   LastItem,
-  NextMenu,      // the next menu, opened at its first item
+  NextMenu,  // the next menu, opened at its first item
   PreviousMenu,
-  Run,           // runs the item; the focus goes back to the control that had it
-  Close,         // closes the menu; the focus goes back to the control that had it
+  Run,    // runs the item; the focus goes back to the control that had it
+  Close,  // closes the menu; the focus goes back to the control that had it
 };
 struct MenuKey {
   const char* key;  // a key's name as a browser's KeyboardEvent.key gives it

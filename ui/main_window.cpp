@@ -46,8 +46,8 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   logic_->SetListObserver(this);
   CreateMenus();
   CreateZoomMenu();
-  CreateTeachingMenus();
-  PaperCommands::Attach(*this, logic_->Formulas(), logic_->GridPlotter(), messages_).defaultTitle =
+  RestoreTeachingChoices();
+  paperCommands_ = &PaperCommands::Attach(*this, logic_->Formulas(), logic_->GridPlotter(), messages_).defaultTitle =
       [this] { return logic_->PaperTitle(); };
   SetTabOrder();
   SetUpAccess();

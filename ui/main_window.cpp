@@ -47,8 +47,9 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   CreateMenus();
   CreateZoomMenu();
   RestoreTeachingChoices();
-  paperCommands_ = &PaperCommands::Attach(*this, logic_->Formulas(), logic_->GridPlotter(), messages_).defaultTitle =
-      [this] { return logic_->PaperTitle(); };
+  paperCommands_ =
+      &PaperCommands::Attach(*this, logic_->Formulas(), logic_->GridPlotter(), messages_);
+  paperCommands_->defaultTitle = [this] { return logic_->PaperTitle(); };
   SetTabOrder();
   SetUpAccess();
   ConnectEvents();

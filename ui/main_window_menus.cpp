@@ -1,5 +1,7 @@
 // The menus, and what each click on the window's controls runs.
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMenuBar>
@@ -18,11 +20,39 @@
 #include "widgets/window_placement.h"
 
 namespace kaznel {
+namespace {
+
+// Escape in an open menu closes it and leaves the menu bar as well, so that the keyboard is
+// back on the control that had it at once, as the menu table has it (Qt alone leaves the
+// bar's title focused until a second Escape).
+class LeaveMenuBarOnEscape final : public QObject {
+ public:
+  explicit LeaveMenuBarOnEscape(QMenuBar* bar) : QObject(bar), bar_(bar) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      // Once the menu has closed: the bar's own Escape gives the focus back.
+      QTimer::singleShot(0, bar_, [bar = bar_] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+      });
+    }
+    return false;
+  }
+
+ private:
+  QMenuBar* bar_;
+};
+
+}  // namespace
 
 void MainWindow::CreateMenus() {
+  auto* leaveOnEscape = new LeaveMenuBarOnEscape(menuBar());
   for (const Menu& menu : MainMenus()) {
     QMenu* bar = menuBar()->addMenu(QString::fromUtf8(menu.caption));
     bar->setObjectName(menu.name);
+    bar->installEventFilter(leaveOnEscape);
     for (const MenuItem& item : menu.items) {
       const QString caption = QString::fromUtf8(item.caption);
       switch (item.kind) {

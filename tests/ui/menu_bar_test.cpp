@@ -50,22 +50,28 @@ TEST_F(MenuBarTest, BuiltFromTheTableInItsOrder) {
       const QString name =
           action->menu() != nullptr ? action->menu()->objectName() : action->objectName();
       EXPECT_EQ(name, item.name) << i;
-      if (!action->isSeparator()) EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
+      if (!action->isSeparator()) {
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
+      }
       EXPECT_EQ(action->shortcut(), QKeySequence(ShortcutOf(item.name))) << item.name;
     }
   }
 }
 
+// The marks follow the choices, whichever way the last run left them.
 TEST_F(MenuBarTest, CheckItemsShowTheirState) {
   auto* derivation = Child<QAction>("mnuDerivation");
-  EXPECT_FALSE(derivation->isChecked());
+  const bool shown = derivation->isChecked();
+  EXPECT_EQ(window_->Logic().DerivationShown(), shown);
   derivation->trigger();
-  EXPECT_TRUE(derivation->isChecked());
-  EXPECT_TRUE(window_->Logic().DerivationShown());
+  EXPECT_EQ(derivation->isChecked(), !shown);
+  EXPECT_EQ(window_->Logic().DerivationShown(), !shown);
+  derivation->trigger();
   auto* shuffle = Child<QAction>("mnuPracticeShuffle");
-  const bool before = shuffle->isChecked();
+  const bool shuffled = shuffle->isChecked();
   shuffle->trigger();
-  EXPECT_NE(shuffle->isChecked(), before);
+  EXPECT_EQ(shuffle->isChecked(), !shuffled);
+  shuffle->trigger();
 }
 
 struct MenuKeysCase {
@@ -85,7 +91,9 @@ TEST_P(MenuKeysTest, KeysWorkTheMenusAndGiveTheFocusBack) {
   QApplication::processEvents();
   EXPECT_EQ(actions_.calls, GetParam().opened);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-  EXPECT_EQ(QApplication::focusWidget(), list);
+  // The window's own focus: the offscreen platform leaves no window active once a popup has
+  // closed, so the application's focus widget says nothing here.
+  EXPECT_EQ(window_->focusWidget(), list);
 }
 
 constexpr Qt::KeyboardModifiers kAlt = Qt::AltModifier;

@@ -691,8 +691,7 @@ describe('the menus, written from the program\'s menu table', () => {
     await page.keyboard.press('ArrowRight');
     assert.deepEqual(await expanded(page), ['mnuDisplay']);
     assert.equal(await focused(page), 'mnuGraphDisplay');
-    await page.keyboard.press('ArrowLeft');
-    await page.keyboard.press('ArrowLeft');
+    for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowLeft');
     assert.deepEqual(await expanded(page), ['mnuPracticeMenu'], '← from the first menu goes to the last');
     await page.keyboard.press('Escape');
     assert.deepEqual(await expanded(page), []);

@@ -46,9 +46,10 @@ MainWindow::MainWindow(MessageService& messages, WindowActions& actions,
   logic_->SetListObserver(this);
   CreateMenus();
   CreateZoomMenu();
-  CreateTeachingMenus();
-  PaperCommands::Attach(*this, logic_->Formulas(), logic_->GridPlotter(), messages_).defaultTitle =
-      [this] { return logic_->PaperTitle(); };
+  RestoreTeachingChoices();
+  paperCommands_ =
+      &PaperCommands::Attach(*this, logic_->Formulas(), logic_->GridPlotter(), messages_);
+  paperCommands_->defaultTitle = [this] { return logic_->PaperTitle(); };
   SetTabOrder();
   SetUpAccess();
   ConnectEvents();

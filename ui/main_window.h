@@ -9,6 +9,7 @@
 
 #include "app/fish.h"
 #include "app/main_view.h"
+#include "app/menu_table.h"
 #include "app/program_logic.h"
 #include "core/formula_list.h"
 #include "core/message_service.h"
@@ -27,6 +28,7 @@ class QTimer;
 namespace kaznel {
 
 class ClickableLabel;
+class PaperCommands;
 class CursorOverlay;
 class FocusRing;
 class ImageSurface;
@@ -162,7 +164,11 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   void CreateZoomMenu();
   // The practice bar and the derivation panel below the designed area (main_window_teach.cpp).
   void CreateTeachingParts();
-  void CreateTeachingMenus();
+  // Sets the check items mnuDerivation and mnuPracticeShuffle as they were left.
+  void RestoreTeachingChoices();
+  // Runs the command of a menu item; `checked` is a check item's new state.
+  void RunMenuCommand(MenuCommand command, bool checked);
+  void ChooseShuffle(bool shuffled);
   // Places the teaching parts at the current zoom, the designed area growing by those shown.
   void PlaceTeachingArea();
   // The derivation panel pctDerivation with its surface, made at its first use.
@@ -251,6 +257,7 @@ class MainWindow final : public QMainWindow, public MainView, private FormulaLis
   QPushButton* cmdPracticeEnd_ = nullptr;
   SurfaceWidget* pctDerivation_ = nullptr;
   QAction* mnuDerivation_ = nullptr;
+  PaperCommands* paperCommands_ = nullptr;
   bool practiceBarShown_ = false;
   bool derivationPanelShown_ = false;
 

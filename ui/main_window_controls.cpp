@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/control_table.h"
 #include "app/window_layout.h"
 #include "core/formula_strip.h"
 #include "render/fonts.h"
@@ -28,63 +29,60 @@ QRect ToPixels(const DesignRect& r) {
                TwipsToPixels(r.height));
 }
 
-constexpr int kFishIntervalMs = 1000;
-constexpr const char* kControlFont = "ＭＳ Ｐゴシック";
-constexpr int kControlFontPoints = 9;
-
+constexpr const char* kControlFont = controls::kFont;
+constexpr int kControlFontPoints = controls::kFontPoints;
 const QColor kWhite(255, 255, 255);
-const QColor kLightGreen(192, 255, 192);
-const QColor kLightCyan(192, 255, 255);
-const QColor kGreen(0, 128, 0);
 
-void Colour(QWidget* widget, const QColor& background, const QColor& text = Qt::black) {
+QColor ToColour(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+// A label's look: its ground and its text. The disabled text keeps the system's colour, so
+// that a disabled label looks disabled (the colours pass on to every control on the window).
+void Colour(QWidget* widget, ControlLook look) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, background);
-  // The disabled text keeps the system's colour, so that a disabled label looks disabled
-  // (the colours pass on to every control on the window).
-  palette.setColor(QPalette::Active, QPalette::WindowText, text);
-  palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
+  palette.setColor(QPalette::Window, ToColour(LookGround(look)));
+  palette.setColor(QPalette::Active, QPalette::WindowText, ToColour(LookText(look)));
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, ToColour(LookText(look)));
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }
 
-QScrollBar* MakeScrollBar(QWidget* parent, const char* name, const DesignRect& rect, int min,
-                          int max, int small, int large, int value) {
+QScrollBar* MakeScrollBar(QWidget* parent, const char* name, const DesignRect& rect) {
+  const ScrollRange& range = FindControl(name)->range;
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
   bar->setObjectName(name);
   bar->setGeometry(ToPixels(rect));
-  bar->setRange(min, max);
-  bar->setSingleStep(small);
-  bar->setPageStep(large);
-  bar->setValue(value);
+  bar->setRange(range.minimum, range.maximum);
+  bar->setSingleStep(range.smallStep);
+  bar->setPageStep(range.largeStep);
+  bar->setValue(range.value);
   bar->setFocusPolicy(Qt::StrongFocus);
   return bar;
 }
 
 // A label of the layout table; the mode labels are ClickableLabels, which report clicks.
 template <typename Label = QLabel>
-Label* MakeLabel(QWidget* parent, const char* name, const char* caption, const DesignRect& rect,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new Label(QString::fromUtf8(caption), parent);
+Label* MakeLabel(QWidget* parent, const char* name, const DesignRect& rect) {
+  const Control& control = *FindControl(name);
+  auto* label = new Label(QString::fromUtf8(control.caption), parent);
   label->setObjectName(name);
   label->setGeometry(ToPixels(rect));
-  label->setAlignment(alignment);
+  label->setAlignment(control.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  if (control.look != ControlLook::Plain) Colour(label, control.look);
   return label;
 }
 
-ClickableLabel* MakePicture(QWidget* parent, const char* name, const char* resource,
-                            const DesignRect& rect) {
+ClickableLabel* MakePicture(QWidget* parent, const char* name, const DesignRect& rect) {
   auto* picture = new ClickableLabel(parent);
   picture->setObjectName(name);
   picture->setGeometry(ToPixels(rect));
-  picture->setPixmap(PngPicture(QString::fromUtf8(resource)));
+  picture->setPixmap(
+      PngPicture(QStringLiteral(":/images/") + QString::fromUtf8(FindControl(name)->caption)));
   picture->setScaledContents(true);
   return picture;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
-                        const DesignRect& rect) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+QPushButton* MakeButton(QWidget* parent, const char* name, const DesignRect& rect) {
+  auto* button = new QPushButton(QString::fromUtf8(FindControl(name)->caption), parent);
   button->setObjectName(name);
   // Outside a dialog Qt presses a focused button by the space bar only; Enter must press it too.
   button->setAutoDefault(true);
@@ -108,12 +106,12 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const DesignRect& re
 void MainWindow::CreateControls() {
   stage_ = new QWidget(this);
   stage_->setObjectName("stage");
-  Colour(stage_, kWhite);
+  Colour(stage_, ControlLook::Plain);
   stage_->installEventFilter(this);
   form_ = new QWidget(stage_);
   form_->setObjectName("frmKakuClient");
   form_->setFixedSize(TwipsToPixels(kForm.width), TwipsToPixels(kForm.height));
-  Colour(form_, kWhite);
+  Colour(form_, ControlLook::Plain);
   // The menu bar shares the controls' font, as the Japanese system's menus did; the program
   // then needs no Latin-only font at all.
   setFont(QFont(InstalledFamily(QString::fromUtf8(kControlFont)), kControlFontPoints));
@@ -127,19 +125,18 @@ void MainWindow::CreateControls() {
   lstTangen_->setGeometry(ToPixels(klstTangen));
   // The scroll bar below the list widens it; the list itself scrolls only vertically.
   lstTangen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  hsbTangen_ = MakeScrollBar(form_, "hsbTangen", khsbTangen, 2055, 2815, 200, 500, 2055);
-  lblMode_ = MakeLabel(form_, "lblMode", "ﾓｰﾄﾞ", klblMode, Qt::AlignCenter);
-  Colour(lblMode_, kLightGreen);
-  imgFish_ = MakePicture(form_, "imgFish", ":/images/fish_left_0.png", kimgFish);
+  hsbTangen_ = MakeScrollBar(form_, "hsbTangen", khsbTangen);
+  lblMode_ = MakeLabel(form_, "lblMode", klblMode);
+  imgFish_ = MakePicture(form_, "imgFish", kimgFish);
 
   optZeniki_ = MakeOption(form_, "optZeniki", koptZeniki);
-  lblZeniki_ = MakeLabel<ClickableLabel>(form_, "lblZeniki", "全域", klblZeniki);
+  lblZeniki_ = MakeLabel<ClickableLabel>(form_, "lblZeniki", klblZeniki);
   optChuou_ = MakeOption(form_, "optChuou", koptChuou);
-  lblChuou_ = MakeLabel<ClickableLabel>(form_, "lblChuou", "変域(a≦x≦b)", klblChuou);
+  lblChuou_ = MakeLabel<ClickableLabel>(form_, "lblChuou", klblChuou);
   optHanbun_ = MakeOption(form_, "optHanbun", koptHanbun);
-  lblHanbun_ = MakeLabel<ClickableLabel>(form_, "lblHanbun", "変域(x≧a  x≦a)", klblHanbun);
+  lblHanbun_ = MakeLabel<ClickableLabel>(form_, "lblHanbun", klblHanbun);
   optChouten_ = MakeOption(form_, "optChouten", koptChouten);
-  lblChouten_ = MakeLabel<ClickableLabel>(form_, "lblChouten", "頂点が原点以外", klblChouten);
+  lblChouten_ = MakeLabel<ClickableLabel>(form_, "lblChouten", klblChouten);
   optZeniki_->setChecked(true);
   modeOptions_ = new QButtonGroup(this);
   modeOptions_->addButton(optZeniki_, static_cast<int>(Mode::ModeZeniki));
@@ -147,28 +144,22 @@ void MainWindow::CreateControls() {
   modeOptions_->addButton(optHanbun_, static_cast<int>(Mode::ModeHanbun));
   modeOptions_->addButton(optChouten_, static_cast<int>(Mode::ModeChouten));
 
-  imgAllClear_ = MakePicture(form_, "imgAllClear", ":/images/allclear.png", kimgAllClear);
-  cmdAllClear_ = MakeButton(form_, "cmdAllClear", "全削除", kcmdAllClear);
-  cmdDelete_ = MakeButton(form_, "cmdDelete", "削除", kcmdDelete);
-  imgHelp_ = MakePicture(form_, "imgHelp", ":/images/help.png", kimgHelp);
-  cmdHelp_ = MakeButton(form_, "cmdHelp", "使い方", kcmdHelp);
-  cmdLoad_ = MakeButton(form_, "cmdLoad", "読込", kcmdLoad);
-  imgEnd_ = MakePicture(form_, "imgEnd", ":/images/end.png", kimgEnd);
-  cmdEnd_ = MakeButton(form_, "cmdEnd", "終 了", kcmdEnd);
-  cmdSave_ = MakeButton(form_, "cmdSave", "保存", kcmdSave);
+  imgAllClear_ = MakePicture(form_, "imgAllClear", kimgAllClear);
+  cmdAllClear_ = MakeButton(form_, "cmdAllClear", kcmdAllClear);
+  cmdDelete_ = MakeButton(form_, "cmdDelete", kcmdDelete);
+  imgHelp_ = MakePicture(form_, "imgHelp", kimgHelp);
+  cmdHelp_ = MakeButton(form_, "cmdHelp", kcmdHelp);
+  cmdLoad_ = MakeButton(form_, "cmdLoad", kcmdLoad);
+  imgEnd_ = MakePicture(form_, "imgEnd", kimgEnd);
+  cmdEnd_ = MakeButton(form_, "cmdEnd", kcmdEnd);
+  cmdSave_ = MakeButton(form_, "cmdSave", kcmdSave);
 
-  Label2_ = MakeLabel(form_, "Label2", "単元", kLabel2, Qt::AlignCenter);
-  Colour(Label2_, kLightGreen);
-  lblZahyoN_ = MakeLabel(form_, "lblZahyoN", "座標", klblZahyoN, Qt::AlignCenter);
-  Colour(lblZahyoN_, kLightCyan);
-  lblCood_ = MakeLabel(form_, "lblCood", "(0,0)", klblCood, Qt::AlignCenter);
-  Colour(lblCood_, kGreen, kWhite);
-  Label3_ = MakeLabel(form_, "Label3", "式", kLabel3, Qt::AlignCenter);
-  Colour(Label3_, kLightGreen);
-  lblFileName_ = MakeLabel(form_, "lblFileName", "", klblFileName, Qt::AlignCenter);
-  Colour(lblFileName_, kLightCyan);
-  lblNline_ = MakeLabel(form_, "lblNline", "", klblNline, Qt::AlignCenter);
-  Colour(lblNline_, kGreen, kWhite);
+  Label2_ = MakeLabel(form_, "Label2", kLabel2);
+  lblZahyoN_ = MakeLabel(form_, "lblZahyoN", klblZahyoN);
+  lblCood_ = MakeLabel(form_, "lblCood", klblCood);
+  Label3_ = MakeLabel(form_, "Label3", kLabel3);
+  lblFileName_ = MakeLabel(form_, "lblFileName", klblFileName);
+  lblNline_ = MakeLabel(form_, "lblNline", klblNline);
 
   const QRect legendRect = ToPixels(kpctColor);
   legendSurface_ = std::make_unique<ImageSurface>(
@@ -188,12 +179,12 @@ void MainWindow::CreateControls() {
   lstShiki_->setUniformItemSizes(true);
   lstShiki_->viewport()->setMouseTracking(true);
   lstShiki_->viewport()->installEventFilter(this);
-  hsbShiki_ = MakeScrollBar(form_, "hsbShiki", khsbShiki, 0, 129, 10, 20, 0);
+  hsbShiki_ = MakeScrollBar(form_, "hsbShiki", khsbShiki);
 
-  imgDispAll_ = MakePicture(form_, "imgDispAll", ":/images/dispall.png", kimgDispAll);
-  cmdDispAll_ = MakeButton(form_, "cmdDispAll", "表示", kcmdDispAll);
-  imgSenClear_ = MakePicture(form_, "imgSenClear", ":/images/senclear.png", kimgSenClear);
-  cmdSenClear_ = MakeButton(form_, "cmdSenClear", "消去", kcmdSenClear);
+  imgDispAll_ = MakePicture(form_, "imgDispAll", kimgDispAll);
+  cmdDispAll_ = MakeButton(form_, "cmdDispAll", kcmdDispAll);
+  imgSenClear_ = MakePicture(form_, "imgSenClear", kimgSenClear);
+  cmdSenClear_ = MakeButton(form_, "cmdSenClear", kcmdSenClear);
 
   stripSurface_ = std::make_unique<ImageSurface>(StripSurfaceSettings());
   pctShiki_ = new SurfaceWidget(*stripSurface_, form_);
@@ -214,7 +205,7 @@ void MainWindow::CreateControls() {
 
   timFish_ = new QTimer(this);
   timFish_->setObjectName("timFish");
-  timFish_->setInterval(kFishIntervalMs);
+  timFish_->setInterval(controls::kFishIntervalMs);
 
   lstShikiBox_ = std::make_unique<QtListBox>(*lstShiki_);
   lstTangenBox_ = std::make_unique<QtListBox>(*lstTangen_);

@@ -1,5 +1,7 @@
 // The menus, and what each click on the window's controls runs.
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMenuBar>
@@ -9,63 +11,127 @@
 #include <QTimer>
 #include <cmath>
 
-#include "ui/key_names.h"
+#include "app/menu_table.h"
 #include "render/surface_widget.h"
+#include "ui/key_names.h"
 #include "ui/main_window.h"
+#include "ui/paper_commands.h"
 #include "ui/qt_list_box.h"
 #include "widgets/picture_button.h"
 #include "widgets/window_placement.h"
 
 namespace kaznel {
+namespace {
+
+// Escape in an open menu closes it and leaves the menu bar as well, so that the keyboard is
+// back on the control that had it at once, as the menu table has it (Qt alone leaves the
+// bar's title focused until a second Escape).
+class LeaveMenuBarOnEscape final : public QObject {
+ public:
+  explicit LeaveMenuBarOnEscape(QMenuBar* bar) : QObject(bar), bar_(bar) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      // Once the menu has closed: the bar's own Escape gives the focus back.
+      QTimer::singleShot(0, bar_, [bar = bar_] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+      });
+    }
+    return false;
+  }
+
+ private:
+  QMenuBar* bar_;
+};
+
+}  // namespace
 
 void MainWindow::CreateMenus() {
-  struct Item {
-    const char* name;
-    const char* caption;
-    void (MainWindow::*command)();
-    // The command's key, the same on every desktop (a classroom's written instructions name it),
-    // or none.
-    const char* key = nullptr;
-  };
-  auto addMenu = [this](const char* name, const char* caption, std::initializer_list<Item> items) {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
-    menu->setObjectName(name);
-    for (const Item& item : items) {
-      if (item.command == nullptr) {
-        QAction* separator = menu->addSeparator();
-        separator->setObjectName(item.name);
-        continue;
+  auto* leaveOnEscape = new LeaveMenuBarOnEscape(menuBar());
+  for (const Menu& menu : MainMenus()) {
+    QMenu* bar = menuBar()->addMenu(QString::fromUtf8(menu.caption));
+    bar->setObjectName(menu.name);
+    bar->installEventFilter(leaveOnEscape);
+    for (const MenuItem& item : menu.items) {
+      const QString caption = QString::fromUtf8(item.caption);
+      switch (item.kind) {
+        case MenuItemKind::Separator:
+          bar->addSeparator()->setObjectName(item.name);
+          break;
+        case MenuItemKind::Submenu:
+          bar->addMenu(caption)->setObjectName(item.name);
+          break;
+        case MenuItemKind::Command:
+        case MenuItemKind::Check: {
+          QAction* action = bar->addAction(caption);
+          action->setObjectName(item.name);
+          action->setCheckable(item.kind == MenuItemKind::Check);
+          // A menu item runs its command directly, whether or not the button is enabled.
+          connect(action, &QAction::triggered, this, [this, command = item.command](bool checked) {
+            RunMenuCommand(command, checked);
+          });
+          break;
+        }
       }
-      QAction* action = menu->addAction(QString::fromUtf8(item.caption));
-      action->setObjectName(item.name);
-      if (item.key != nullptr) {
-        action->setShortcut(QKeySequence(QString::fromLatin1(item.key)));
-        // The menu bar lives on the window, so its keys work wherever the focus is in it.
-        action->setShortcutContext(Qt::WindowShortcut);
-      }
-      // A menu item runs its command directly, whether or not the button is enabled.
-      connect(action, &QAction::triggered, this,
-              [this, command = item.command] { (this->*command)(); });
     }
-  };
-  addMenu("mnuFile", "ﾌｧｲﾙ(&F)",
-          {{"mnuRead", "読み込み(&R)", &MainWindow::LoadCommand, "Ctrl+O"},
-           {"mnuSave", "保存(&S)", &MainWindow::SaveCommand, "Ctrl+S"},
-           {"mnuSpace", "-", nullptr},
-           {"mnuEnd", "終了(&X)", &MainWindow::QuitProgram, "Ctrl+Q"}});
-  addMenu("mnuEdit", "編集(&E)",
-          {{"mnuDelete", "削除(&D)", &MainWindow::DeleteFormula},
-           {"mnuAllDelete", "全削除(&A)", &MainWindow::DeleteAllFormulas}});
-  addMenu("mnuDisplay", "表示(&V)",
-          {{"mnuGraphDisplay", "グラフ表示(&D)", &MainWindow::DisplayAll},
-           {"mnuErace", "消去(&E)", &MainWindow::EraseGraph}});
-  addMenu("mnuHelp", "ヘルプ(&H)",
-          {{"mnuUsage", "使い方(&U)", &MainWindow::HelpCommand, "F1"},
-           {"mnuAbout", "バージョン情報(&A)", &MainWindow::AboutCommand}});
+  }
+  for (const MenuShortcut& shortcut : MenuShortcuts()) {
+    auto* action = menuBar()->findChild<QAction*>(QString::fromLatin1(shortcut.item));
+    action->setShortcut(QKeySequence(QString::fromLatin1(shortcut.keys)));
+    // The menu bar lives on the window, so its keys work wherever the focus is in it.
+    action->setShortcutContext(Qt::WindowShortcut);
+  }
 
   // The designed area and the menu bar at 100 %: the window is never smaller.
   setMinimumSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
   resize(minimumSize());
+}
+
+void MainWindow::RunMenuCommand(MenuCommand command, bool checked) {
+  switch (command) {
+    case MenuCommand::Load:
+      return LoadCommand();
+    case MenuCommand::Save:
+      return SaveCommand();
+    case MenuCommand::End:
+      return QuitProgram();
+    case MenuCommand::Delete:
+      return DeleteFormula();
+    case MenuCommand::AllDelete:
+      return DeleteAllFormulas();
+    case MenuCommand::GraphDisplay:
+      return DisplayAll();
+    case MenuCommand::Erase:
+      return EraseGraph();
+    case MenuCommand::Derivation:
+      return ChooseDerivation(checked);
+    case MenuCommand::Usage:
+      return HelpCommand();
+    case MenuCommand::About:
+      return AboutCommand();
+    case MenuCommand::Practice:
+      return StartPractice();
+    case MenuCommand::PracticeReading:
+      return StartReadingPractice();
+    case MenuCommand::PracticeShuffle:
+      return ChooseShuffle(checked);
+    case MenuCommand::PracticeEnd:
+      return EndPractice();
+    case MenuCommand::ExportImage:
+      return paperCommands_->ExportImage();
+    case MenuCommand::Print:
+      return paperCommands_->PrintGraph();
+    case MenuCommand::Worksheet:
+      return paperCommands_->MakeWorksheet();
+    case MenuCommand::CopyGraph:
+      return paperCommands_->CopyGraph();
+    // Neither runs anything: a separator, and the zoom levels' own submenu.
+    case MenuCommand::None:
+    case MenuCommand::Zoom:
+      return;
+  }
 }
 
 void MainWindow::ConnectEvents() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include "app/control_table.h"
 #include "app/derivation_panel.h"
 #include "app/lazy_text_canvas.h"
 #include "app/window_layout.h"
@@ -55,16 +56,16 @@ void MainWindow::CreateTeachingParts() {
     QAccessible::updateAccessibility(&event);
   };
 
-  const auto button = [this](const char* name, const char* caption, void (MainWindow::*command)()) {
-    auto* made = new QPushButton(QString::fromUtf8(caption), form_);
+  const auto button = [this](const char* name, void (MainWindow::*command)()) {
+    auto* made = new QPushButton(QString::fromUtf8(FindControl(name)->caption), form_);
     made->setObjectName(name);
     made->setAutoDefault(true);
     connect(made, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
     return made;
   };
-  cmdPracticeAnswer_ = button("cmdPracticeAnswer", "答えを見る", &MainWindow::PracticeAnswer);
-  cmdPracticeNext_ = button("cmdPracticeNext", "次の問題", &MainWindow::PracticeNext);
-  cmdPracticeEnd_ = button("cmdPracticeEnd", "練習をやめる", &MainWindow::EndPractice);
+  cmdPracticeAnswer_ = button("cmdPracticeAnswer", &MainWindow::PracticeAnswer);
+  cmdPracticeNext_ = button("cmdPracticeNext", &MainWindow::PracticeNext);
+  cmdPracticeEnd_ = button("cmdPracticeEnd", &MainWindow::EndPractice);
 
   // Most runs never show the panel: its pixels (half a megabyte at 100 %) are made when it is.
   derivationCanvas_ =
@@ -91,40 +92,20 @@ ImageSurface& MainWindow::MakeDerivationPanel() {
 
 ImageSurface& MainWindow::DerivationSurface() { return MakeDerivationPanel(); }
 
-void MainWindow::CreateTeachingMenus() {
-  auto* display = menuBar()->findChild<QMenu*>(QStringLiteral("mnuDisplay"));
-  mnuDerivation_ = display->addAction(QString::fromUtf8("導出(&W)"));
-  mnuDerivation_->setObjectName("mnuDerivation");
-  mnuDerivation_->setCheckable(true);
-  connect(mnuDerivation_, &QAction::triggered, this, &MainWindow::ChooseDerivation);
-
-  QMenu* practice = menuBar()->addMenu(QString::fromUtf8("練習(&P)"));
-  practice->setObjectName("mnuPracticeMenu");
-  const auto item = [this, practice](const char* name, const char* caption,
-                                     void (MainWindow::*command)()) {
-    QAction* action = practice->addAction(QString::fromUtf8(caption));
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
-    return action;
-  };
-  item("mnuPractice", "練習を始める(&S)", &MainWindow::StartPractice);
-  item("mnuPracticeReading", "式を読む練習を始める(&R)", &MainWindow::StartReadingPractice);
-  QAction* shuffle = practice->addAction(QString::fromUtf8("問題の順番を混ぜる(&M)"));
-  shuffle->setObjectName("mnuPracticeShuffle");
-  shuffle->setCheckable(true);
+void MainWindow::RestoreTeachingChoices() {
+  mnuDerivation_ = menuBar()->findChild<QAction*>(QStringLiteral("mnuDerivation"));
   const bool shuffled = Settings().value(QString::fromLatin1(kShuffleKey), false).toBool();
-  shuffle->setChecked(shuffled);
+  menuBar()->findChild<QAction*>(QStringLiteral("mnuPracticeShuffle"))->setChecked(shuffled);
   logic_->SetPracticeShuffled(shuffled);
-  connect(shuffle, &QAction::toggled, this, [this](bool on) {
-    logic_->SetPracticeShuffled(on);
-    Settings().setValue(QString::fromLatin1(kShuffleKey), on);
-  });
-  practice->addSeparator();
-  item("mnuPracticeEnd", "練習をやめる(&E)", &MainWindow::EndPractice);
 
   const bool derivation = Settings().value(QString::fromLatin1(kDerivationKey), false).toBool();
   mnuDerivation_->setChecked(derivation);
   logic_->SetDerivationShown(derivation);
+}
+
+void MainWindow::ChooseShuffle(bool shuffled) {
+  logic_->SetPracticeShuffled(shuffled);
+  Settings().setValue(QString::fromLatin1(kShuffleKey), shuffled);
 }
 
 void MainWindow::StartPractice() { logic_->StartPractice(TaskKind::Graph); }

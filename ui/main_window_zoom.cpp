@@ -66,9 +66,8 @@ int MenuBarGrowth(const QMenuBar* bar, double zoom) {
 
 void MainWindow::CreateZoomMenu() {
   windowZoom_ = new WindowZoom(this);
-  auto* display = menuBar()->findChild<QMenu*>(QStringLiteral("mnuDisplay"));
-  QMenu* menu = display->addMenu(QString::fromUtf8("拡大表示(&Z)"));
-  menu->setObjectName("mnuZoom");
+  // The submenu stands where the menu table puts it; its levels depend on the screen.
+  auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuZoom"));
   auto* levels = new QActionGroup(menu);
   for (const double level : kZoomLevels) {
     QAction* action = menu->addAction(PercentText(level));

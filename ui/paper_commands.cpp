@@ -1,12 +1,9 @@
 #include "ui/paper_commands.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMimeData>
 #include <variant>
 
@@ -46,27 +43,7 @@ PaperCommands& PaperCommands::Attach(QMainWindow& window, const FormulaList& for
                                      const Plotter& plotter, MessageService& messages) {
   auto* commands = new PaperCommands(formulas, plotter, messages, &window);
   commands->setObjectName("paperCommands");
-  QMenu* fileMenu = window.findChild<QMenu*>(QStringLiteral("mnuFile"));
-  QMenu* editMenu = window.findChild<QMenu*>(QStringLiteral("mnuEdit"));
-  if (fileMenu != nullptr && editMenu != nullptr) commands->AddMenuItems(*fileMenu, *editMenu);
   return *commands;
-}
-
-void PaperCommands::AddMenuItems(QMenu& fileMenu, QMenu& editMenu) {
-  auto add = [this](QMenu& menu, const char* name, const char* caption, QKeySequence keys,
-                    void (PaperCommands::*command)()) {
-    QAction* action = menu.addAction(QString::fromUtf8(caption));
-    action->setObjectName(name);
-    action->setShortcut(keys);
-    connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
-  };
-  editMenu.addSeparator();
-  add(editMenu, "mnuCopyGraph", "グラフのコピー(&C)", QKeySequence::Copy,
-      &PaperCommands::CopyGraph);
-  fileMenu.addSeparator();
-  add(fileMenu, "mnuExportImage", "画像として保存(&I)…", {}, &PaperCommands::ExportImage);
-  add(fileMenu, "mnuPrint", "印刷(&P)…", QKeySequence::Print, &PaperCommands::PrintGraph);
-  add(fileMenu, "mnuWorksheet", "ワークシート(&W)…", {}, &PaperCommands::MakeWorksheet);
 }
 
 std::vector<PaperFormula> PaperCommands::Formulas(bool onlyShown) const {

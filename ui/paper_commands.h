@@ -15,7 +15,6 @@
 #include "render/paper_renderer.h"
 
 class QMainWindow;
-class QMenu;
 
 namespace kaznel {
 
@@ -33,16 +32,12 @@ class PaperCommands final : public QObject {
                 QWidget* dialogParent);
   ~PaperCommands() override;
 
-  // Puts the commands on `window` (as its child) and its menus mnuFile and mnuEdit.
+  // Puts the commands on `window` as its child; the window's menu items run them.
   static PaperCommands& Attach(QMainWindow& window, const FormulaList& formulas,
                                const Plotter& plotter, MessageService& messages);
 
   // Where the commands ask from now on; it must outlive them or the next call.
   void UseDialogs(PaperDialogs& dialogs) { dialogs_ = &dialogs; }
-
-  // Appends the items after the existing ones: "グラフのコピー(&C)" (Ctrl+C) to `editMenu`;
-  // "画像として保存(&I)…", "印刷(&P)…" (Ctrl+P) and "ワークシート(&W)…" to `fileMenu`.
-  void AddMenuItems(QMenu& fileMenu, QMenu& editMenu);
 
   // The graph at 4 times the screen size as an image, and the formula texts one a line.
   void CopyGraph();

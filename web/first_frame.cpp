@@ -5,12 +5,14 @@
 //   teaching parts below the window while the root has the class "bar" (the practice bar) or
 //   "panel" (the derivation panel);
 // - frame_data.js: the same table for the page's scripts, as self.kaznelFrame;
-// - grid.svg: the empty grid, which lies over pctCood until the module has drawn it.
+// - grid.svg: the empty grid, which lies over pctCood until the module has drawn it;
+// - menus.html, controls.html: the menu bar and the window's controls (page_html.h).
 #include <cstdio>
 #include <string>
 
 #include "app/window_layout.h"
 #include "render/grid_svg.h"
+#include "web/page_html.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ std::string LayoutCss() {
       css += Rule(".bar " + id, withBar);
     }
   }
-  return css;
+  return css + kaznel::web::LooksCss();
 }
 
 std::string FrameData() {
@@ -116,7 +118,7 @@ std::string FrameData() {
          std::to_string(kMenuBarPixels) + ",\n  smallestScale: " + kSmallestScale +
          ",\n  // Whether the style sheet works the scale out (see layout.css).\n  scaleQuery: "
          "'" +
-         ScaleQuery() + "',\n};\n";
+         ScaleQuery() + "',\n" + kaznel::web::TablesData() + "};\n";
 }
 
 bool Write(const std::string& path, const std::string& text) {
@@ -133,6 +135,8 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   const bool written = Write(folder + "/layout.css", LayoutCss()) &&
                        Write(folder + "/frame_data.js", FrameData()) &&
-                       Write(folder + "/grid.svg", kaznel::EmptyGridSvg());
+                       Write(folder + "/grid.svg", kaznel::EmptyGridSvg()) &&
+                       Write(folder + "/menus.html", kaznel::web::MenuBarHtml()) &&
+                       Write(folder + "/controls.html", kaznel::web::ControlsHtml());
   return written ? 0 : 1;
 }

@@ -7,7 +7,11 @@ const {
 } = self.kaznelWindow;
 
 const kPixelsPerPoint = 96 / 72;
-const kVisibleRows = 15;
+// The window's numbers and the menus' keys, from the program's tables (frame_data.js).
+const {
+  visibleRows: kVisibleRows, unitRow: kUnitRow, fishInterval: kFishInterval, gridCursor: kCursor,
+  menuKeys: kMenuKeys, shortcuts: kShortcuts,
+} = self.kaznelFrame;
 // Font families of the surfaces' design, as the device's own fonts.
 const kFamilies = {
   'ＭＳ 明朝': '"MS Mincho", "ＭＳ 明朝", "Hiragino Mincho ProN", "Noto Serif CJK JP", "Noto Serif JP", "IPAMincho", serif',
@@ -153,18 +157,21 @@ const page = {
     chooser.click();
   },
   openSaveDialog() {
+    rememberFocus();
     const dialog = $('frmSave');
     $('txtFileName').value = '';
     dialog.returnValue = '';
     dialog.showModal();
   },
   openHelp() {
+    rememberFocus();
     showHelpText('usage.txt');
     const dialog = $('frmHelp');
     if (!dialog.open) dialog.show();
     placeHelp();
   },
   openAbout() {
+    rememberFocus();
     $('lblVersion').textContent = kaznel.versionLine;
     $('frmAbout').showModal();
   },
@@ -183,6 +190,7 @@ const page = {
     teaching.moved = true;
   },
   askPupilName() {
+    rememberFocus();
     const dialog = $('frmPupilName');
     $('txtPupilName').value = '';
     dialog.returnValue = '';
@@ -196,18 +204,18 @@ const page = {
     window.location.reload();
   },
   // A box as the box table describes it (PageMessages::RuleOf): its buttons, the focused one,
-  // the answer of Escape. The focus goes back where it was once the box is answered.
+  // the answer of Escape.
   showMessage(text, rule, title) {
     const box = $('msgBox');
-    const focused = document.activeElement;
+    rememberFocus();
     $('msgTitle').textContent = title;
     $('msgText').textContent = text.replaceAll('\r\n', '\n');
     $('msgIcon').textContent = kIcons[rule.icon] ?? '';
     const buttons = $('msgButtons');
     buttons.replaceChildren();
+    // Closing it gives the focus back (the dialogs' close, below).
     const answerWith = (answer) => {
       box.close();
-      restoreFocus(focused);
       act(() => session.answer(answer));
     };
     for (const { caption, answer } of rule.buttons) {
@@ -233,20 +241,6 @@ const page = {
     buttons.children[Math.max(0, index)].focus();
   },
 };
-
-// Gives the focus back to `element` after a box or a dialog, unless it has gone or cannot take
-// it (a control the command disabled): then to the grid, where the pupil works, never the page.
-function restoreFocus(element) {
-  queueMicrotask(() => {
-    if (element && element !== document.body && element.isConnected && !element.disabled &&
-        element.closest('[hidden]') === null) {
-      element.focus();
-    }
-    if (document.activeElement === document.body || document.activeElement === null) {
-      $('pctCood').focus();
-    }
-  });
-}
 
 // Unsaved formulas are kept in the browser's storage under a key of this tab's own, so that a
 // closed tab or a crash loses nothing. The tab holds a lock of that name while it is open (where
@@ -343,7 +337,7 @@ function layOut() {
 // --- Lists --------------------------------------------------------------------------------
 
 function rowHeight(list) {
-  return list === $('lstShiki') ? (list.clientHeight / kVisibleRows) : 15 * scale;
+  return list === $('lstShiki') ? (list.clientHeight / kVisibleRows) : kUnitRow * scale;
 }
 
 function sizeRows(list) {
@@ -461,9 +455,9 @@ function paintCursor() {
   const ratio = canvas.width / session.gridDesignWidth();
   const x = (gridCursor.x + 0.5) * ratio;
   const y = (gridCursor.y + 0.5) * ratio;
-  const half = 5 * ratio;
-  context.strokeStyle = 'rgb(230, 80, 0)';
-  context.lineWidth = Math.max(2, 2 * ratio);
+  const half = kCursor.halfSide * ratio;
+  context.strokeStyle = kCursor.colour;
+  context.lineWidth = Math.max(kCursor.penWidth, kCursor.penWidth * ratio);
   context.strokeRect(x - half, y - half, 2 * half, 2 * half);
   context.beginPath();
   for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1]]) {
@@ -724,7 +718,7 @@ const menuItems = {
 // Paper (印刷, 画像として保存, ワークシート) is loaded the first time it is used.
 for (const id of ['mnuExportImage', 'mnuPrint', 'mnuWorksheet']) {
   $(id).addEventListener('click', async () => {
-    closeMenus();
+    leaveMenus();
     (await import('./paper.js')).runPaper(id, kaznel, session, act, download);
   });
 }
@@ -733,30 +727,139 @@ clickable('cmdPracticeNext', () => session.practiceNext());
 clickable('cmdPracticeEnd', () => session.endPractice());
 for (const [id, command] of Object.entries(menuItems)) {
   $(id).addEventListener('click', () => {
-    closeMenus();
+    leaveMenus();
     act(command);
   });
 }
 
-// Menus open by click and close on a choice, a click elsewhere or Esc.
-function closeMenus() {
-  for (const title of document.querySelectorAll('.menu > button')) {
-    setAttribute(title, 'aria-expanded', 'false');
+// --- Menus and the focus ------------------------------------------------------------------
+
+// The control that had the keyboard before a menu or a window took it, and gets it back when
+// that closes: never the page's body. A menu's title counts (the keyboard may be on the bar).
+let focusBefore = null;
+function rememberFocus() {
+  const active = document.activeElement;
+  if (active && active !== document.body && !active.closest('[role="menu"], dialog')) {
+    focusBefore = active;
   }
 }
-for (const title of document.querySelectorAll('.menu > button')) {
-  title.setAttribute('aria-expanded', 'false');
+function restoreFocus() {
+  const back = focusBefore;
+  const usable = back?.isConnected && enabled(back) && back.checkVisibility?.() !== false;
+  (usable ? back : grid).focus();
+}
+for (const dialog of document.querySelectorAll('dialog')) {
+  dialog.addEventListener('close', () => {
+    const active = document.activeElement;
+    if (!active || active === document.body || dialog.contains(active)) restoreFocus();
+  });
+}
+
+// The menu bar: a click or Alt and a title's letter opens a menu, the keys of the menu table
+// move in it (kMenuKeys), a choice, Escape or a click elsewhere closes it.
+const menuTitles = [...document.querySelectorAll('.menu > button')];
+const itemsOf = (title) => [...title.nextElementSibling.querySelectorAll('[role^="menuitem"]')];
+const openTitle = () => menuTitles.find((t) => t.getAttribute('aria-expanded') === 'true');
+
+function closeMenus() {
+  for (const title of menuTitles) setAttribute(title, 'aria-expanded', 'false');
+}
+// Closes the open menu and gives the keyboard back to the control that had it.
+function leaveMenus() {
+  if (!openTitle()) return;
+  closeMenus();
+  restoreFocus();
+}
+// Opens `title`'s menu with the keyboard on item `at` (-1: the last).
+function openMenu(title, at = 0) {
+  closeMenus();
+  title.setAttribute('aria-expanded', 'true');
+  itemsOf(title).at(at)?.focus();
+}
+for (const title of menuTitles) {
+  // A press of the pointer moves the keyboard to the title: the control before is kept first.
+  title.addEventListener('pointerdown', () => { if (!openTitle()) rememberFocus(); });
   title.addEventListener('click', (event) => {
     event.stopPropagation();
-    const open = title.getAttribute('aria-expanded') === 'true';
-    closeMenus();
-    title.setAttribute('aria-expanded', String(!open));
-    if (!open) title.nextElementSibling.querySelector('button').focus();
+    if (title.getAttribute('aria-expanded') === 'true') {
+      leaveMenus();
+      return;
+    }
+    // Enter or Space on a title gives a click of no count.
+    if (!openTitle() && event.detail === 0) rememberFocus();
+    openMenu(title);
   });
 }
 document.addEventListener('click', closeMenus);
+
+$('menus').addEventListener('keydown', (event) => {
+  if (event.altKey || event.ctrlKey || event.metaKey) return;
+  const title = openTitle();
+  const action = kMenuKeys[event.key];
+  const n = menuTitles.length;
+  if (!title) {
+    // The keyboard on a closed title: down or up opens it, left and right go along the bar.
+    const at = menuTitles.indexOf(document.activeElement);
+    const open = { next: 0, previous: -1 }[action];
+    if (at < 0 || (open === undefined && !['nextMenu', 'previousMenu'].includes(action))) return;
+    event.preventDefault();
+    if (open !== undefined) {
+      rememberFocus();
+      openMenu(menuTitles[at], open);
+    } else {
+      menuTitles[(at + (action === 'nextMenu' ? 1 : n - 1)) % n].focus();
+    }
+    return;
+  }
+  const items = itemsOf(title);
+  const at = items.indexOf(document.activeElement);
+  const t = menuTitles.indexOf(title);
+  if (!action) {
+    // An item's underlined letter runs it.
+    const item = items.find((i) => i.querySelector('u')?.textContent === event.key.toUpperCase());
+    if (item) {
+      event.preventDefault();
+      item.click();
+    }
+    return;
+  }
+  event.preventDefault();
+  switch (action) {
+    case 'next': items[(at + 1) % items.length].focus(); break;
+    case 'previous': items.at(at < 0 ? -1 : at - 1).focus(); break;
+    case 'first': items[0].focus(); break;
+    case 'last': items.at(-1).focus(); break;
+    case 'nextMenu': openMenu(menuTitles[(t + 1) % n]); break;
+    case 'previousMenu': openMenu(menuTitles[(t + n - 1) % n]); break;
+    case 'run': document.activeElement.click(); break;
+    case 'close': leaveMenus(); break;
+  }
+});
+
+// Keys anywhere on the page, unless a box waits for its answer: Alt and a menu's letter opens
+// the menu, the menu table's keys run their items (the browser keeps Ctrl++, Ctrl+- and
+// Ctrl+0 for its zoom), Escape closes an open menu.
 document.addEventListener('keydown', (event) => {
-  if (event.key === 'Escape') closeMenus();
+  if (event.defaultPrevented || document.querySelector('dialog:modal')) return;
+  if (event.altKey && !event.ctrlKey && !event.metaKey) {
+    // The key's place, not its character: Alt with a letter types another character on some
+    // systems.
+    const letter = event.code.startsWith('Key') ? event.code.slice(3) : '';
+    const title = menuTitles.find((t) => t.getAttribute('aria-keyshortcuts') === `Alt+${letter}`);
+    if (!title) return;
+    event.preventDefault();
+    if (!openTitle()) rememberFocus();
+    openMenu(title);
+    return;
+  }
+  const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+  const item = kShortcuts[`${event.ctrlKey || event.metaKey ? 'Ctrl+' : ''}${key}`];
+  if (item && !event.altKey && !event.shiftKey) {
+    event.preventDefault();
+    if (!event.repeat) $(item).click();
+  } else if (event.key === 'Escape') {
+    leaveMenus();
+  }
 });
 
 for (const id of kModeOptions) {
@@ -919,7 +1022,7 @@ fishPicture.addEventListener('click', () => {
       if (move.turnLeft) fishKind = fish.nextKind();
       showFish();
       fishPicture.style.left = `${move.left * scale}px`;
-    }, 1000);
+    }, kFishInterval);
   }
 });
 fishPicture.addEventListener('dblclick', () => { fishAsleep = true; });

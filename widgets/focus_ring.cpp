@@ -5,18 +5,19 @@
 #include <QFrame>
 #include <QPainter>
 
+#include "app/control_table.h"
+
 namespace kaznel {
 namespace {
 
-// Wide and dark enough to be seen from the back of a classroom on white and on the pale
-// label colours; a colour that no curve uses.
-const QColor kRingColour(0, 84, 200);
-constexpr int kRingWidth = 2;
+QColor ToColour(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+const QColor kRingColour = ToColour(controls::kFocusRingColour);
+constexpr int kRingWidth = controls::kFocusRingWidth;
 constexpr int kRingGap = 1;
 
-const QColor kCursorColour(230, 80, 0);
-// Half the side of the cursor's square, in design pixels.
-constexpr double kCursorHalfSide = 5.0;
+const QColor kCursorColour = ToColour(controls::kCursorColour);
+using controls::kCursorHalfSide;
 
 }  // namespace
 
@@ -123,7 +124,8 @@ void CursorOverlay::paintEvent(QPaintEvent*) {
   const double scale = static_cast<double>(width()) / designWidth_;
   const double half = kCursorHalfSide * scale;
   const QPointF centre = Centre();
-  painter.setPen(QPen(kCursorColour, std::max(2.0, 2.0 * scale)));
+  painter.setPen(
+      QPen(kCursorColour, std::max(controls::kCursorPenWidth, controls::kCursorPenWidth * scale)));
   painter.drawRect(QRectF(centre.x() - half, centre.y() - half, 2 * half, 2 * half));
   painter.drawLine(QPointF(centre.x() - 2 * half, centre.y()),
                    QPointF(centre.x() - half, centre.y()));

@@ -72,10 +72,10 @@ class PaperCommandsTest : public WindowFixture {
   FakePaperDialogs dialogs_;
 };
 
-TEST_F(PaperCommandsTest, NewItemsFollowTheMenusOwnItems) {
+TEST_F(PaperCommandsTest, NewItemsFollowTheMenusOwnItemsBeforeEnd) {
   EXPECT_EQ(MenuItems("mnuFile"),
-            QStringList({"読み込み(&R)", "保存(&S)", "-", "終了(&X)", "-", "画像として保存(&I)…",
-                         "印刷(&P)…", "ワークシート(&W)…"}));
+            QStringList({"読み込み(&R)", "保存(&S)", "-", "画像として保存(&I)…", "印刷(&P)…",
+                         "ワークシート(&W)…", "-", "終了(&X)"}));
   EXPECT_EQ(MenuItems("mnuEdit"),
             QStringList({"削除(&D)", "全削除(&A)", "-", "グラフのコピー(&C)"}));
   EXPECT_EQ(Child<QAction>("mnuCopyGraph")->shortcut(), QKeySequence(QKeySequence::Copy));

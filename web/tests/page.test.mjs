@@ -566,3 +566,127 @@ describe('the grid above a scale of 1', () => {
     await context.close();
   });
 });
+
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+const expanded = (page) => page.evaluate(
+  () => [...document.querySelectorAll('.menu > button[aria-expanded="true"]')].map((t) => t.id));
+
+describe('the menus, written from the program\'s menu table', () => {
+  test('the bar holds the desktop\'s menus in its order, 終了 last, the page\'s own texts none', async () => {
+    const { context, page } = await openPage();
+    const items = await page.evaluate(() => [...document.querySelectorAll('#menus [role="menu"]')]
+      .map((menu) => [...menu.children].map((item) => item.id || item.tagName)));
+    assert.deepEqual(items, [
+      ['mnuRead', 'mnuSave', 'HR', 'mnuExportImage', 'mnuPrint', 'mnuWorksheet', 'mnuSpace', 'mnuEnd'],
+      ['mnuDelete', 'mnuAllDelete'],
+      ['mnuGraphDisplay', 'mnuErace', 'mnuDerivation'],
+      ['mnuUsage', 'mnuAbout'],
+      ['mnuPractice', 'mnuPracticeReading', 'mnuPracticeShuffle', 'HR', 'mnuPracticeEnd'],
+    ]);
+    assert.equal(await page.locator('#mnuFile').innerHTML(), 'ﾌｧｲﾙ(<u>F</u>)');
+    assert.equal(await page.locator('#mnuSave').getAttribute('aria-keyshortcuts'), 'Control+S');
+    for (const id of ['mnuDerivation', 'mnuPracticeShuffle']) {
+      assert.equal(await page.locator(`#${id}`).getAttribute('role'), 'menuitemcheckbox', id);
+      assert.equal(await page.locator(`#${id}`).getAttribute('aria-checked'), 'false', id);
+    }
+    // The captions and the label of two spaces, as the desktop shows them.
+    assert.equal(await page.locator('#lblHanbun').textContent(), '変域(x≧a  x≦a)');
+    assert.equal(await page.locator('#cmdEnd').textContent(), '終 了');
+    assert.equal(await page.locator('#hsbTangen').getAttribute('max'), '2815');
+    const template = readFileSync(join(here, '../index.html'), 'utf8');
+    for (const text of ['読み込み', '全削除', '変域', '終 了', '答えを見る', 'ﾓｰﾄﾞ']) {
+      assert.ok(!template.includes(text), `index.html writes ${text} itself`);
+    }
+    await context.close();
+  });
+
+  test('Alt+F opens ﾌｧｲﾙ, ↓ moves, Enter runs 保存; its box closes with the focus back', async () => {
+    const { context, page } = await openPage();
+    await press(page, 2, 1);
+    await page.focus('#cmdDispAll');
+    await page.keyboard.press('Alt+f');
+    assert.deepEqual(await expanded(page), ['mnuFile']);
+    assert.equal(await focused(page), 'mnuRead');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(page), 'mnuSave');
+    await page.keyboard.press('Enter');
+    await page.locator('#frmSave[open]').waitFor();
+    assert.deepEqual(await expanded(page), []);
+    await page.keyboard.press('Escape');
+    await page.locator('#frmSave:not([open])').waitFor({ state: 'attached' });
+    assert.equal(await focused(page), 'cmdDispAll');
+    await context.close();
+  });
+
+  test('arrows go round and across the menus; Escape closes with the focus back', async () => {
+    const { context, page } = await openPage();
+    await page.focus('#lstShiki');
+    await page.keyboard.press('Alt+e');
+    assert.equal(await focused(page), 'mnuDelete');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await focused(page), 'mnuAllDelete', '↑ from the first item goes to the last');
+    await page.keyboard.press('ArrowRight');
+    assert.deepEqual(await expanded(page), ['mnuDisplay']);
+    assert.equal(await focused(page), 'mnuGraphDisplay');
+    for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowLeft');
+    assert.deepEqual(await expanded(page), ['mnuPracticeMenu'], '← from the first menu goes to the last');
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await expanded(page), []);
+    assert.equal(await focused(page), 'lstShiki');
+    await context.close();
+  });
+
+  test('導出 by keys shows its check mark; the focus stays on the grid', async () => {
+    const { context, page } = await openPage();
+    await page.focus('#pctCood');
+    await page.keyboard.press('Alt+v');
+    await page.keyboard.press('End');
+    assert.equal(await focused(page), 'mnuDerivation');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.locator('#mnuDerivation').getAttribute('aria-checked'), 'true');
+    assert.ok(await page.locator('#pctDerivation').isVisible());
+    assert.equal(await focused(page), 'pctCood');
+    // The item's letter runs it too.
+    await page.keyboard.press('Alt+v');
+    await page.keyboard.press('w');
+    assert.equal(await page.locator('#mnuDerivation').getAttribute('aria-checked'), 'false');
+    await context.close();
+  });
+
+  test('F1 opens help and Ctrl+S 保存 from anywhere; the browser keeps its zoom keys', async () => {
+    const { context, page } = await openPage();
+    await press(page, 2, 1);
+    await page.focus('#lstShiki');
+    await page.keyboard.press('F1');
+    await page.locator('#frmHelp[open]').waitFor();
+    await page.focus('#txtHelp');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator('#frmHelp[open]').count(), 0);
+    assert.equal(await focused(page), 'lstShiki');
+    await page.keyboard.press('Control+s');
+    await page.locator('#frmSave[open]').waitFor();
+    await page.keyboard.press('Escape');
+    assert.equal(await focused(page), 'lstShiki');
+    const zoomKept = await page.evaluate(() => {
+      const event = new KeyboardEvent('keydown', { key: '0', ctrlKey: true, cancelable: true });
+      document.getElementById('pctCood').dispatchEvent(event);
+      return !event.defaultPrevented;
+    });
+    assert.ok(zoomKept);
+    await context.close();
+  });
+
+  test('a menu command by the mouse and its window give the focus back, never to the body', async () => {
+    const { context, page } = await openPage();
+    await page.focus('#cmdSenClear');
+    await page.click('#mnuHelp');
+    await page.click('#mnuAbout');
+    await page.locator('#frmAbout[open]').waitFor();
+    await page.click('#Command1');
+    assert.equal(await focused(page), 'cmdSenClear');
+    await page.click('#mnuDisplay');
+    await page.click('#mnuGraphDisplay');
+    assert.equal(await focused(page), 'cmdSenClear');
+    await context.close();
+  });
+});

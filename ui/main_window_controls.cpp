@@ -8,9 +8,9 @@
 
 #include "app/window_layout.h"
 #include "core/formula_strip.h"
-#include "render/fonts.h"
-#include "render/image_surface.h"
-#include "render/surface_widget.h"
+#include "render_qt/fonts.h"
+#include "render_qt/image_surface.h"
+#include "render_qt/surface_widget.h"
 #include "ui/fixed_row_delegate.h"
 #include "ui/main_window.h"
 #include "ui/qt_list_box.h"

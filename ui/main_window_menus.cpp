@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "render/surface_widget.h"
+#include "render_qt/surface_widget.h"
 #include "ui/main_window.h"
 #include "ui/qt_list_box.h"
 #include "widgets/picture_button.h"

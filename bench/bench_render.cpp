@@ -13,12 +13,12 @@
 
 #include "core/formula_record.h"
 #include "core/message_service.h"
-#include "render/fonts.h"
-#include "render/image_surface.h"
-#include "render/paper_export.h"
 #include "render/plotter.h"
-#include "render/png_encoder.h"
-#include "render/smooth_grid.h"
+#include "render_qt/fonts.h"
+#include "render_qt/image_surface.h"
+#include "render_qt/paper_export.h"
+#include "render_qt/png_encoder.h"
+#include "render_qt/smooth_grid.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "quiet_window.h"
-#include "render/fonts.h"
-#include "render/image_surface.h"
+#include "render_qt/fonts.h"
+#include "render_qt/image_surface.h"
 #include "ui/main_window.h"
 #include "ui/window_actions.h"
 

@@ -10,9 +10,9 @@
 
 #include "core/formula_record.h"
 #include "fuzz_support.h"
-#include "render/fonts.h"
-#include "render/image_surface.h"
 #include "render/plotter.h"
+#include "render_qt/fonts.h"
+#include "render_qt/image_surface.h"
 #include "support/recording_surface.h"
 
 namespace {

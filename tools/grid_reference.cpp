@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "render/image_surface.h"
 #include "render/plotter.h"
 #include "render/raster_surface.h"
+#include "render_qt/image_surface.h"
 
 namespace {
 

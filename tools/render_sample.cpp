@@ -9,9 +9,9 @@
 #include "core/formula_record.h"
 #include "core/formula_strip.h"
 #include "core/message_service.h"
-#include "render/fonts.h"
-#include "render/image_surface.h"
 #include "render/plotter.h"
+#include "render_qt/fonts.h"
+#include "render_qt/image_surface.h"
 
 namespace {
 

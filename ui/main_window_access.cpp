@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "app/control_names.h"
-#include "render/surface_widget.h"
+#include "render_qt/surface_widget.h"
 #include "ui/key_names.h"
 #include "ui/main_window.h"
 #include "widgets/focus_ring.h"

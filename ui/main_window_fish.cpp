@@ -1,7 +1,7 @@
 // The fish.
 #include <QTimer>
 
-#include "render/surface_widget.h"
+#include "render_qt/surface_widget.h"
 #include "ui/main_window.h"
 #include "widgets/picture_button.h"
 #include "widgets/png_picture.h"

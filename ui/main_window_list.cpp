@@ -2,10 +2,10 @@
 #include <QListWidget>
 #include <QPainter>
 
-#include "render/image_surface.h"
 #include "render/plotter.h"
-#include "render/smooth_grid.h"
-#include "render/surface_widget.h"
+#include "render_qt/image_surface.h"
+#include "render_qt/smooth_grid.h"
+#include "render_qt/surface_widget.h"
 #include "ui/main_window.h"
 #include "ui/qt_list_box.h"
 

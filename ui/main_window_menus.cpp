@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "app/menu_table.h"
-#include "render/surface_widget.h"
+#include "render_qt/surface_widget.h"
 #include "ui/key_names.h"
 #include "ui/main_window.h"
 #include "ui/paper_commands.h"

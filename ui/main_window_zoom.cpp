@@ -11,7 +11,7 @@
 
 #include "app/messages.h"
 #include "app/window_layout.h"
-#include "render/surface_widget.h"
+#include "render_qt/surface_widget.h"
 #include "ui/fixed_row_delegate.h"
 #include "ui/main_window.h"
 #include "ui/zoom_setting.h"

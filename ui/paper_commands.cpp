@@ -9,9 +9,9 @@
 
 #include "app/messages.h"
 #include "files/file_errors.h"
-#include "render/paper_export.h"
 #include "render/paper_pages.h"
 #include "render/plotter.h"
+#include "render_qt/paper_export.h"
 #include "ui/paper_output.h"
 #include "ui/program_folders.h"
 

@@ -7,7 +7,7 @@
 #include <QTranslator>
 
 #include "dialogs/message_boxes.h"
-#include "render/fonts.h"
+#include "render_qt/fonts.h"
 #include "ui/dialog_window_actions.h"
 #include "ui/main_window.h"
 #include "ui/program_folders.h"

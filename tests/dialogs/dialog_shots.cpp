@@ -15,8 +15,8 @@
 #include "dialogs/help_window.h"
 #include "dialogs/message_boxes.h"
 #include "no_main_view.h"
-#include "render/fonts.h"
-#include "render/image_surface.h"
+#include "render_qt/fonts.h"
+#include "render_qt/image_surface.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "core/geometry.h"
-#include "render/image_surface.h"
 #include "render/plot_geometry.h"
 #include "render/plotter.h"
+#include "render_qt/image_surface.h"
 
 namespace kaznel {
 namespace {

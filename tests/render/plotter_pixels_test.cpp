@@ -7,9 +7,9 @@
 
 #include "core/formula_record.h"
 #include "core/geometry.h"
-#include "render/image_surface.h"
 #include "render/plot_geometry.h"
 #include "render/plotter.h"
+#include "render_qt/image_surface.h"
 #include "support/fake_message_service.h"
 
 namespace kaznel {

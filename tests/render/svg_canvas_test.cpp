@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/formula_record.h"
-#include "render/painter_canvas.h"
 #include "render/paper_pages.h"
+#include "render_qt/painter_canvas.h"
 
 namespace kaznel {
 namespace {

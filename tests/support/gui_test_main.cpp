@@ -1,9 +1,9 @@
 // main() of the GUI tests: a QApplication on the offscreen platform (unless the caller chose
 // another), with the fonts the program maps, then every test.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
-#include "render/fonts.h"
+#include "render_qt/fonts.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "app/control_names.h"
-#include "render/surface_widget.h"
+#include "render_qt/surface_widget.h"
 #include "ui/window_fixture.h"
 #include "widgets/focus_ring.h"
 

@@ -1,7 +1,7 @@
 // The keyboard cursor and the focus ring at a zoom, on the large test screen that holds one.
 #include <QApplication>
 
-#include "render/surface_widget.h"
+#include "render_qt/surface_widget.h"
 #include "ui/window_fixture.h"
 #include "widgets/focus_ring.h"
 

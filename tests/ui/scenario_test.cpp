@@ -16,7 +16,7 @@
 #include <filesystem>
 
 #include "dialogs/message_boxes.h"
-#include "render/surface_widget.h"
+#include "render_qt/surface_widget.h"
 #include "ui/scenario_table.h"
 #include "ui/window_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "files/formula_file.h"
-#include "render/surface_widget.h"
+#include "render_qt/surface_widget.h"
 #include "ui/window_fixture.h"
 
 namespace kaznel::testing {

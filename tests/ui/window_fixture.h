@@ -9,8 +9,8 @@
 
 #include "core/formula_list.h"
 #include "core/formula_strip.h"
-#include "render/image_surface.h"
 #include "render/plotter.h"
+#include "render_qt/image_surface.h"
 #include "support/fake_message_service.h"
 #include "support/temp_dir.h"
 #include "ui/fake_window_actions.h"

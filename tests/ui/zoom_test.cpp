@@ -14,7 +14,7 @@
 #include "app/messages.h"
 #include "core/palette.h"
 #include "files/formula_file.h"
-#include "render/surface_widget.h"
+#include "render_qt/surface_widget.h"
 #include "ui/window_fixture.h"
 #include "ui/zoom_setting.h"
 

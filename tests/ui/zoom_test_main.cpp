@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "render/fonts.h"
+#include "render_qt/fonts.h"
 
 int main(int argc, char** argv) {
   QByteArray screen = qgetenv("KAZNEL_TEST_SCREEN");

@@ -1,7 +1,7 @@
-#include "render/paper_curve.h"
+#include "render_qt/paper_curve.h"
 
 #include "render/plot_geometry.h"
-#include "render/smooth_grid.h"
+#include "render_qt/smooth_grid.h"
 
 namespace kaznel {
 

@@ -1,4 +1,4 @@
-#include "render/png_encoder.h"
+#include "render_qt/png_encoder.h"
 
 #include <png.h>
 #include <zlib.h>

@@ -1,4 +1,4 @@
-#include "render/dot_stamps.h"
+#include "render_qt/dot_stamps.h"
 
 #include <QPainter>
 #include <cmath>

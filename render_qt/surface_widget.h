@@ -6,7 +6,7 @@
 
 class QPainter;
 
-#include "render/image_surface.h"
+#include "render_qt/image_surface.h"
 
 namespace kaznel {
 

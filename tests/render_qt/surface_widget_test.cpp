@@ -1,4 +1,4 @@
-#include "render/surface_widget.h"
+#include "render_qt/surface_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "render/smooth_grid.h"
+#include "render_qt/smooth_grid.h"
 
 namespace kaznel {
 namespace {

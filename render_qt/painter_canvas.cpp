@@ -1,4 +1,4 @@
-#include "render/painter_canvas.h"
+#include "render_qt/painter_canvas.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

@@ -1,6 +1,6 @@
 // The smooth picture of the grid above a scale of 1: wide anti-aliased curves, round dots and
 // discs, from the geometry that paper shares.
-#include "render/smooth_grid.h"
+#include "render_qt/smooth_grid.h"
 
 #include <gtest/gtest.h>
 

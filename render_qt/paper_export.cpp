@@ -1,4 +1,4 @@
-#include "render/paper_export.h"
+#include "render_qt/paper_export.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -15,11 +15,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "render/painter_canvas.h"
 #include "render/plot_geometry.h"
-#include "render/png_encoder.h"
 #include "render/png_resolution.h"
 #include "render/svg_canvas.h"
+#include "render_qt/painter_canvas.h"
+#include "render_qt/png_encoder.h"
 
 namespace kaznel {
 

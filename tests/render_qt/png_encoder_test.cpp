@@ -1,4 +1,4 @@
-#include "render/png_encoder.h"
+#include "render_qt/png_encoder.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "render/paper_export.h"
+#include "render_qt/paper_export.h"
 
 namespace kaznel {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "core/geometry.h"
 #include "core/palette.h"
-#include "render/image_surface.h"
 #include "render/plotter.h"
+#include "render_qt/image_surface.h"
 #include "support/fake_message_service.h"
 
 namespace kaznel {

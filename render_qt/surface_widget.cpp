@@ -1,4 +1,4 @@
-#include "render/surface_widget.h"
+#include "render_qt/surface_widget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

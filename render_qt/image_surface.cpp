@@ -1,11 +1,11 @@
-#include "render/image_surface.h"
+#include "render_qt/image_surface.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
 #include <memory>
 
-#include "render/fonts.h"
+#include "render_qt/fonts.h"
 
 namespace kaznel {
 

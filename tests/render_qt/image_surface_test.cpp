@@ -1,4 +1,4 @@
-#include "render/image_surface.h"
+#include "render_qt/image_surface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What a reader of an exported file sees: the pixels of a PNG and of a PDF page, the paths of
 // an SVG, the text of the worksheet pages.
-#include "render/paper_export.h"
+#include "render_qt/paper_export.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "render/fonts.h"
+#include "render_qt/fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "render/smooth_grid.h"
+#include "render_qt/smooth_grid.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/palette.h"
-#include "render/dot_stamps.h"
+#include "render_qt/dot_stamps.h"
 
 namespace kaznel {
 

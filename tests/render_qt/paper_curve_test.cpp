@@ -1,5 +1,5 @@
 // The curve paper draws: where its pieces start and end, and which markers it keeps.
-#include "render/paper_curve.h"
+#include "render_qt/paper_curve.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "files/formula_file.h"
-#include "render/paper_export.h"
+#include "render_qt/paper_export.h"
 #include "support/pdf_tools.h"
 #include "support/temp_dir.h"
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "render/plot_geometry.h"
 #include "render/smooth_style.h"
 
 namespace kaznel {
@@ -79,17 +80,31 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   surface_.AcknowledgeChanges();
 }
 
+QPointF SurfaceWidget::DesignPixel(QPointF at) const {
+  const QPointF inside = (at - QPointF(contentsRect().topLeft())) / zoom_;
+  return QPointF(std::floor(inside.x()), std::floor(inside.y()));
+}
+
+void SurfaceWidget::Press(QPointF at) {
+  lastPress_ = DesignPixel(at);
+  emit mouseMoved(lastPress_);
+  emit mousePressed();
+}
+
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF inside = (event->position() - QPointF(contentsRect().topLeft())) / zoom_;
-  emit mouseMoved(QPointF(std::floor(inside.x()), std::floor(inside.y())));
+  emit mouseMoved(DesignPixel(event->position()));
   QFrame::mouseMoveEvent(event);
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
-  emit mousePressed();
+  Press(event->position());
   QFrame::mousePressEvent(event);
 }
 
-void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPointF moved = DesignPixel(event->position()) - lastPress_;
+  if (std::hypot(moved.x(), moved.y()) >= kGridPixelsPerUnit / 2) Press(event->position());
+  event->accept();
+}
 
 }  // namespace kaznel

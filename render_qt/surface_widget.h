@@ -48,7 +48,8 @@ class SurfaceWidget : public QFrame {
   // Pointer position in the surface's design pixels (origin at the top-left of the drawing
   // area): the design pixel under the pointer, the same at every zoom.
   void mouseMoved(QPointF position);
-  // Any mouse button went down over the picture.
+  // Any mouse button went down over the picture, or a finger touched it; mouseMoved has told
+  // where just before (a finger comes down without hovering first).
   void mousePressed();
 
  protected:
@@ -56,16 +57,21 @@ class SurfaceWidget : public QFrame {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   // The window system reports the second press of a double-click as a double-click; Qt would
-  // pass it on as another press. A double-click is one press.
+  // pass it on as another press. A double-click on one place is one press; a second press half
+  // a grid unit or more away (two quick taps on two points) is a press of its own.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   // Matches the surface's resolution to the zoom and the screen the widget is on now.
   void FollowDeviceScale();
+  // The design pixel under widget position `at`.
+  QPointF DesignPixel(QPointF at) const;
+  void Press(QPointF at);
 
   ImageSurface& surface_;
   double zoom_ = 1.0;
   SmoothPainter smooth_;
+  QPointF lastPress_;  // design pixels
 };
 
 }  // namespace kaznel

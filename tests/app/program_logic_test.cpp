@@ -458,7 +458,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {false, false, false}, 3},
         ListKeyRow{"SpaceHidesAShownCurve", false, {Key::Down, Key::Space}, 0,
                    {true, true, false}, 3},
-        ListKeyRow{"DeleteDeletesTheSelected", false, {Key::Down, Key::Delete}, -1,
+        // The next formula is selected then, as after the delete command.
+        ListKeyRow{"DeleteDeletesTheSelected", false, {Key::Down, Key::Delete}, 1,
                    {false, false}, 2},
         ListKeyRow{"OtherKeysAreTheFacesOwn", false, {Key::Other}, -1, {false, true, false}, 3},
         // The unit list: arrows select without loading; Enter or Space loads after asking.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +36,30 @@ TEST(SurfaceWidgetTest, ShowsThePictureInsideItsFrameAndReportsThePointer) {
   ASSERT_FALSE(moved.isEmpty());
   EXPECT_EQ(moved.last().at(0).toPointF(), QPointF(160, 40));
   EXPECT_EQ(pressed.count(), 1);
+}
+
+// A double-click on one point is one press; two quick presses on two points, which the window
+// system reports as a double-click too (two quick taps of a finger), are two. Each press says
+// first where it is: a finger does not hover before it touches.
+TEST(SurfaceWidgetTest, ADoubleClickIsOnePressUnlessItMovedToAnotherPoint) {
+  ImageSurface surface{GridSurfaceSettings()};
+  SurfaceWidget widget{surface};
+  widget.resize(widget.sizeHint());
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  QSignalSpy moved(&widget, &SurfaceWidget::mouseMoved);
+  QSignalSpy pressed(&widget, &SurfaceWidget::mousePressed);
+  QTest::mouseDClick(&widget, Qt::LeftButton, {}, QPoint(161, 41));
+  EXPECT_EQ(pressed.count(), 1);
+  EXPECT_EQ(moved.last().at(0).toPointF(), QPointF(160, 40));
+
+  QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(161, 41));
+  QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(161, 41));
+  QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(177, 25), widget.mapToGlobal(QPointF(177, 25)),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &second);
+  EXPECT_EQ(pressed.count(), 3);
+  EXPECT_EQ(moved.last().at(0).toPointF(), QPointF(176, 24));
 }
 
 // At 200 % the box is twice as large with a frame two pixels wide, shows the picture drawn at

@@ -59,21 +59,25 @@ TEST_F(QtListBoxTest, UserClicksAndKeysRaiseOneClickEachWithTheNewSelection) {
   EXPECT_EQ(clicks_, 4) << "selecting the current but unselected row";
 }
 
-// With the key callbacks set: a key's selection is no click, space toggles and selects nothing,
-// and the mouse still clicks.
-TEST_F(QtListBoxTest, KeysSelectAndToggleApartFromClicks) {
+// With the key callbacks set: each key goes to onKey first, and one it takes goes no further;
+// a selection the list itself moved by a key is no click, and the mouse still clicks.
+TEST_F(QtListBoxTest, KeysGoFirstToTheirCallbackAndSelectApartFromClicks) {
   Fill(3);
   int keySelections = 0;
-  int toggles = 0;
+  std::vector<int> keys;
   box_.onClick = [this] { ++clicks_; };
   box_.onKeySelect = [&] { ++keySelections; };
-  box_.onToggle = [&] { ++toggles; };
+  box_.onKey = [&](const QKeyEvent& key) {
+    keys.push_back(key.key());
+    return key.key() == Qt::Key_Space;
+  };
   ClickRow(0);
   widget_.setFocus();
   QTest::keyClick(&widget_, Qt::Key_Down);
   QTest::keyClick(&widget_, Qt::Key_Space);
-  EXPECT_EQ(box_.SelectedIndex(), 1);
-  EXPECT_EQ((std::vector<int>{clicks_, keySelections, toggles}), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(box_.SelectedIndex(), 1) << "Down went on to the list, Space did not";
+  EXPECT_EQ(keys, (std::vector<int>{Qt::Key_Down, Qt::Key_Space}));
+  EXPECT_EQ((std::vector<int>{clicks_, keySelections}), (std::vector<int>{1, 1}));
   ClickRow(2);
   EXPECT_EQ(clicks_, 2) << "a click after a key is a click again";
   EXPECT_EQ(keySelections, 1);

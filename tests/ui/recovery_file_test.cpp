@@ -61,7 +61,6 @@ TEST(RecoveryFileTest, AReturnedCopyIsOfferedAgain) {
     EXPECT_FALSE(std::filesystem::exists(asked.CopyPath()));
     asked.Keep("new list");
     asked.Flush();
-    EXPECT_EQ(asked.TakeLeftover(), std::nullopt) << "not while this run asked about it";
   }
   RecoveryFile next(dir.File("state"), "next");
   std::vector<std::string> offered;

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct ScenarioRun {
   int zoomPercent = 100;
   Input input = Input::Mouse;
 };
+// A failing run names itself rather than its bytes.
+inline void PrintTo(const ScenarioRun& run, std::ostream* os) { *os << run.name; }
 
 // Every run of every scenario in `folder`: each scenario at 100 and 200 %, by mouse, touch
 // and keys, unless it names its own "inputs" or "scales".
@@ -33,6 +36,8 @@ struct CurvePoint {
 // "from" and "to" for a domain) are sampled: x three or five eighths past a whole unit, inside
 // the grid and the domain, where y is at least a fifth of a unit from every grid line and a
 // unit from the x axis (its labels). The page's driver samples at the same points.
-std::vector<CurvePoint> CurveSamples(const QJsonObject& curve);
+// `others`: the other curves the step names; a point where one of them passes within a third
+// of a unit is no sample, since the two could not be told apart there.
+std::vector<CurvePoint> CurveSamples(const QJsonObject& curve, const QJsonArray& others = {});
 
 }  // namespace kaznel::testing

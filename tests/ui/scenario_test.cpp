@@ -4,6 +4,9 @@
 // caption they show or with Escape.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QAction>
 #include <QApplication>
 #include <QJsonDocument>
@@ -100,18 +103,17 @@ class BoxAnswerer {
   }
   static QStringList Captions(const QMessageBox& box) {
     QStringList captions;
+    // The buttons one sees, in the box table's order (a box whose Escape answers none of them
+    // has a hidden one more that takes Escape).
     for (QAbstractButton* button : box.buttons()) {
-      captions.push_back(button->text().remove(QLatin1Char('&')));
+      if (button->isVisibleTo(&box)) captions.push_back(button->text().remove(QLatin1Char('&')));
     }
-    captions.sort();
     return captions;
   }
   static void Check(const QMessageBox& box, const QJsonObject& expected) {
     EXPECT_EQ(box.text().toStdString(), Key(expected, "text").toStdString());
     if (expected.contains(QLatin1String("buttons"))) {
-      QStringList buttons = expected[QLatin1String("buttons")].toVariant().toStringList();
-      buttons.sort();
-      EXPECT_EQ(Captions(box), buttons);
+      EXPECT_EQ(Captions(box), expected[QLatin1String("buttons")].toVariant().toStringList());
     }
   }
   static void Answer(QMessageBox& box, const QString& caption) {
@@ -153,12 +155,30 @@ class ScenarioTest : public WindowFixture, public ::testing::WithParamInterface<
 
   Input input() const { return GetParam().input; }
 
+  QPoint lastTap_;
+  QElapsedTimer sinceTap_;
+
   // A click, or a tap by finger, in the middle of `widget` or at `at`.
   void Point(QWidget* widget, std::optional<QPoint> at = {}) {
     const QPoint where = at.value_or(widget->rect().center());
     if (input() == Input::Touch) {
+      // A touch screen's events go to the active window; a box that closed left none here.
+      if (!window_->isActiveWindow()) {
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+      }
+      // A finger taps again on the same place only after a person's pause: two quick taps
+      // there are a double tap.
+      const QPoint global = widget->mapToGlobal(where);
+      const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+      if ((global - lastTap_).manhattanLength() < 8 && sinceTap_.isValid() &&
+          sinceTap_.elapsed() < interval) {
+        QTest::qWait(interval - static_cast<int>(sinceTap_.elapsed()) + 20);
+      }
       QTest::touchEvent(widget, TouchScreen()).press(0, where, widget);
       QTest::touchEvent(widget, TouchScreen()).release(0, where, widget);
+      lastTap_ = global;
+      sinceTap_.start();
     } else {
       QTest::mouseMove(widget, where + QPoint(1, 1));
       QTest::mouseMove(widget, where);
@@ -167,6 +187,12 @@ class ScenarioTest : public WindowFixture, public ::testing::WithParamInterface<
   }
 
   void Keys(QWidget* widget, const std::vector<std::string>& keys) {
+    // Under the offscreen platform no window is active again after a box has closed, as on a
+    // desktop without a window manager; a person's desktop gives the window the keys back.
+    if (!window_->isActiveWindow()) {
+      window_->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    }
     widget->setFocus();
     for (const std::string& name : keys) {
       const auto [key, modifiers] = QtKey(QString::fromStdString(name));
@@ -235,12 +261,12 @@ class ScenarioTest : public WindowFixture, public ::testing::WithParamInterface<
   }
 
   // Whether the curve's colour is shown within two design pixels of each sample point.
-  void CheckCurve(const QImage& shown, const QJsonObject& curve) {
+  void CheckCurve(const QImage& shown, const QJsonObject& curve, const QJsonArray& others) {
     const QJsonArray rgb = curve[QLatin1String("colour")].toArray();
     const QRgb colour = qRgb(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt());
     const bool expected = curve[QLatin1String("shown")].toBool(true);
     const double ratio = shown.width() / 321.0;
-    const std::vector<CurvePoint> samples = CurveSamples(curve);
+    const std::vector<CurvePoint> samples = CurveSamples(curve, others);
     ASSERT_GE(samples.size(), 2u) << "too few clear points on the curve";
     for (const CurvePoint& sample : samples) {
       const double px = 160 + 16 * sample.x;
@@ -296,9 +322,8 @@ class ScenarioTest : public WindowFixture, public ::testing::WithParamInterface<
       auto* grid = Child<SurfaceWidget>("pctCood");
       const QImage shown =
           grid->grab(grid->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
-      for (const QJsonValue& curve : step[QLatin1String("curves")].toArray()) {
-        CheckCurve(shown, curve.toObject());
-      }
+      const QJsonArray curves = step[QLatin1String("curves")].toArray();
+      for (const QJsonValue& curve : curves) CheckCurve(shown, curve.toObject(), curves);
     }
   }
 

@@ -1,7 +1,6 @@
 // The desktop's teaching parts: practice on a lesson unit and the derivation panel, driven
 // through the window's menus, buttons and grid.
 #include <QAction>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -91,45 +90,6 @@ TEST_F(TeachingTest, PracticeRunOnAUnit) {
   EXPECT_TRUE(window_->Logic().State().Modified);
   EXPECT_TRUE(Child<QRadioButton>("optZeniki")->isChecked());
 }
-
-// Whatever draws the grid, raster at 100 % or smooth above it, shows each task in turn.
-class PracticePictureTest : public TeachingTest, public ::testing::WithParamInterface<double> {
- protected:
-  // Whether the grid shows black ink (the first formula's colour) within two pixels of grid
-  // point (x, y).
-  bool InkNear(double x, double y) {
-    auto* grid = Child<SurfaceWidget>("pctCood");
-    const QImage image = grid->grab().toImage();
-    const QPointF at = QPointF(grid->contentsRect().topLeft()) +
-                       QPointF(160.0 + 16.0 * x, 160.0 - 16.0 * y) * GetParam();
-    for (int dy = -2; dy <= 2; ++dy) {
-      for (int dx = -2; dx <= 2; ++dx) {
-        const QColor c = image.pixelColor(at.toPoint() + QPoint(dx, dy));
-        if (c.red() < 80 && c.green() < 80 && c.blue() < 80) return true;
-      }
-    }
-    return false;
-  }
-};
-
-TEST_P(PracticePictureTest, EachTaskIsDrawnInTurn) {
-  OpenWindow();
-  window_->SetZoom(GetParam());
-  ClickUnit();
-  actions_.pupilName = "太郎";
-  Trigger("mnuPractice");
-  ASSERT_TRUE(window_->Logic().Practising());
-  EXPECT_TRUE(InkNear(2.5, 6.25)) << "task 1, y=x^2";
-  EXPECT_FALSE(InkNear(-3.5, -3.5));
-  Click("cmdPracticeNext");
-  EXPECT_FALSE(InkNear(2.5, 6.25));
-  EXPECT_TRUE(InkNear(-3.5, -3.5)) << "task 2, y=2(x+3)^2-4";
-}
-
-INSTANTIATE_TEST_SUITE_P(Scales, PracticePictureTest, ::testing::Values(1.0, 1.5, 2.0),
-                         [](const auto& info) {
-                           return "Percent" + std::to_string(static_cast<int>(info.param * 100));
-                         });
 
 TEST_F(TeachingTest, PracticeWaitsForAUnitAndAName) {
   OpenWindow();

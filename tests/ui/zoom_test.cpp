@@ -229,6 +229,50 @@ TEST_P(ZoomTest, SavedFileIsTheSameAsAt100Percent) {
 
 INSTANTIATE_TEST_SUITE_P(Zooms, ZoomTest, ::testing::ValuesIn(kZooms), RowName);
 
+// Practice draws each task in turn whatever draws the grid: the raster at 100 %, the smooth
+// picture above it, on a screen of any density.
+class PracticePictureTest : public ZoomFixture, public ::testing::WithParamInterface<ZoomRow> {
+ protected:
+  // Whether the grid shows black ink (the first formula's colour) within two design pixels of
+  // grid point (x, y).
+  bool InkNear(double x, double y) {
+    const QImage shown = ShownGrid();
+    const double device = window_->Zoom() * shown.devicePixelRatio();
+    const QPoint at(static_cast<int>((160.0 + 16.0 * x) * device),
+                    static_cast<int>((160.0 - 16.0 * y) * device));
+    const int reach = static_cast<int>(std::ceil(2 * device));
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const QColor c = shown.pixelColor(at + QPoint(dx, dy));
+        if (c.red() < 80 && c.green() < 80 && c.blue() < 80) return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_P(PracticePictureTest, EachTaskIsDrawnInTurn) {
+  WriteFile("index.ind", "\"Unit\",u1\r\n");
+  WriteFormulaFile("u1.dat", {Formula{"y=x^2", {0, 0, 1, 1, -99, 99}},
+                              Formula{"y=2(x+3)^2-4", {-3, -4, -2, -2, -99, 99}}});
+  OpenWindow();
+  window_->SetZoom(GetParam().zoom);
+  ASSERT_EQ(window_->Zoom(), GetParam().zoom);
+  QListWidget* units = Child<QListWidget>("lstTangen");
+  QTest::mouseClick(units->viewport(), Qt::LeftButton, {},
+                    units->visualItemRect(units->item(0)).center());
+  actions_.pupilName = "太郎";
+  Trigger("mnuPractice");
+  ASSERT_TRUE(window_->Logic().Practising());
+  EXPECT_TRUE(InkNear(2.5, 6.25)) << "task 1, y=x^2";
+  EXPECT_FALSE(InkNear(-3.5, -3.5));
+  Click("cmdPracticeNext");
+  EXPECT_FALSE(InkNear(2.5, 6.25));
+  EXPECT_TRUE(InkNear(-3.5, -3.5)) << "task 2, y=2(x+3)^2-4";
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, PracticePictureTest, ::testing::ValuesIn(kZooms), RowName);
+
 class ZoomMenuTest : public ZoomFixture {
  protected:
   void SetUp() override { OpenWindow(); }

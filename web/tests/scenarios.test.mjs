@@ -35,13 +35,17 @@ function inputsOf(scenario, { scale, inputs }) {
 // Where the curve y = a(x - p)^2 + q is sampled, as in the desktop's driver
 // (tests/ui/scenario_table.cpp): x three or five eighths past a whole unit, inside the grid
 // and the domain, where y is at least a fifth of a unit from every grid line and a unit from
-// the x axis (its labels).
-function curveSamples({ a, p, q, from = -10, to = 10 }) {
+// the x axis (its labels), and where none of the step's other curves passes within a third of
+// a unit.
+function curveSamples(curve, others = []) {
+  const { from = -10, to = 10 } = curve;
+  const yAt = ({ a, p, q }, x) => a * (x - p) * (x - p) + q;
   const samples = [];
   for (let n = -10; n < 10; ++n) {
     for (const x of [n + 3 / 8, n + 5 / 8]) {
-      const y = a * (x - p) * (x - p) + q;
-      const clear = Math.abs(y - Math.round(y)) >= 0.2 && Math.abs(y) >= 1 && Math.abs(y) <= 9.5;
+      const y = yAt(curve, x);
+      const clear = Math.abs(y - Math.round(y)) >= 0.2 && Math.abs(y) >= 1 && Math.abs(y) <= 9.5 &&
+        others.every((other) => other === curve || Math.abs(yAt(other, x) - y) >= 1 / 3);
       if (clear && x >= from + 0.2 && x <= to - 0.2) samples.push([x, y]);
     }
   }
@@ -163,13 +167,13 @@ class Driver {
       assert.equal(await this.text('msgText'), step.box.text);
       if (step.box.buttons) assert.deepEqual(await box.locator('#msgButtons button').allTextContents(), step.box.buttons);
     }
-    for (const curve of step.curves ?? []) await this.checkCurve(curve);
+    for (const curve of step.curves ?? []) await this.checkCurve(curve, step.curves);
   }
 
   // Whether the curve's colour is shown on the grid's canvas within two design pixels of each
   // sample point.
-  async checkCurve(curve) {
-    const samples = curveSamples(curve);
+  async checkCurve(curve, others) {
+    const samples = curveSamples(curve, others);
     assert.ok(samples.length >= 2, 'too few clear points on the curve');
     const found = await this.page.evaluate(([points, colour]) => {
       const canvas = document.getElementById('pctCood');

@@ -87,11 +87,12 @@ void Plotter::SetMode(RasterMode mode) {
 
 void Plotter::Keep(const Drawn& drawn) {
   picture_.reset();
-  const auto same = std::find(drawn_.begin(), drawn_.end(), drawn);
+  const auto same = std::find_if(drawn_.begin(), drawn_.end(),
+                                 [&drawn](const Drawn& earlier) { return earlier.Same(drawn); });
   if (same == drawn_.end()) {
     drawn_.push_back(drawn);
-  } else if (mode_ != RasterMode::CopyPen) {
-    drawn_.erase(same);
+  } else {
+    same->away = mode_ != RasterMode::CopyPen && !same->away;
   }
 }
 
@@ -259,6 +260,7 @@ const GridPicture& Plotter::Picture() const {
   if (picture_) return *picture_;
   GridPicture& picture = picture_.emplace();
   for (const Drawn& drawn : drawn_) {
+    if (drawn.away) continue;
     switch (drawn.drawing) {
       case Drawing::Curve: {
         CurveShape shape = BuildCurveShape(drawn.record);

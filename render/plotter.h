@@ -59,7 +59,13 @@ class Plotter {
     FormulaRecord record;
     float a = 0.0f;
     float at = 0.0f;
-    friend bool operator==(const Drawn&, const Drawn&) = default;
+    // Drawn away again (NOT-XOR or XOR): it keeps its place, so that drawing it once more
+    // gives the picture it was part of, in the same order.
+    bool away = false;
+    bool Same(const Drawn& other) const {
+      return drawing == other.drawing && colour == other.colour && record == other.record &&
+             a == other.a && at == other.at;
+    }
   };
   void Keep(const Drawn& drawn);
   void SetMode(RasterMode mode);

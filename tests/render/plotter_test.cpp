@@ -437,6 +437,11 @@ INSTANTIATE_TEST_SUITE_P(
         PictureRow{"ACurveDrawnAgainIsGone",
                    {{S::Curve, 0, kSquare}, {S::Curve, 1, kTask2}, {S::Curve, 0, kSquare}},
                    {CurveLine(1, kTask2)}},
+        // Shown again, a curve takes its old place: the picture is the one it was part of.
+        PictureRow{"ACurveShownAgainKeepsItsPlace",
+                   {{S::Curve, 0, kSquare}, {S::Curve, 1, kTask2}, {S::Curve, 0, kSquare},
+                    {S::Curve, 0, kSquare}},
+                   {CurveLine(0, kSquare), CurveLine(1, kTask2)}},
         // Practice draws each task as the first formula on a fresh grid.
         PictureRow{"TheGridClearsEverything",
                    {{S::Curve, 0, kSquare}, {S::Vertex, 0, {}, 2, 3}, {S::Grid},

@@ -159,6 +159,12 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // existing file, then the write.
   void SaveAs(const std::string& path, const std::string& name,
               std::function<void(SaveOutcome)> done);
+  // The save dialog's OK with the name as the user typed it, for a file in `folder`: the
+  // save-name rule (save_name.h) gives the name; a name it changed is asked about first (No:
+  // back to the dialog, Stay), then SaveAs. A blank name writes nothing (NotWritten). `done`
+  // gets the outcome and the name saved under.
+  void SaveTyped(const std::string& folder, const std::string& typed,
+                 std::function<void(SaveOutcome, const std::string& name)> done);
 
   // Asks before unsaved formulas would be lost: with Modified off `proceed(true)` at once;
   // else (also for a list emptied since the last save) "ファイルに保存しますか": No gives true,

@@ -1,5 +1,6 @@
-// The lesson-index reader. It keeps its limits, and the units it reads read the same again
-// once written back in the index format.
+// The lesson-index reader. It keeps its limits, lists no file outside the index's folder, and
+// the units it reads read the same again once written back in the index format (Shift-JIS,
+// CR LF), counted alike.
 
 #include <cstdint>
 #include <string>
@@ -27,6 +28,11 @@ void CheckUnitIndex(const std::string& path) {
   Check(index.brokenLine >= 0 && (index.complete || index.brokenLine > 0),
         "a broken record names its line (the file could be opened)");
   Check(!index.complete || index.brokenLine == 0, "a complete index names no broken line");
+  Check(index.leftOut == 0 || index.titles.size() == static_cast<std::size_t>(kMaxUnits),
+        "units are left out only past a full list");
+  for (const std::string& file : index.files) {
+    Check(StaysInFolder(file), "no unit listed lies outside the index's folder");
+  }
 
   std::string written;
   for (std::size_t i = 0; i < index.titles.size(); ++i) {
@@ -39,6 +45,7 @@ void CheckUnitIndex(const std::string& path) {
   fuzz::WriteFile(rewritten, written);
   const UnitIndex again = ReadUnitIndex(rewritten);
   Check(again.complete, "a written index is complete");
+  Check(again.form == TextForm{}, "a written index reads as Shift-JIS with CR LF");
   Check(again.titles == index.titles && again.files == index.files,
         "a written index reads back to the same units");
 }

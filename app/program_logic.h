@@ -40,8 +40,8 @@ struct FaceParts {
 // A steady clock in seconds, for the practice's timings.
 using PracticeClock = std::function<double()>;
 
-// A file name as the user typed it in a load or save dialog, with ".type" added when it has no
-// type of its own ("lesson" -> "lesson.usd").
+// A file name as the user typed it in the load dialog, with ".type" added when it has no type
+// of its own ("lesson" -> "lesson.usd"). Saving has a rule of its own (save_name.h).
 std::string WithFileType(std::string name, const std::string& type);
 
 // How the load dialog's OK ended.

@@ -575,7 +575,6 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::function("inputSet", &InputSet);
   emscripten::function("tabOrder", &TabOrder);
   emscripten::function("controlNames", &ControlNamesOf);
-  emscripten::function("withFileType", &WithFileType);
   emscripten::constant("caption", std::string(kCaption));
   emscripten::constant("versionLine", std::string(kVersionLine));
   // How the page strokes the grid's picture: the desktop's values (render/smooth_style.h).

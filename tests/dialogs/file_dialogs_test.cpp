@@ -318,7 +318,9 @@ TEST_F(FileDialogsTest, SaveNamesFollowTheSharedRule) {
     dialog.ClickOK();
     EXPECT_EQ(messages.shown, row.shown);
     EXPECT_EQ(dialog.Closed(), row.closed);
-    if (*row.written) EXPECT_TRUE(std::filesystem::exists(Path(row.written)));
+    if (*row.written) {
+      EXPECT_TRUE(std::filesystem::exists(Path(row.written)));
+    }
     EXPECT_FALSE(std::filesystem::exists(parent + "/evil")) << "never outside the folder";
     EXPECT_FALSE(std::filesystem::exists(Path("  b.txt  ")));
   }

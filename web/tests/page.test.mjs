@@ -409,6 +409,7 @@ describe('the page', () => {
     assert.match(await box.textContent(), /「_evil\.usd」の名前にします/);
     await answer(page, 'いいえ');
     await page.locator('#frmSave[open]').waitFor();
+    await page.fill('#txtFileName', '../evil');
     await page.click('#cmdOK');
     [download] = await Promise.all([page.waitForEvent('download'), answer(page, 'はい')]);
     assert.equal(download.suggestedFilename(), '_evil.usd');

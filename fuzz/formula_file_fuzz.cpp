@@ -13,6 +13,7 @@
 
 #include "core/number_format.h"
 #include "files/formula_file.h"
+#include "files/text_codec.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -80,6 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Check(written.Ok(), "what was read can be written");
+  // A few short Shift-JIS texts are also valid UTF-8 Japanese and read back as such (see the
+  // lesson-index target); texts made by clicks never are.
+  if (DetectEncoding(written.Value(), false) == TextEncoding::Utf8) return 0;
   const FileResult<FormulaFileContent> second = ReadBytes("written.usd", written.Value());
   Check(second.Ok(), "what was written reads");
   Check(second.Value().form == TextForm{}, "what was written reads as Shift-JIS with CR LF");

@@ -38,9 +38,16 @@ void CheckUnitIndex(const std::string& path) {
   for (std::size_t i = 0; i < index.titles.size(); ++i) {
     const auto title = Utf8ToCp932(index.titles[i]);
     const auto file = Utf8ToCp932(index.files[i]);
-    Check(title && file, "every field read encodes again");
+    // An index read as UTF-8 may hold characters the code page lacks; it cannot be written
+    // back in the index's own form then.
+    if ((!title || !file) && index.form.encoding == TextEncoding::Utf8) return;
+    Check(title && file, "every field of a Shift-JIS index encodes again");
     written += IndexField(*title) + "," + IndexField(*file) + "\r\n";
   }
+  // A few short Shift-JIS texts are also valid UTF-8 Japanese (E6 94 BE is a kanji and a
+  // half-width kana, or 放); written, they read as UTF-8. Texts made by clicks never are: their
+  // only non-ASCII characters, ≦ and ≧, start with 81, which opens no UTF-8 character.
+  if (DetectEncoding(written, false) == TextEncoding::Utf8) return;
   const std::string rewritten = fuzz::ScratchDir::File("rewritten.ind");
   fuzz::WriteFile(rewritten, written);
   const UnitIndex again = ReadUnitIndex(rewritten);

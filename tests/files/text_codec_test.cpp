@@ -177,6 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
         // No Shift-JIS reading at all (80 is no Shift-JIS byte): UTF-8 even for characters the
         // code page lacks.
         EncodingRow{"Utf8NotShiftJis", "y=\xC3\x80", false, TextEncoding::Utf8},
+        // The limit of telling them apart: a kanji and a half-width kana in Shift-JIS whose
+        // bytes are also 放 in UTF-8. Formula texts made by clicks never look like this.
+        EncodingRow{"ShortShiftJisThatIsAlsoUtf8", "\xE6\x94\xBE", false, TextEncoding::Utf8},
         EncodingRow{"BrokenInBoth", "\xFF\xFE", false, TextEncoding::ShiftJis},
         // A sample cut inside a character is judged up to its last line end.
         EncodingRow{"Utf8CutInsideACharacter", "式\r\n式\xE5\xBC", true, TextEncoding::Utf8},

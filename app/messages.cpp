@@ -6,6 +6,8 @@
 #include "core/formula_record.h"
 #include "core/message_service.h"
 #include "core/number_format.h"
+#include "files/formula_file.h"
+#include "files/unit_index.h"
 
 namespace kaznel::messages {
 namespace {
@@ -18,6 +20,69 @@ std::string Number(int n) { return FormatNumber(static_cast<std::int32_t>(n)); }
 
 std::string UnencodableFormula(int place) {
   return std::to_string(place) + "番目の式に、Shift-JISで書けない文字があります";
+}
+
+// Why line `line` of a formula file stopped the read.
+std::string UnreadableLine(FileError::Kind kind, int line) {
+  const std::string at = std::to_string(line) + "行目";
+  switch (kind) {
+    case FileError::Kind::NotFinite:
+      return at + "に、数でない値があります";
+    case FileError::Kind::OutOfRange:
+      return at + "に、" + FormatTrimmed(-kLargestFileNumber) + "から" +
+             FormatTrimmed(kLargestFileNumber) + "までの範囲を超える値があります";
+    case FileError::Kind::PointTooClose:
+      return at + "の点が頂点に近すぎて、曲線が引けません";
+    case FileError::Kind::Broken:
+    case FileError::Kind::None:
+    case FileError::Kind::Open:
+    case FileError::Kind::Empty:
+    case FileError::Kind::Write:
+    case FileError::Kind::Unencodable:
+      return at + "を読めません";
+  }
+  return at + "を読めません";
+}
+
+// The form of a text file in sentences, "文字コードが UTF-8 です。改行が LF です。"; empty for
+// the program's own form.
+std::string FormSentences(const TextForm& form) {
+  std::string text;
+  switch (form.encoding) {
+    case TextEncoding::ShiftJis:
+      break;
+    case TextEncoding::Utf8:
+      text +=
+          form.byteOrderMark ? "文字コードが UTF-8 (BOM付き) です。" : "文字コードが UTF-8 です。";
+      break;
+  }
+  switch (form.lineEnds) {
+    case LineEnds::CrLf:
+      break;
+    case LineEnds::Lf:
+      text += "改行が LF です。";
+      break;
+    case LineEnds::Cr:
+      text += "改行が CR です。";
+      break;
+    case LineEnds::Mixed:
+      text += "改行に CR LF と LF などが混じっています。";
+      break;
+  }
+  return text;
+}
+
+// Lines of a file named in a box: "5、9行目", the first few of many with their count.
+std::string LinesNamed(const std::vector<int>& lines) {
+  constexpr std::size_t kLinesNamed = 5;
+  std::string named;
+  for (std::size_t i = 0; i < lines.size() && i < kLinesNamed; ++i) {
+    if (i > 0) named += "、";
+    named += std::to_string(lines[i]);
+  }
+  named += "行目";
+  if (lines.size() > kLinesNamed) named += "など" + std::to_string(lines.size()) + "か所";
+  return named;
 }
 
 }  // namespace
@@ -56,7 +121,12 @@ std::string CommandLineError(const std::string& path, const FileError& fault, Fi
   switch (fault.kind) {
     case FileError::Kind::Broken:
       reason = "データ構造が異常です";
-      if (fault.line > 0) reason += "（" + std::to_string(fault.line) + "行目を読めません）";
+      if (fault.line > 0) reason += "（" + UnreadableLine(fault.kind, fault.line) + "）";
+      break;
+    case FileError::Kind::NotFinite:
+    case FileError::Kind::OutOfRange:
+    case FileError::Kind::PointTooClose:
+      reason = "データ構造が異常です（" + UnreadableLine(fault.kind, fault.line) + "）";
       break;
     case FileError::Kind::Empty:
       reason = "式がありません";
@@ -107,10 +177,18 @@ Message MissingFile(const std::string& path) {
   return {"ファイル" + path + "がありません", msg::kOkOnly, {}};
 }
 
-Message BrokenFile(const std::string& path, int line) {
+namespace {
+
+Message BrokenFile(const std::string& path, FileError::Kind kind, int line) {
   std::string text = path + "のデータ構造が異常です。";
-  if (line > 0) text += kNewLine + std::to_string(line) + "行目を読めません。";
+  if (line > 0) text += kNewLine + UnreadableLine(kind, line) + "。";
   return {text, msg::kOkOnly + msg::kIconStop, kConfirm};
+}
+
+}  // namespace
+
+Message BrokenFile(const std::string& path, int line) {
+  return BrokenFile(path, FileError::Kind::Broken, line);
 }
 
 Message ReadFailed(const std::string& path, const FileError& fault) {
@@ -122,6 +200,10 @@ Message ReadFailed(const std::string& path, const FileError& fault) {
               msg::kOkOnly + msg::kIconStop, kConfirm};
     case FileError::Kind::Empty:
       return EmptyFile(path);
+    case FileError::Kind::NotFinite:
+    case FileError::Kind::OutOfRange:
+    case FileError::Kind::PointTooClose:
+      return BrokenFile(path, fault.kind, fault.line);
     case FileError::Kind::Broken:
     case FileError::Kind::Write:
     case FileError::Kind::Unencodable:
@@ -153,15 +235,8 @@ std::string OnOneLine(std::string text) {
 // What the corrected-texts box says after the path: the lines (the first few of many, with
 // their count) and what the list uses instead.
 std::string CorrectedFormulaTextsBody(const std::vector<int>& lines) {
-  constexpr std::size_t kLinesNamed = 5;
-  std::string named;
-  for (std::size_t i = 0; i < lines.size() && i < kLinesNamed; ++i) {
-    if (i > 0) named += "、";
-    named += std::to_string(lines[i]);
-  }
-  named += "行目";
-  if (lines.size() > kLinesNamed) named += "など" + std::to_string(lines.size()) + "か所";
-  return named + "の式が、その点から求めた式と違います。" + kNewLine + "点から求めた式を使います。";
+  return LinesNamed(lines) + "の式が、その点から求めた式と違います。" + kNewLine +
+         "点から求めた式を使います。";
 }
 
 }  // namespace
@@ -177,6 +252,24 @@ Message CorrectedFormulaTexts(const std::string& path, const std::vector<int>& l
 
 std::string CorrectedFormulaTextsLine(const std::string& path, const std::vector<int>& lines) {
   return path + ": " + OnOneLine(CorrectedFormulaTextsBody(lines));
+}
+
+namespace {
+
+std::string ForeignTextFormBody(const TextForm& form) {
+  return FormSentences(form) + kNewLine +
+         "そのまま読み込みます。保存するときは、Shift-JIS、改行 CR LF で書きます。";
+}
+
+}  // namespace
+
+Message ForeignTextForm(const std::string& path, const TextForm& form) {
+  return {path + kNewLine + ForeignTextFormBody(form), msg::kOkOnly + msg::kIconExclamation,
+          kConfirm};
+}
+
+std::string ForeignTextFormLine(const std::string& path, const TextForm& form) {
+  return path + ": " + OnOneLine(ForeignTextFormBody(form));
 }
 
 Message ProbeFailed(const std::string& path, int error) {
@@ -266,6 +359,62 @@ Message BrokenUnitIndex(const std::string& path, int line) {
   return {
       "ファイル" + path + "の" + std::to_string(line) + "行目が正しくありません", msg::kOkOnly, {}};
 }
+
+namespace {
+
+std::string OutsideFolderBody(const std::vector<int>& lines) {
+  return LinesNamed(lines) + "は、フォルダの外のファイルを指しているので、単元の一覧に入れません";
+}
+
+std::string LeftOutBody(int leftOut) {
+  return "単元のうち" + std::to_string(leftOut) + "個は、一覧に入りません。" + kNewLine +
+         "一覧に入る単元は" + std::to_string(kMaxUnits) + "個までです。";
+}
+
+std::string UnitIndexFormBody(const TextForm& form) {
+  return FormSentences(form) + kNewLine + "そのまま読みます。";
+}
+
+}  // namespace
+
+std::vector<Message> UnitIndexMessages(const UnitIndexFault& fault) {
+  const std::string& path = fault.indexPath;
+  std::vector<Message> shown;
+  if (!fault.complete) {
+    shown.push_back(fault.brokenLine > 0 ? BrokenUnitIndex(path, fault.brokenLine)
+                                         : MissingFile(path));
+  }
+  if (!fault.outsideLines.empty()) {
+    shown.push_back(
+        {"ファイル" + path + "の" + OutsideFolderBody(fault.outsideLines), msg::kOkOnly, {}});
+  }
+  if (fault.leftOut > 0) {
+    shown.push_back({"ファイル" + path + "の" + LeftOutBody(fault.leftOut), msg::kOkOnly, {}});
+  }
+  if (!fault.form.Usual()) {
+    shown.push_back({path + kNewLine + UnitIndexFormBody(fault.form), msg::kOkOnly, {}});
+  }
+  return shown;
+}
+
+std::vector<std::string> CommandLineUnitIndexLines(const UnitIndexFault& fault) {
+  const std::string prefix = "kaznel: " + fault.indexPath + ": ";
+  std::vector<std::string> lines;
+  if (!fault.complete)
+    lines.push_back(CommandLineUnitIndexError(fault.indexPath, fault.brokenLine));
+  if (!fault.outsideLines.empty()) lines.push_back(prefix + OutsideFolderBody(fault.outsideLines));
+  if (fault.leftOut > 0) lines.push_back(prefix + OnOneLine(LeftOutBody(fault.leftOut)));
+  if (!fault.form.Usual()) lines.push_back(prefix + OnOneLine(UnitIndexFormBody(fault.form)));
+  return lines;
+}
+
+Message SaveNameChanged(const std::string& typed, const std::string& name) {
+  return {typed + kNewLine + "ファイル名に使えない文字があるので、「" + name +
+              "」の名前にします。" + kNewLine + "この名前で保存してもいいですか",
+          msg::kYesNo + msg::kIconQuestion, kConfirm};
+}
+
+Message NameTheFile() { return {"ファイル名を指定して下さい。", msg::kOkOnly, {}}; }
 
 Message ChooseUnitForPractice() {
   return {"練習する単元を、単元の一覧から選んでください。", msg::kOkOnly + msg::kIconExclamation,

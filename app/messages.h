@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "files/file_result.h"
+#include "files/text_reader.h"
+#include "files/unit_catalog.h"
 
 namespace kaznel {
 
@@ -66,6 +68,11 @@ std::string TooManyFormulasLine(const std::string& path, int formulasInFile);
 Message CorrectedFormulaTexts(const std::string& path, const std::vector<int>& lines);
 // The same as one line for the command line, "PATH: 5行目の式が…", which goes on likewise.
 std::string CorrectedFormulaTextsLine(const std::string& path, const std::vector<int>& lines);
+// A formula file read although it is not in the program's own form (UTF-8, a byte order
+// mark, LF line ends): what it was, and that a save writes Shift-JIS with CR LF.
+Message ForeignTextForm(const std::string& path, const TextForm& form);
+// The same as one line for the command line, "PATH: このファイルは…".
+std::string ForeignTextFormLine(const std::string& path, const TextForm& form);
 // A failed probe of `path` (error number `error`, not 53 and not 71).
 Message ProbeFailed(const std::string& path, int error);
 // The question after "disk not ready" (71): OK tries again.
@@ -97,6 +104,18 @@ std::string ZoomLevelTooLarge();
 Message ZoomDoesNotFit(int percent, int taken);
 // A lesson-unit index whose record on `line` is broken.
 Message BrokenUnitIndex(const std::string& path, int line);
+// Everything to say about one lesson-unit index, in this order: missing or broken, records
+// pointing outside its folder, units left out past the limit, a form other than the
+// program's own. Shown at start by both faces.
+std::vector<Message> UnitIndexMessages(const UnitIndexFault& fault);
+// The same for the command line, a line each ("kaznel: PATH: …").
+std::vector<std::string> CommandLineUnitIndexLines(const UnitIndexFault& fault);
+
+// The save dialog's name, changed by the save-name rule (save_name.h) from `typed`: ask
+// before saving under `name`. Yes saves, No goes back to the dialog.
+Message SaveNameChanged(const std::string& typed, const std::string& name);
+// A dialog's OK with no usable file name.
+Message NameTheFile();
 
 // Practice was asked for with no lesson unit chosen.
 Message ChooseUnitForPractice();

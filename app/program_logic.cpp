@@ -103,9 +103,8 @@ void ProgramLogic::LoadUnitIndex() {
   face_.view.ShowUnits(titles);
   unitTitles_ = std::move(titles);
   for (const UnitIndexFault& fault : catalog.faults) {
-    // Every unit before a broken record is listed; the teacher needs to know where to look.
-    Show(fault.brokenLine > 0 ? messages::BrokenUnitIndex(fault.indexPath, fault.brokenLine)
-                              : messages::MissingFile(fault.indexPath));
+    // Every unit that could be read is listed; the teacher needs to know where to look.
+    for (const Message& message : messages::UnitIndexMessages(fault)) Show(message);
   }
 }
 

@@ -41,8 +41,8 @@ struct FaceParts {
 // A steady clock in seconds, for the practice's timings.
 using PracticeClock = std::function<double()>;
 
-// A file name as the user typed it in a load or save dialog, with ".type" added when it has no
-// type of its own ("lesson" -> "lesson.usd").
+// A file name as the user typed it in the load dialog, with ".type" added when it has no type
+// of its own ("lesson" -> "lesson.usd"). Saving has a rule of its own (save_name.h).
 std::string WithFileType(std::string name, const std::string& type);
 
 // How the load dialog's OK ended.
@@ -169,6 +169,12 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // existing file, then the write.
   void SaveAs(const std::string& path, const std::string& name,
               std::function<void(SaveOutcome)> done);
+  // The save dialog's OK with the name as the user typed it, for a file in `folder`: the
+  // save-name rule (save_name.h) gives the name; a name it changed is asked about first (No:
+  // back to the dialog, Stay), then SaveAs. A blank name writes nothing (NotWritten). `done`
+  // gets the outcome and the name saved under.
+  void SaveTyped(const std::string& folder, const std::string& typed,
+                 std::function<void(SaveOutcome, const std::string& name)> done);
 
   // Asks before unsaved formulas would be lost: with Modified off `proceed(true)` at once;
   // else (also for a list emptied since the last save) "ファイルに保存しますか": No gives true,

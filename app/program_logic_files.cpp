@@ -4,6 +4,7 @@
 
 #include "app/messages.h"
 #include "app/program_logic.h"
+#include "app/save_name.h"
 #include "files/file_replace.h"
 #include "files/formula_file.h"
 
@@ -180,6 +181,7 @@ void ProgramLogic::Read(const std::string& path, const std::string& name,
   if (const std::vector<int>& corrected = read.Value().correctedLines; !corrected.empty()) {
     Show(messages::CorrectedFormulaTexts(path, corrected));
   }
+  if (!read.Value().form.Usual()) Show(messages::ForeignTextForm(path, read.Value().form));
   formulas_.Replace(std::move(read.Value().formulas));
   listUnit_ = -1;
   // The list is now what the file holds.
@@ -211,6 +213,32 @@ void ProgramLogic::SaveAs(const std::string& path, const std::string& name,
         return;
     }
   });
+}
+
+void ProgramLogic::SaveTyped(const std::string& folder, const std::string& typed,
+                             std::function<void(SaveOutcome, const std::string& name)> done) {
+  const SaveName saved = SaveNameFor(typed);
+  if (saved.name.empty()) {
+    // A blank name closes the dialog as Cancel does; a name of dots alone asks for another.
+    if (saved.changed) Show(messages::NameTheFile());
+    done(saved.changed ? SaveOutcome::Stay : SaveOutcome::NotWritten, saved.name);
+    return;
+  }
+  auto save = [this, path = AddBackslash(folder) + saved.name, name = saved.name, done] {
+    SaveAs(path, name, [name, done](SaveOutcome outcome) { done(outcome, name); });
+  };
+  if (!saved.changed) {
+    save();
+    return;
+  }
+  Ask(messages::SaveNameChanged(typed, saved.name),
+      [save = std::move(save), name = saved.name, done](int answer) {
+        if (answer == msg::kYes) {
+          save();
+        } else {
+          done(SaveOutcome::Stay, name);
+        }
+      });
 }
 
 void ProgramLogic::Write(const std::string& path, const std::string& name,

@@ -453,7 +453,8 @@ LoadDialog::LoadDialog(DialogContext& ctx, QWidget* parent)
 void LoadDialog::ClickOK() {
   std::string name = txtFileName_->text().toStdString();
   if (name.empty()) {
-    ctx_.messages.ShowMessage("ファイル名を指定して下さい。");
+    const Message box = messages::NameTheFile();
+    ctx_.messages.ShowMessage(box.text, box.style, box.title);
     txtFileName_->setFocus();
     return;
   }
@@ -476,23 +477,18 @@ SaveDialog::SaveDialog(DialogContext& ctx, QWidget* parent)
     : FileDialogBase(Kind::Save, ctx, parent) {}
 
 void SaveDialog::ClickOK() {
-  std::string name = txtFileName_->text().toStdString();
-  if (name.empty()) {
-    CloseDialog();
-    return;
-  }
-  name = WithFileType(name, "usd");
-  ctx_.logic.SaveAs(AddBackslash(fileDirectory_) + name, name, [this](SaveOutcome outcome) {
-    switch (outcome) {
-      case SaveOutcome::Written:
-      case SaveOutcome::NotWritten:
-        CloseDialog();
-        return;
-      case SaveOutcome::Stay:
-        txtFileName_->setFocus();
-        return;
-    }
-  });
+  ctx_.logic.SaveTyped(fileDirectory_, txtFileName_->text().toStdString(),
+                       [this](SaveOutcome outcome, const std::string&) {
+                         switch (outcome) {
+                           case SaveOutcome::Written:
+                           case SaveOutcome::NotWritten:
+                             CloseDialog();
+                             return;
+                           case SaveOutcome::Stay:
+                             txtFileName_->setFocus();
+                             return;
+                         }
+                       });
 }
 
 void SaveDialog::ClickCancel() {

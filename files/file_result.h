@@ -18,6 +18,11 @@ struct FileError {
     Write,        // writing failed; `number` says why
     Unencodable,  // a formula's text has characters Shift-JIS cannot hold; `line` is its
                   // 1-based place in the list, `number` is 75
+    // A number line of a formula file that reads, but holds a number the program cannot use
+    // (formula_file.h, kLargestFileNumber); `line` is that line.
+    NotFinite,      // NaN or infinite
+    OutOfRange,     // beyond -kLargestFileNumber..kLargestFileNumber
+    PointTooClose,  // vertex and point so close that the coefficient is beyond any number
   };
   Kind kind = Kind::None;
   int number = file_error::kNone;

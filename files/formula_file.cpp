@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -33,25 +34,47 @@ std::optional<float> ParseNumber(std::string_view field) {
   return ParseFloat(field);
 }
 
-// Reads one formula (text line and six numbers). On a fault returns the line of the formula
-// (1 to 4) where reading stopped; 0 when the formula was read whole.
-int ReadFormula(TextReader& reader, Formula& formula) {
+// Where a formula could not be read: the kind of fault and the formula's line (1 to 4).
+struct FormulaFault {
+  FileError::Kind kind = FileError::Kind::None;
+  int line = 0;
+};
+
+// The fault of a number that reads but cannot be used, if any.
+FileError::Kind NumberFault(float value) {
+  if (!std::isfinite(value)) return FileError::Kind::NotFinite;
+  if (std::fabs(value) > kLargestFileNumber) return FileError::Kind::OutOfRange;
+  return FileError::Kind::None;
+}
+
+// Reads one formula (text line and six numbers) of a text in `encoding`.
+FormulaFault ReadFormula(TextReader& reader, TextEncoding encoding, Formula& formula) {
+  constexpr FileError::Kind kBroken = FileError::Kind::Broken;
   std::string bytes;
-  if (ReadLineBytes(reader, bytes, kMaxLineBytes) != ReadStatus::kOk) return 1;
-  auto converted = Cp932ToUtf8(bytes);
-  if (!converted) return 1;
+  if (ReadLineBytes(reader, bytes, kMaxLineBytes) != ReadStatus::kOk) return {kBroken, 1};
+  auto converted = DecodeText(bytes, encoding);
+  if (!converted) return {kBroken, 1};
   formula.text = std::move(*converted);
   FormulaRecord& record = formula.record;
   std::array<float*, 6> fields = {&record.VertexX, &record.VertexY,   &record.PointX,
                                   &record.PointY,  &record.DomainLow, &record.DomainHigh};
   for (int i = 0; i < 6; ++i) {
     const int line = 2 + i / 2;
-    if (ReadFieldBytes(reader, bytes, false, kMaxLineBytes) != ReadStatus::kOk) return line;
+    if (ReadFieldBytes(reader, bytes, false, kMaxLineBytes) != ReadStatus::kOk) {
+      return {kBroken, line};
+    }
     const auto value = ParseNumber(bytes);
-    if (!value) return line;
+    if (!value) return {kBroken, line};
+    if (const FileError::Kind fault = NumberFault(*value); fault != FileError::Kind::None) {
+      return {fault, line};
+    }
     *fields[static_cast<size_t>(i)] = *value;
   }
-  return 0;
+  // Within the limits only a difference below about 1e-19 makes dx * dx vanish.
+  if (IsValid(record) && !std::isfinite(Coefficient(record))) {
+    return {FileError::Kind::PointTooClose, 3};
+  }
+  return {};
 }
 
 std::string NumberLine(float a, float b) {
@@ -75,6 +98,8 @@ namespace {
 
 // The formulas of an opened reader, whole or not at all.
 FileResult<FormulaFileContent> ReadFormulas(TextReader& reader) {
+  // A file that holds a byte order mark alone is empty too.
+  reader.DetectForm();
   if (reader.AtEnd()) {
     if (reader.error() != file_error::kNone) return FileError{FileError::Kind::Broken, 0, 1};
     return FileError{FileError::Kind::Empty, 0, 0};
@@ -84,8 +109,9 @@ FileResult<FormulaFileContent> ReadFormulas(TextReader& reader) {
   // formula's last number line is complete, anything after it starts a further formula.
   while (!reader.AtEnd()) {
     Formula formula;
-    if (const int line = ReadFormula(reader, formula); line != 0) {
-      return FileError{FileError::Kind::Broken, 0, 4 * content.formulasInFile + line};
+    if (const FormulaFault fault = ReadFormula(reader, reader.Form().encoding, formula);
+        fault.kind != FileError::Kind::None) {
+      return FileError{fault.kind, 0, 4 * content.formulasInFile + fault.line};
     }
     const int textLine = 4 * content.formulasInFile + 1;
     ++content.formulasInFile;
@@ -100,6 +126,7 @@ FileResult<FormulaFileContent> ReadFormulas(TextReader& reader) {
   if (reader.error() != file_error::kNone) {
     return FileError{FileError::Kind::Broken, 0, 4 * content.formulasInFile + 1};
   }
+  content.form = reader.Form();
   return content;
 }
 

@@ -11,6 +11,7 @@ namespace kaznel {
 HelpText ReadHelpText(const std::string& path) {
   TextReader reader;
   if (reader.Open(path) != file_error::kNone) return {};
+  reader.DetectForm();
   std::string bytes;
   std::string line;
   while (!reader.AtEnd()) {
@@ -24,9 +25,9 @@ HelpText ReadHelpText(const std::string& path) {
     if (bytes.size() > kMaxHelpBytes) return {HelpTextStatus::kTooLarge, {}};
   }
   if (reader.error() != file_error::kNone) return {};
-  // Splitting at CR is safe on the raw bytes (no second byte of a character is below 0x40),
-  // so the whole text is converted at once.
-  std::optional<std::string> text = Cp932ToUtf8(bytes);
+  // Splitting at line ends is safe on the raw bytes (in neither encoding is a byte below 0x40
+  // part of a longer character), so the whole text is converted at once.
+  std::optional<std::string> text = DecodeText(bytes, reader.Form().encoding);
   if (!text) return {};
   return {HelpTextStatus::kRead, std::move(*text)};
 }

@@ -10,7 +10,7 @@ inline constexpr std::size_t kMaxHelpBytes = 4 * 1024 * 1024;
 
 enum class HelpTextStatus {
   kRead,
-  kUnreadable,  // missing, unreadable, a NUL byte or bytes that are not Shift-JIS
+  kUnreadable,  // missing, unreadable, a NUL byte or bytes that are not valid text
   kTooLarge,    // over kMaxHelpBytes with its line ends
 };
 
@@ -19,9 +19,10 @@ struct HelpText {
   std::string text;  // empty unless kRead
 };
 
-// A help text file (Shift-JIS) as UTF-8. A line is every byte up to the next CR; that CR and
-// an LF right after it are consumed, and every line, the last one included, ends with CR LF in
-// the text. Reading stops at the size cap, so a stray huge file is never read whole.
+// A help text file (Shift-JIS, or UTF-8 as DetectEncoding finds it; a byte order mark is
+// dropped) as UTF-8. A line is every byte up to the next line end (CR, CR LF or LF), and every
+// line, the last one included, ends with CR LF in the text. Reading stops at the size cap, so a
+// stray huge file is never read whole.
 HelpText ReadHelpText(const std::string& path);
 
 }  // namespace kaznel

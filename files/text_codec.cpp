@@ -6,6 +6,38 @@
 #include <iterator>
 
 namespace kaznel {
+
+Utf8Character DecodeUtf8At(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return {lead, 1};
+  std::size_t length = 0;
+  char32_t c = 0;
+  char32_t least = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    c = lead & 0x1F;
+    least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    c = lead & 0x0F;
+    least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    c = lead & 0x07;
+    least = 0x10000;
+  } else {
+    return {};
+  }
+  if (text.size() - at < length) return {};
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) return {};
+    c = c << 6 | (next & 0x3F);
+  }
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {};
+  return {c, length};
+}
+
 namespace {
 
 // kCp932Decode and kCp932Unwritten, made by tools/cp932_table_gen.cpp from glibc's CP932
@@ -79,34 +111,13 @@ char* PutUtf8(char* out, char32_t c) {
 }
 
 // The character of the two- or three-byte UTF-8 sequence at text[i], advancing i past it.
-// Only the shortest form of a scalar value counts; four-byte sequences (outside the Basic
-// Multilingual Plane, where the code page has nothing) and anything malformed give 0, which
-// no such sequence can encode.
+// Four-byte sequences (outside the Basic Multilingual Plane, where the code page has nothing)
+// and anything malformed give 0, which no such sequence can encode.
 char32_t NextUtf8(std::string_view text, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  std::size_t length = 0;
-  char32_t c = 0;
-  char32_t least = 0;
-  if (lead >= 0xC0 && lead <= 0xDF) {
-    length = 2;
-    c = lead & 0x1F;
-    least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    c = lead & 0x0F;
-    least = 0x800;
-  } else {
-    return 0;
-  }
-  if (text.size() - i < length) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    c = c << 6 | (next & 0x3F);
-  }
-  if (c < least || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  i += length;
-  return c;
+  const Utf8Character c = DecodeUtf8At(text, i);
+  if (c.length < 2 || c.length > 3) return 0;
+  i += c.length;
+  return c.value;
 }
 
 }  // namespace
@@ -169,6 +180,52 @@ std::optional<std::string> Utf8ToCp932(std::string_view text) {
   }
   bytes.resize(static_cast<std::size_t>(out - bytes.data()));
   return bytes;
+}
+
+namespace {
+
+// True when `text` is well-formed UTF-8. `nonAscii` and `longCharacter` say whether it holds
+// a character beyond ASCII and one of three or four bytes.
+bool ValidUtf8(std::string_view text, bool& nonAscii, bool& longCharacter) {
+  nonAscii = false;
+  longCharacter = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Character c = DecodeUtf8At(text, i);
+    if (c.length == 0) return false;
+    nonAscii = nonAscii || c.length > 1;
+    longCharacter = longCharacter || c.length >= 3;
+    i += c.length;
+  }
+  return true;
+}
+
+}  // namespace
+
+TextEncoding DetectEncoding(std::string_view sample, bool cut) {
+  if (cut) {
+    // Line ends are ASCII in both encodings, so no character is split there.
+    const std::size_t end = sample.find_last_of("\r\n");
+    sample = end == std::string_view::npos ? std::string_view() : sample.substr(0, end);
+  }
+  bool nonAscii = false;
+  bool longCharacter = false;
+  if (!ValidUtf8(sample, nonAscii, longCharacter) || !nonAscii) return TextEncoding::ShiftJis;
+  if (!Cp932ToUtf8(sample)) return TextEncoding::Utf8;
+  return longCharacter && Utf8ToCp932(sample) ? TextEncoding::Utf8 : TextEncoding::ShiftJis;
+}
+
+std::optional<std::string> DecodeText(std::string_view bytes, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::ShiftJis:
+      return Cp932ToUtf8(bytes);
+    case TextEncoding::Utf8: {
+      bool nonAscii = false;
+      bool longCharacter = false;
+      if (!ValidUtf8(bytes, nonAscii, longCharacter)) return std::nullopt;
+      return std::string(bytes);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace kaznel

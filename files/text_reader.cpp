@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 #include "files/file_errors.h"
 
@@ -75,6 +76,32 @@ bool TextReader::Fill() {
   }
 }
 
+void TextReader::DetectForm() {
+  if (Peek() < 0) return;
+  std::string_view window(buffer_.data() + pos_, size_ - pos_);
+  if (window.starts_with(kUtf8ByteOrderMark)) {
+    byteOrderMark_ = true;
+    encoding_ = TextEncoding::Utf8;
+    pos_ += kUtf8ByteOrderMark.size();
+    return;
+  }
+  // A read that filled the whole buffer may have stopped inside a character.
+  encoding_ = DetectEncoding(window, !eof_ && size_ == buffer_.size());
+}
+
+TextForm TextReader::Form() const {
+  const int crAlone = carriageReturns_ - crLfs_;
+  LineEnds ends = LineEnds::Mixed;
+  if (lineFeedsAlone_ == 0 && crAlone == 0) {
+    ends = LineEnds::CrLf;
+  } else if (crLfs_ == 0 && crAlone == 0) {
+    ends = LineEnds::Lf;
+  } else if (crLfs_ == 0 && lineFeedsAlone_ == 0) {
+    ends = LineEnds::Cr;
+  }
+  return {encoding_, byteOrderMark_, ends};
+}
+
 int TextReader::Peek() {
   if (pos_ >= size_ && !Fill()) return -1;
   return static_cast<unsigned char>(buffer_[pos_]);
@@ -87,8 +114,8 @@ ReadStatus ReadLineBytes(TextReader& reader, std::string& out, std::size_t maxBy
     const int c = reader.Peek();
     if (c < 0) return reader.error() != 0 ? ReadStatus::kReadError : ReadStatus::kOk;
     reader.Skip();
-    if (c == '\r') {
-      if (reader.Peek() == '\n') reader.Skip();
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && reader.Peek() == '\n') reader.Skip();
       return reader.error() != 0 ? ReadStatus::kReadError : ReadStatus::kOk;
     }
     if (c == '\0' || out.size() >= maxBytes) return ReadStatus::kBroken;

@@ -4,7 +4,31 @@
 #include <string>
 #include <utility>
 
+#include "files/text_codec.h"
+
 namespace kaznel {
+
+// How the line ends of a text were written.
+enum class LineEnds {
+  CrLf,   // CR LF throughout (also a text without any line end)
+  Lf,     // LF alone throughout
+  Cr,     // CR alone throughout
+  Mixed,  // more than one of these
+};
+
+// The form a text file came in. The program writes Shift-JIS with CR LF and no byte order
+// mark; it reads the others as well, and a reader reports them so that the user can be told.
+struct TextForm {
+  TextEncoding encoding = TextEncoding::ShiftJis;
+  bool byteOrderMark = false;
+  LineEnds lineEnds = LineEnds::CrLf;
+
+  // The form the program itself writes.
+  bool Usual() const {
+    return encoding == TextEncoding::ShiftJis && !byteOrderMark && lineEnds == LineEnds::CrLf;
+  }
+  friend bool operator==(const TextForm&, const TextForm&) = default;
+};
 
 // A text file opened for reading, read through a buffer byte by byte; closed by the
 // destructor on every path. Shared by the readers of formula files, the lesson index and the
@@ -27,6 +51,12 @@ class TextReader {
     pos_ = 0;
     eof_ = true;
   }
+  // Finds the encoding from the first buffer of the text (text_codec.h, DetectEncoding) and
+  // skips a UTF-8 byte order mark. Called once, before the first byte is read.
+  void DetectForm();
+  // The encoding found by DetectForm, and the line ends consumed so far.
+  TextForm Form() const;
+
   // Closes the file now rather than in the destructor: kNone or the error number of a failed
   // close.
   int Close();
@@ -38,7 +68,17 @@ class TextReader {
   void Skip() {
     if (pos_ < size_) {
       const char c = buffer_[pos_];
-      if (c == '\r' || (c == '\n' && previous_ != '\r')) ++lineEnds_;
+      if (c == '\r') {
+        ++lineEnds_;
+        ++carriageReturns_;
+      } else if (c == '\n') {
+        if (previous_ == '\r') {
+          ++crLfs_;
+        } else {
+          ++lineEnds_;
+          ++lineFeedsAlone_;
+        }
+      }
       previous_ = c;
     }
     ++pos_;
@@ -63,7 +103,12 @@ class TextReader {
   bool eof_ = false;
   int error_ = 0;
   int lineEnds_ = 0;
+  int carriageReturns_ = 0;  // every CR, also those of CR LF
+  int crLfs_ = 0;
+  int lineFeedsAlone_ = 0;
   char previous_ = '\0';
+  TextEncoding encoding_ = TextEncoding::ShiftJis;
+  bool byteOrderMark_ = false;
 };
 
 enum class ReadStatus {
@@ -73,7 +118,7 @@ enum class ReadStatus {
   kReadError,  // the system failed to read; TextReader::error() has the number
 };
 
-// Every byte up to the next CR; that CR and an LF right after it are consumed. At most
+// Every byte up to the next line end (CR, CR LF or LF), which is consumed. At most
 // `maxBytes` bytes (longer is kBroken); a NUL byte is kBroken. kEndOfFile only when nothing
 // at all is left.
 ReadStatus ReadLineBytes(TextReader& reader, std::string& out, std::size_t maxBytes);

@@ -75,7 +75,9 @@ UnitCatalog ReadUnitCatalog(const std::vector<std::string>& folders) {
       catalog.units.push_back(
           {index.titles[k], index.files[k], AddBackslash(folders[i]) + index.files[k] + ".dat"});
     }
-    if (!index.complete) catalog.faults.push_back({indexPath, index.brokenLine});
+    const UnitIndexFault fault{indexPath,          index.complete, index.brokenLine,
+                               index.outsideLines, index.leftOut,  index.form};
+    if (fault.HidesUnits() || !fault.form.Usual()) catalog.faults.push_back(fault);
   }
   return catalog;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "files/text_reader.h"
+
 namespace kaznel {
 
 // The environment values that say where data folders are, as the XDG base directory rules
@@ -30,11 +32,19 @@ struct CatalogUnit {
   std::string path;
 };
 
-// An index that could not be read whole. `brokenLine` is the line (from 1) of its broken
-// record, 0 when the file was missing or unreadable.
+// What the user should hear about one index: a fault that hid some of its units (it was
+// missing or unreadable, a record was broken, a record pointed outside its folder, records
+// past kMaxUnits were left out) or a form other than the program's own (UTF-8, LF line ends).
 struct UnitIndexFault {
   std::string indexPath;
+  bool complete = true;  // false: missing or unreadable (brokenLine 0), or broken at brokenLine
   int brokenLine = 0;
+  std::vector<int> outsideLines;  // UnitIndex::outsideLines
+  int leftOut = 0;                // UnitIndex::leftOut
+  TextForm form;
+
+  // True when some unit of the index is not listed.
+  bool HidesUnits() const { return !complete || !outsideLines.empty() || leftOut > 0; }
 };
 
 struct UnitCatalog {
@@ -45,8 +55,8 @@ struct UnitCatalog {
 // Reads index.ind of every folder in turn into one list, at most kMaxUnits units from each
 // index. The first folder (the shipped material) must hold an index: a missing one is a
 // fault. A later folder without index.ind holds no units and is passed over in silence. A
-// broken index keeps the units before its fault, is reported in `faults`, and the folders
-// after it are still read.
+// broken index keeps the units before its fault and the folders after it are still read. An
+// index that hides units or is not in the program's own form is listed in `faults`.
 UnitCatalog ReadUnitCatalog(const std::vector<std::string>& folders);
 
 }  // namespace kaznel

@@ -1,8 +1,9 @@
 #include "files/unit_index.h"
 
+#include <string_view>
+
 #include "files/file_errors.h"
 #include "files/text_codec.h"
-#include "files/text_reader.h"
 
 namespace kaznel {
 namespace {
@@ -14,7 +15,7 @@ constexpr std::size_t kMaxFieldBytes = 64 * 1024;
 std::optional<std::string> ReadField(TextReader& reader) {
   std::string bytes;
   if (ReadFieldBytes(reader, bytes, true, kMaxFieldBytes) != ReadStatus::kOk) return std::nullopt;
-  return Cp932ToUtf8(bytes);
+  return DecodeText(bytes, reader.Form().encoding);
 }
 
 // Skips blanks and line ends up to the next record, so that blank lines count for nothing.
@@ -26,6 +27,17 @@ void SkipBlankLines(TextReader& reader) {
 
 }  // namespace
 
+bool StaysInFolder(const std::string& file) {
+  if (file.starts_with('/')) return false;
+  std::string_view rest = file;
+  while (true) {
+    const std::size_t slash = rest.find('/');
+    if (rest.substr(0, slash) == "..") return false;
+    if (slash == std::string_view::npos) return true;
+    rest.remove_prefix(slash + 1);
+  }
+}
+
 UnitIndex ReadUnitIndex(const std::string& path) {
   UnitIndex index;
   TextReader reader;
@@ -33,20 +45,30 @@ UnitIndex ReadUnitIndex(const std::string& path) {
     index.complete = false;
     return index;
   }
-  for (SkipBlankLines(reader); !reader.AtEnd() && static_cast<int>(index.titles.size()) < kMaxUnits;
-       SkipBlankLines(reader)) {
+  reader.DetectForm();
+  // Records past the last listed one are still read, so that the teacher learns how many
+  // were left out.
+  for (SkipBlankLines(reader); !reader.AtEnd(); SkipBlankLines(reader)) {
     const int line = reader.LineEndsPassed() + 1;
     auto title = ReadField(reader);
     auto file = title ? ReadField(reader) : std::nullopt;
     if (!file) {
       index.complete = false;
       if (reader.error() == file_error::kNone) index.brokenLine = line;
+      index.form = reader.Form();
       return index;
     }
-    index.titles.push_back(std::move(*title));
-    index.files.push_back(std::move(*file));
+    if (!StaysInFolder(*file)) {
+      index.outsideLines.push_back(line);
+    } else if (static_cast<int>(index.titles.size()) < kMaxUnits) {
+      index.titles.push_back(std::move(*title));
+      index.files.push_back(std::move(*file));
+    } else {
+      ++index.leftOut;
+    }
   }
   if (reader.error() != file_error::kNone) index.complete = false;
+  index.form = reader.Form();
   return index;
 }
 

@@ -15,7 +15,7 @@ using fuzz::Check;
 
 void CheckHelpText(const std::string& path, std::size_t size) {
   const HelpText help = ReadHelpText(path);
-  // A line end grows by at most one byte (CR alone becomes CR LF).
+  // A line end grows by at most one byte (CR or LF alone becomes CR LF).
   Check(help.status != HelpTextStatus::kTooLarge || 2 * size + 2 > kMaxHelpBytes,
         "only a file near the cap is too large");
   Check(help.status == HelpTextStatus::kRead || help.text.empty(), "no text unless read");
@@ -25,8 +25,12 @@ void CheckHelpText(const std::string& path, std::size_t size) {
   for (std::size_t i = text.find('\r'); i != std::string::npos; i = text.find('\r', i + 1)) {
     Check(i + 1 < text.size() && text[i + 1] == '\n', "a CR is always followed by LF");
   }
+  for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1)) {
+    Check(i > 0 && text[i - 1] == '\r', "an LF always follows a CR");
+  }
   const auto bytes = Utf8ToCp932(text);
-  Check(bytes.has_value(), "a help text read encodes again");
+  // A text read as UTF-8 may hold characters the code page lacks; nothing to write back then.
+  if (!bytes) return;
   const std::string rewritten = fuzz::ScratchDir::File("rewritten.txt");
   fuzz::WriteFile(rewritten, *bytes);
   const HelpText again = ReadHelpText(rewritten);

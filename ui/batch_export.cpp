@@ -81,6 +81,9 @@ int RunBatch(const BatchRequest& request, std::ostream& errors) {
     errors << "kaznel: " << OneLine(messages::CorrectedFormulaTextsLine(request.input, corrected))
            << '\n';
   }
+  if (const TextForm& form = read.Value().form; !form.Usual()) {
+    errors << "kaznel: " << OneLine(messages::ForeignTextFormLine(request.input, form)) << '\n';
+  }
 
   QByteArray bytes;
   if (request.worksheet) {

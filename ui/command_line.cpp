@@ -48,8 +48,9 @@ constexpr int kMaxScale = 8;
 QString VersionText() { return QStringLiteral("Kaznel %1\n").arg(QLatin1String(kVersion)); }
 
 // --list-units: the unit list as the window will show it, for an administrator to check what
-// a pupil gets: its position (from 1), title and file, separated by tabs. An index that could
-// not be read whole is named on standard error and makes the exit code 1. The material
+// a pupil gets: its position (from 1), title and file, separated by tabs. What the window says
+// about an index goes to standard error, a line each; an index that hides units makes the
+// exit code 1 (a word about its form alone does not). The material
 // folder is found from the executable, so the list is only made once the application object
 // exists; before that the answer only says that the program is to end.
 void ListUnits(CommandLine& result) {
@@ -65,11 +66,11 @@ void ListUnits(CommandLine& result) {
                       .arg(QString::fromStdString(unit.title), QString::fromStdString(unit.path));
   }
   for (const UnitIndexFault& fault : catalog.faults) {
-    const QString path = QString::fromStdString(fault.indexPath);
-    result.err += QString::fromStdString(
-                      messages::CommandLineUnitIndexError(fault.indexPath, fault.brokenLine)) +
-                  QLatin1Char('\n');
-    result.exitCode = 1;
+    for (const std::string& line : messages::CommandLineUnitIndexLines(fault)) {
+      result.err += QString::fromStdString(line) + QLatin1Char('\n');
+    }
+    // A word about the index's form alone is no failure.
+    if (fault.HidesUnits()) result.exitCode = 1;
   }
 }
 

@@ -301,6 +301,8 @@ SurfaceSettings ForCanvas(SurfaceSettings settings) {
 // The folders of the site's own file system: the lesson material and a school's own units.
 constexpr const char* kMaterialFolder = "/data";
 constexpr const char* kSchoolFolder = "/units";
+// Where a save writes the file that the browser then downloads.
+constexpr const char* kSaveFolder = "/tmp";
 
 class PageSession final {
  public:
@@ -413,6 +415,14 @@ class PageSession final {
   // written, 1 not written, 2 stay.
   void SaveAs(const std::string& path, const std::string& name, val done) {
     logic_.SaveAs(path, name, [done](SaveOutcome outcome) { done(static_cast<int>(outcome)); });
+  }
+  // The save dialog's OK with the name as typed: the shared save-name rule, then the save in
+  // the page's folder for downloads; `done(outcome, name)` with the outcome as for SaveAs and
+  // the name saved under (the file is then at kSaveFolder/name).
+  void SaveTyped(const std::string& typed, val done) {
+    logic_.SaveTyped(kSaveFolder, typed, [done](SaveOutcome outcome, const std::string& name) {
+      done(static_cast<int>(outcome), name);
+    });
   }
   void SaveDialogClosed() { view_.SaveDialogClosed(); }
 
@@ -606,7 +616,6 @@ EMSCRIPTEN_BINDINGS(kaznel) {
   emscripten::function("inputSet", &InputSet);
   emscripten::function("tabOrder", &TabOrder);
   emscripten::function("controlNames", &ControlNamesOf);
-  emscripten::function("withFileType", &WithFileType);
   // The key table (app/key_rules.h): the keys' names, and what a key does on the grid, for the
   // page to know before it forwards a key whether to take it from the browser.
   emscripten::enum_<Key>("Key")
@@ -689,6 +698,7 @@ EMSCRIPTEN_BINDINGS(kaznel) {
       .function("loadFromDialog", &PageSession::LoadFromDialog)
       .function("loadDialogClosed", &PageSession::LoadDialogClosed)
       .function("saveAs", &PageSession::SaveAs)
+      .function("saveTyped", &PageSession::SaveTyped)
       .function("saveDialogClosed", &PageSession::SaveDialogClosed)
       .function("formulaCount", &PageSession::FormulaCount)
       .function("formulaText", &PageSession::FormulaText)

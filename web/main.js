@@ -936,15 +936,9 @@ $('frmSave').addEventListener('close', () => {
     act(() => session.saveDialogClosed());
     return;
   }
-  let name = $('txtFileName').value.trim();
-  if (!name) {
-    act(() => session.saveDialogClosed());
-    return;
-  }
-  name = kaznel.withFileType(name, 'usd');
-  const path = `/tmp/${name}`;
-  act(() => session.saveAs(path, name, (outcome) => {
-    if (outcome === 0) download(kaznel.takeFile(path), name);
+  // The shared save-name rule makes the name (and asks about one it changed).
+  act(() => session.saveTyped($('txtFileName').value, (outcome, name) => {
+    if (outcome === 0) download(kaznel.takeFile(`/tmp/${name}`), name);
     if (outcome === 2) {
       page.openSaveDialog();
       return;

@@ -95,7 +95,41 @@ INSTANTIATE_TEST_SUITE_P(
                    messages::CorrectedFormulaTexts(p, {1, 5, 9, 13, 17, 21, 25}),
                    {"/k/a.usd\r\n1、5、9、13、17行目など7か所の式が、その点から求めた式と違い"
                     "ます。\r\n点から求めた式を使います。",
-                    48, "確認"}}),
+                    48, "確認"}},
+        // Numbers that read but that no lesson can use: the line and why.
+        MessageRow{
+            "NotFinite",
+            messages::ReadFailed(p, {FileError::Kind::NotFinite, 0, 6}),
+            {"/k/a.usdのデータ構造が異常です。\r\n6行目に、数でない値があります。", 16, "確認"}},
+        MessageRow{"OutOfRange",
+                   messages::ReadFailed(p, {FileError::Kind::OutOfRange, 0, 7}),
+                   {"/k/a.usdのデータ構造が異常です。\r\n7行目に、-99から99までの範囲を超える値が"
+                    "あります。",
+                    16, "確認"}},
+        MessageRow{"PointTooClose",
+                   messages::ReadFailed(p, {FileError::Kind::PointTooClose, 0, 3}),
+                   {"/k/a.usdのデータ構造が異常です。\r\n3行目の点が頂点に近すぎて、曲線が引けま"
+                    "せん。",
+                    16, "確認"}},
+        // Read in another form than the program's own: what it was and how a save writes.
+        MessageRow{
+            "Utf8Lf",
+            messages::ForeignTextForm(p, {TextEncoding::Utf8, false, LineEnds::Lf}),
+            {"/k/a.usd\r\n文字コードが UTF-8 です。改行が LF です。\r\nそのまま読み込みます。"
+             "保存するときは、Shift-JIS、改行 CR LF で書きます。",
+             48, "確認"}},
+        MessageRow{"Utf8WithMark",
+                   messages::ForeignTextForm(p, {TextEncoding::Utf8, true, LineEnds::CrLf}),
+                   {"/k/a.usd\r\n文字コードが UTF-8 (BOM付き) です。\r\nそのまま読み込みます。"
+                    "保存するときは、Shift-JIS、改行 CR LF で書きます。",
+                    48, "確認"}},
+        MessageRow{"SaveNameChanged",
+                   messages::SaveNameChanged("../evil", "_evil.usd"),
+                   {"../evil\r\nファイル名に使えない文字があるので、「_evil.usd」の名前にします。"
+                    "\r\nこの名前で保存してもいいですか",
+                    36, "確認"}},
+        MessageRow{
+            "NameTheFile", messages::NameTheFile(), {"ファイル名を指定して下さい。", 0, ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CommandLineRow {
@@ -140,6 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
                                      {Kind::Broken, 0, 9},
                                      Use::Reading,
                                      "kaznel: /k/a.usd: データ構造が異常です（9行目を読めません）"},
+                      CommandLineRow{"NotFinite",
+                                     {Kind::NotFinite, 0, 6},
+                                     Use::Reading,
+                                     "kaznel: /k/a.usd: データ構造が異常です（6行目に、数でない値が"
+                                     "あります）"},
                       CommandLineRow{"Empty",
                                      {Kind::Empty, 0, 0},
                                      Use::Reading,
@@ -149,6 +188,34 @@ INSTANTIATE_TEST_SUITE_P(
                                      Use::Writing,
                                      "kaznel: /k/a.usd: エラーが発生しました (99)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What is said about a lesson-unit index, in boxes at start and on the command line.
+TEST(UnitIndexMessages, SayWhatIsNotListedAndWhy) {
+  const std::string ind = "/k/index.ind";
+  UnitIndexFault fault{ind, false, 4, {2, 3}, 980, {TextEncoding::Utf8, false, LineEnds::Lf}};
+  EXPECT_EQ(messages::UnitIndexMessages(fault),
+            (std::vector<Message>{
+                {"ファイル/k/index.indの4行目が正しくありません", 0, ""},
+                {"ファイル/k/index.indの2、3行目は、フォルダの外のファイルを指しているので、単元"
+                 "の一覧に入れません",
+                 0, ""},
+                {"ファイル/k/index.indの単元のうち980個は、一覧に入りません。\r\n一覧に入る単元は"
+                 "20個までです。",
+                 0, ""},
+                {"/k/index.ind\r\n文字コードが UTF-8 です。改行が LF です。\r\nそのまま読みます。",
+                 0, ""}}));
+  EXPECT_EQ(
+      messages::CommandLineUnitIndexLines(fault),
+      (std::vector<std::string>{
+          "kaznel: /k/index.ind: 4行目が正しくありません（その前の単元は一覧にあります）",
+          "kaznel: /k/index.ind: 2、3行目は、フォルダの外のファイルを指しているので、単元の"
+          "一覧に入れません",
+          "kaznel: /k/index.ind: 単元のうち980個は、一覧に入りません。 一覧に入る単元は20個"
+          "までです。",
+          "kaznel: /k/index.ind: 文字コードが UTF-8 です。改行が LF です。 そのまま読みます。"}));
+  EXPECT_EQ(messages::UnitIndexMessages({ind, false, 0, {}, 0, {}}),
+            (std::vector<Message>{messages::MissingFile(ind)}));
+}
 
 }  // namespace
 }  // namespace kaznel

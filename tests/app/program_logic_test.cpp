@@ -257,6 +257,109 @@ TEST_F(ProgramLogicTest, TextsThatDisagreeWithTheirNumbersAreReplacedAfterOneBox
   EXPECT_EQ(boxes.shown, (std::vector<ShownMessage>{})) << "the saved file reads clean";
 }
 
+// Damaged numbers refuse the whole file: the list stays as it was, the box names the line.
+TEST_F(ProgramLogicTest, AFileWithANumberNoLessonCanUseIsRefused) {
+  EnterTwo();
+  const std::string path = WriteFile("nan.usd", "y=2x^2\r\n NaN, 0\r\n 1, 2\r\n-99, 99\r\n");
+  LoadOutcome outcome{};
+  logic.LoadFromDialog(path, "nan.usd", [&](LoadOutcome o) { outcome = o; });
+  EXPECT_EQ(outcome, LoadOutcome::Refused);
+  EXPECT_EQ(logic.Formulas().Entries(), (std::vector<Formula>{kFirst, kSecond}));
+  EXPECT_EQ(boxes.shown,
+            (std::vector{Shown(messages::ReadFailed(path, {FileError::Kind::NotFinite, 0, 2}))}));
+}
+
+// Edited in a modern editor: the formulas as meant, one box saying so, and a save writes the
+// program's own form.
+TEST_F(ProgramLogicTest, AUtf8FileIsReadAsMeantAndSaidSo) {
+  const std::string path = WriteFile("modern.usd", "y=-1/2x^2 (1≦x≦4)\n 0, 0\n 2,-2\n 1, 4\n");
+  logic.OpenFile(path);
+  EXPECT_EQ(logic.Formulas().Entries(),
+            (std::vector<Formula>{{"y=-1/2x^2 (1≦x≦4)", {0, 0, 2, -2, 1, 4}}}));
+  EXPECT_EQ(boxes.shown, (std::vector{Shown(messages::ForeignTextForm(
+                             path, {TextEncoding::Utf8, false, LineEnds::Lf}))}));
+  view.saveTo = dir.File("saved.usd");
+  logic.SaveCommand();
+  EXPECT_EQ(testing::ReadBytes(dir.File("saved.usd")),
+            "y=-1/2x^2 (1\x81\x85x\x81\x85"
+            "4)\r\n 0, 0\r\n 2,-2\r\n 1, 4\r\n");
+}
+
+// The save dialog's name, as typed on either face: one rule, a question for a changed name.
+struct SaveTypedRow {
+  const char* name;
+  std::string typed;
+  std::vector<int> answers;
+  SaveOutcome outcome;
+  std::string written;  // the file now in the folder, "" for none
+  std::vector<Message> said;
+};
+
+class SaveTyped : public ProgramLogicTest, public ::testing::WithParamInterface<SaveTypedRow> {};
+
+TEST_P(SaveTyped, WritesUnderTheRulesName) {
+  EnterTwo();
+  std::filesystem::create_directory(dir.File("class"));
+  const std::string folder = dir.File("class");
+  for (int answer : GetParam().answers) boxes.PlanAnswers({answer});
+  SaveOutcome outcome{};
+  std::string savedAs = "none";
+  logic.SaveTyped(folder, GetParam().typed, [&](SaveOutcome o, const std::string& name) {
+    outcome = o;
+    savedAs = name;
+  });
+  EXPECT_EQ(outcome, GetParam().outcome);
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files.push_back(entry.path().filename().string());
+  EXPECT_EQ(files, GetParam().written.empty() ? std::vector<std::string>{}
+                                              : std::vector<std::string>{GetParam().written});
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+      << "nothing outside the chosen folder";
+  std::vector<ShownMessage> said;
+  for (const Message& message : GetParam().said) said.push_back(Shown(message));
+  EXPECT_EQ(boxes.shown, said);
+  if (outcome == SaveOutcome::Written) {
+    EXPECT_EQ(savedAs, GetParam().written);
+    EXPECT_EQ(lblFileName.Text(), GetParam().written);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramLogic, SaveTyped,
+    ::testing::Values(
+        SaveTypedRow{"Trimmed", "  lesson ", {}, SaveOutcome::Written, "lesson.usd", {}},
+        SaveTypedRow{"TypeAdded", "b.txt", {}, SaveOutcome::Written, "b.txt.usd", {}},
+        SaveTypedRow{"ChangedAndAccepted",
+                     "../evil",
+                     {msg::kYes},
+                     SaveOutcome::Written,
+                     "_evil.usd",
+                     {messages::SaveNameChanged("../evil", "_evil.usd")}},
+        SaveTypedRow{"ChangedAndDeclined",
+                     "../evil",
+                     {msg::kNo},
+                     SaveOutcome::Stay,
+                     "",
+                     {messages::SaveNameChanged("../evil", "_evil.usd")}},
+        SaveTypedRow{"Blank", "   ", {}, SaveOutcome::NotWritten, "", {}},
+        SaveTypedRow{"DotsAlone", "..", {}, SaveOutcome::Stay, "", {messages::NameTheFile()}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The index names what it leaves out, and every unit it can list is listed.
+TEST_F(ProgramLogicTest, AnIndexSaysWhichUnitsItLeavesOut) {
+  std::string index = "\"Secret\",../secret\r\n";
+  for (int i = 0; i < 22; ++i) index += "\"U" + std::to_string(i) + "\",u\r\n";
+  WriteFile("index.ind", index);
+  view.units.clear();
+  logic.Start();
+  EXPECT_EQ(view.units.size(), 20u);
+  EXPECT_EQ(view.units.front(), "U0");
+  UnitIndexFault fault{dir.File("index.ind"), true, 0, {1}, 2, {}};
+  const std::vector<Message> said = messages::UnitIndexMessages(fault);
+  EXPECT_EQ(boxes.shown, (std::vector{Shown(said[0]), Shown(said[1])}));
+}
+
 // A save that stopped half-way leaves the file's earlier content as "<name>~" beside it.
 TEST_F(ProgramLogicTest, AFileWithALeftoverBackupOffersItFirst) {
   const std::string path = WriteFile("lesson.usd", "y=x^2\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\ny=");

@@ -285,6 +285,47 @@ TEST_F(FileDialogsTest, SaveAlwaysAddsUsdAndTheFileMayNotShowInTheFilteredList) 
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// The name typed goes through the shared save-name rule: trimmed, ".usd" added to any other
+// type, and a name the rule changes is asked about before anything is written.
+TEST_F(FileDialogsTest, SaveNamesFollowTheSharedRule) {
+  formulas.Add({"y=x^2", {}});
+  const std::string parent = std::filesystem::path(Directory()).parent_path().string();
+  const struct {
+    const char* typed;
+    std::vector<int> answers;
+    const char* written;  // in the dialog's folder; "" for nothing
+    bool closed;
+    std::vector<ShownMessage> shown;
+  } rows[] = {
+      {"  b.txt  ", {}, "b.txt.usd", true, {}},
+      {"../evil",
+       {msg::kNo},
+       "",
+       false,
+       {Shown(messages::SaveNameChanged("../evil", "_evil.usd"))}},
+      {"../evil",
+       {msg::kYes},
+       "_evil.usd",
+       true,
+       {Shown(messages::SaveNameChanged("../evil", "_evil.usd"))}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.typed);
+    messages.shown.clear();
+    for (int answer : row.answers) messages.PlanAnswers({answer});
+    SaveDialog dialog(ctx, nullptr);
+    TypeName(dialog, row.typed);
+    dialog.ClickOK();
+    EXPECT_EQ(messages.shown, row.shown);
+    EXPECT_EQ(dialog.Closed(), row.closed);
+    if (*row.written) {
+      EXPECT_TRUE(std::filesystem::exists(Path(row.written)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(parent + "/evil")) << "never outside the folder";
+    EXPECT_FALSE(std::filesystem::exists(Path("  b.txt  ")));
+  }
+}
+
 TEST_F(FileDialogsTest, SaveOverAnExistingFileFollowsTheAnswer) {
   struct Row {
     int answer;

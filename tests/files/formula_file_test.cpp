@@ -40,6 +40,15 @@ namespace kaznel {
     case FileError::Kind::Unencodable:
       kind = "Unencodable";
       break;
+    case FileError::Kind::NotFinite:
+      kind = "NotFinite";
+      break;
+    case FileError::Kind::OutOfRange:
+      kind = "OutOfRange";
+      break;
+    case FileError::Kind::PointTooClose:
+      kind = "PointTooClose";
+      break;
   }
   *os << "{" << kind << ", number " << error.number << ", line " << error.line << "}";
 }
@@ -166,9 +175,9 @@ TEST_F(FormulaFileTest, FullListWithOddValuesReadsBackUnchanged) {
     formulas.push_back({"curve " + std::to_string(i), {v, -v, v + 1, 0.5f, -99, 99}});
   }
   formulas[1] = {"これは式ではない", {0.5f, -0.25f, 1.5f, -3.75f, 5, 1}};  // descending bounds
-  formulas[2] = {"", {1e-8f, 12345680.0f, -0.001f, 3.402823e38f, -99, 4}};
+  formulas[2] = {"", {1e-8f, 12.34568f, -0.001f, 98.99999f, -99, 4}};
   formulas[3] = {"y=ｘ･ﾊﾞｲﾄ―\\~", {-1, -1, 2, 2, -2.5f, 99}};
-  formulas[4] = {"y=?", {-INFINITY, INFINITY, 1e-30f, -1.5e-8f, -99, 99}};
+  formulas[4] = {"y=?", {-kLargestFileNumber, kLargestFileNumber, 1e-3f, -1.5e-8f, -99, 99}};
   const std::string path = dir_.File("all.usd");
   ASSERT_EQ(WriteFormulaFile(path, formulas), FileError{});
 
@@ -331,11 +340,9 @@ INSTANTIATE_TEST_SUITE_P(FormulaFile, NumberForm,
                                            NumberFormRow{"Negative", "-3", -3.0f},
                                            NumberFormRow{"HalfWithoutZero", " .5", 0.5f},
                                            NumberFormRow{"NegativeQuarter", "-.25", -0.25f},
-                                           NumberFormRow{"Exponent", " 1.234568E+07", 1.234568e7f},
+                                           NumberFormRow{"Exponent", " 1.5E-07", 1.5e-7f},
                                            NumberFormRow{"NegativeExponent", "-1.5E-08", -1.5e-8f},
-                                           NumberFormRow{"Infinity", " Inf", INFINITY},
-                                           NumberFormRow{"MinusInfinity", "-Inf", -INFINITY},
-                                           NumberFormRow{"NotANumber", " NaN", NAN},
+                                           NumberFormRow{"Largest", "-99", -99.0f},
                                            NumberFormRow{"NoLeadingSpace", "3", 3.0f},
                                            NumberFormRow{"BlanksAround", "  3  ", 3.0f},
                                            NumberFormRow{"Plus", "+2", 2.0f}),
@@ -368,7 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRow{"NumberWithTrailingLetters", kOneFormula + "t\r\n 0, 1x\r\n 1, 1\r\n-99, 99\r\n",
                   6},
         BrokenRow{"EmptyNumberField", kOneFormula + "t\r\n 0,\r\n 1, 1\r\n-99, 99\r\n", 6},
-        BrokenRow{"NumberOutOfRange", kOneFormula + "t\r\n 0, 1E+50\r\n 1, 1\r\n-99, 99\r\n", 6},
+        BrokenRow{"NumberBeyondAnyFloat", kOneFormula + "t\r\n 0, 1E+50\r\n 1, 1\r\n-99, 99\r\n",
+                  6},
         BrokenRow{"InvalidShiftJisInTheText",
                   kOneFormula + "y=\x81\x20\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n", 5},
         BrokenRow{"CutOffLeadByteInTheText",
@@ -377,6 +385,110 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRow{"NulInANumber", kOneFormula + "t\r\n 0, 0\0\r\n 1, 1\r\n-99, 99\r\n"s, 6},
         BrokenRow{"DomainLineMissing", kOneFormula + "t\r\n 0, 0\r\n 1, 1\r\n", 8}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Numbers that read but that no lesson can use: the whole file is refused at their line, so
+// that a damaged file never shows a nonsense formula.
+struct UnusableRow {
+  const char* name;
+  std::string record;  // the three number lines of the formula after kOneFormula
+  Kind kind;
+  int line;
+};
+
+class UnusableNumber : public FormulaFileTest, public ::testing::WithParamInterface<UnusableRow> {};
+
+TEST_P(UnusableNumber, RefusesTheFileAtItsLine) {
+  const FileResult<FormulaFileContent> read =
+      ReadContent(kOneFormula + "t\r\n" + GetParam().record);
+  EXPECT_FALSE(read.Ok());
+  EXPECT_EQ(read.Error(), (FileError{GetParam().kind, file_error::kNone, GetParam().line}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormulaFile, UnusableNumber,
+    ::testing::Values(
+        // Found by hostile files: each loaded as a formula that means nothing.
+        UnusableRow{"NanVertex", " NaN, 2\r\n 1, 1\r\n-99, 99\r\n", Kind::NotFinite, 6},
+        UnusableRow{"NanPoint", " 0, 0\r\n 1, NaN\r\n-99, 99\r\n", Kind::NotFinite, 7},
+        UnusableRow{"NanBound", " 0, 0\r\n 1, 1\r\n NaN, 4\r\n", Kind::NotFinite, 8},
+        UnusableRow{"HugePoint", " 0, 0\r\n 1, 1.2E+29\r\n-99, 99\r\n", Kind::OutOfRange, 7},
+        UnusableRow{"Infinity", " 0, 0\r\n 1, 1\r\n-Inf, 99\r\n", Kind::NotFinite, 8},
+        UnusableRow{"JustBeyondTheMarks", " 0, 0\r\n 1, 1\r\n-99.00001, 99\r\n", Kind::OutOfRange,
+                    8},
+        UnusableRow{"VertexOffTheScale", "-100, 0\r\n 1, 1\r\n-99, 99\r\n", Kind::OutOfRange, 6},
+        // dx * dx vanishes in single precision: the coefficient would be infinite.
+        UnusableRow{"PointOnTopOfTheVertex", " 0, 0\r\n 1E-20, 1\r\n-99, 99\r\n",
+                    Kind::PointTooClose, 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormulaFileTest, NumbersAtTheLimitsRead) {
+  const FileResult<FormulaFileContent> read =
+      ReadContent("t\r\n-99, 99\r\n 99,-99\r\n-99, 99\r\nu\r\n 0, 0\r\n 1E-19, 1\r\n-99, 99\r\n");
+  ASSERT_TRUE(read.Ok()) << ::testing::PrintToString(read.Error());
+  EXPECT_EQ(read.Value().formulas[0].record, (FormulaRecord{-99, 99, 99, -99, -99, 99}));
+}
+
+// A file edited in a modern editor: read as it is meant and its form reported, so that the
+// user can be told that a save writes Shift-JIS with CR LF.
+struct FormRow {
+  const char* name;
+  std::string bytes;
+  TextForm form;
+};
+
+class ForeignForm : public FormulaFileTest, public ::testing::WithParamInterface<FormRow> {};
+
+TEST_P(ForeignForm, ReadsTheExampleAndNamesTheForm) {
+  const FileResult<FormulaFileContent> read = ReadContent(GetParam().bytes);
+  ASSERT_TRUE(read.Ok()) << ::testing::PrintToString(read.Error());
+  EXPECT_EQ(read.Value().formulas, kExample);
+  EXPECT_EQ(read.Value().form, GetParam().form);
+  EXPECT_TRUE(read.Value().correctedLines.empty());
+}
+
+// kExampleBytes with its line ends made `ends` and its ≦ in UTF-8 when `utf8`.
+std::string ExampleIn(const std::string& ends, bool utf8) {
+  std::string bytes;
+  for (char c : kExampleBytes) {
+    if (c != '\n') bytes += c;
+  }
+  std::string out;
+  for (std::size_t at = 0, next = 0; at < bytes.size(); at = next + 1) {
+    next = bytes.find('\r', at);
+    out += bytes.substr(at, next - at) + ends;
+  }
+  if (!utf8) return out;
+  for (std::size_t at = out.find("\x81\x85"); at != std::string::npos; at = out.find("\x81\x85"))
+    out.replace(at, 2, "≦");
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormulaFile, ForeignForm,
+    ::testing::Values(
+        FormRow{"ShiftJisCrLf", kExampleBytes, {}},
+        FormRow{
+            "ShiftJisLf", ExampleIn("\n", false), {TextEncoding::ShiftJis, false, LineEnds::Lf}},
+        FormRow{
+            "ShiftJisCr", ExampleIn("\r", false), {TextEncoding::ShiftJis, false, LineEnds::Cr}},
+        FormRow{"Utf8Lf", ExampleIn("\n", true), {TextEncoding::Utf8, false, LineEnds::Lf}},
+        FormRow{"Utf8CrLf", ExampleIn("\r\n", true), {TextEncoding::Utf8, false, LineEnds::CrLf}},
+        FormRow{"Utf8WithMark",
+                "\xEF\xBB\xBF" + ExampleIn("\r\n", true),
+                {TextEncoding::Utf8, true, LineEnds::CrLf}},
+        FormRow{"MixedLineEnds",
+                ExampleIn("\r\n", false).replace(0, 17, "y=-1/4(x-3)^2+2\n"),
+                {TextEncoding::ShiftJis, false, LineEnds::Mixed}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormulaFileTest, AMarkAloneIsEmptyAndBadUtf8BreaksAtItsLine) {
+  EXPECT_EQ(ReadContent("\xEF\xBB\xBF").Error().kind, Kind::Empty);
+  // Decided as UTF-8 from the first formula, the second's text is no UTF-8.
+  EXPECT_EQ(
+      ReadContent("\xEF\xBB\xBF" + kOneFormula + "y=\x81\x85\r\n 0, 0\r\n 1, 1\r\n-99, 99\r\n")
+          .Error(),
+      Broken(5));
+}
 
 TEST_F(FormulaFileTest, HundredMegabytesWithoutLineBreakIsBrokenNotSlurped) {
   const std::string path = dir_.File("huge.usd");

@@ -24,9 +24,11 @@ TEST(HelpText, EveryLineEndsWithCrLf) {
       {"last line without line end", "a\r\nb", "a\r\nb\r\n"},
       {"empty lines kept", "\r\n\r\nx\r\n", "\r\n\r\nx\r\n"},
       {"CR alone ends a line", "a\rb\r\n", "a\r\nb\r\n"},
-      // A line is everything up to CR, so a lone LF stays inside it.
-      {"lone LF stays in the line", "a\nb\r\n", "a\nb\r\n"},
+      {"LF alone ends a line", "a\nb\r\n", "a\r\nb\r\n"},
       {"Shift-JIS converted", "\x8E\x67\x82\xA2\x95\xFB\r\n", "使い方\r\n"},
+      // Edited in a modern editor: read as it is meant, never as Shift-JIS nonsense.
+      {"UTF-8 with LF", "使い方\n(1≦x≦4)\n", "使い方\r\n(1≦x≦4)\r\n"},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF使い方\r\n", "使い方\r\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -145,5 +145,55 @@ TEST(TextCodec, LongTextSurvivesBufferGrowth) {
   EXPECT_EQ(Utf8ToCp932(utf8), cp932);
 }
 
+// Which encoding a text is read in. UTF-8 Japanese also reads as valid Shift-JIS (as
+// nonsense), so validity alone cannot decide.
+struct EncodingRow {
+  const char* name;
+  std::string sample;
+  bool cut;
+  TextEncoding encoding;
+};
+
+class DetectEncodingTest : public ::testing::TestWithParam<EncodingRow> {};
+
+TEST_P(DetectEncodingTest, Decides) {
+  EXPECT_EQ(DetectEncoding(GetParam().sample, GetParam().cut), GetParam().encoding);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextCodec, DetectEncodingTest,
+    ::testing::Values(
+        EncodingRow{"Empty", "", false, TextEncoding::ShiftJis},
+        EncodingRow{"Ascii", "y=x^2\r\n 0, 0\r\n", false, TextEncoding::ShiftJis},
+        EncodingRow{"ShiftJisDomain", "y=x^2 (1\x81\x85x\x81\x85 4)\r\n", false,
+                    TextEncoding::ShiftJis},
+        EncodingRow{"ShiftJisKanji", "\x8E\xAE\x82\xCC\x88\xEA\x97\x97", false,
+                    TextEncoding::ShiftJis},
+        // Valid in both: the UTF-8 reading gives ﾃｽ as ý, which Shift-JIS cannot hold.
+        EncodingRow{"HalfWidthKanaThatLookLikeUtf8", "\xC3\xBD", false, TextEncoding::ShiftJis},
+        // The hostile file: (1≦x≦4) in UTF-8 read as Shift-JIS gives (1竕ｦx竕ｦ4).
+        EncodingRow{"Utf8Domain", "y=x^2 (1≦x≦4)\r\n", false, TextEncoding::Utf8},
+        EncodingRow{"Utf8Kanji", "式の一覧\n", false, TextEncoding::Utf8},
+        // No Shift-JIS reading at all (80 is no Shift-JIS byte): UTF-8 even for characters the
+        // code page lacks.
+        EncodingRow{"Utf8NotShiftJis", "y=\xC3\x80", false, TextEncoding::Utf8},
+        // The limit of telling them apart: a kanji and a half-width kana in Shift-JIS whose
+        // bytes are also 放 in UTF-8. Formula texts made by clicks never look like this.
+        EncodingRow{"ShortShiftJisThatIsAlsoUtf8", "\xE6\x94\xBE", false, TextEncoding::Utf8},
+        EncodingRow{"BrokenInBoth", "\xFF\xFE", false, TextEncoding::ShiftJis},
+        // A sample cut inside a character is judged up to its last line end.
+        EncodingRow{"Utf8CutInsideACharacter", "式\r\n式\xE5\xBC", true, TextEncoding::Utf8},
+        EncodingRow{"ShiftJisCutAfterALeadByte", "\x8E\xAE\r\n\x8E", true, TextEncoding::ShiftJis}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextCodec, DecodeTextRefusesWhatIsNotValidInItsEncoding) {
+  EXPECT_EQ(DecodeText("(1≦x≦4)", TextEncoding::Utf8), "(1≦x≦4)");
+  EXPECT_EQ(DecodeText("\x81\x85", TextEncoding::ShiftJis), "≦");
+  EXPECT_EQ(DecodeText("\x81\x85", TextEncoding::Utf8), std::nullopt);
+  EXPECT_EQ(DecodeText("\xE5\xBC", TextEncoding::Utf8), std::nullopt) << "cut off";
+  EXPECT_EQ(DecodeText("\xC0\xAF", TextEncoding::Utf8), std::nullopt) << "overlong slash";
+  EXPECT_EQ(DecodeText("\xED\xA0\x80", TextEncoding::Utf8), std::nullopt) << "surrogate";
+}
+
 }  // namespace
 }  // namespace kaznel

@@ -105,7 +105,11 @@ TEST(UnitCatalog, FoldersFollowOneAnotherAndEachIndexHoldsTwenty) {
       ReadUnitCatalog({dir.File("shipped"), dir.File("school"), dir.File("empty"),
                        dir.File("absent"), dir.File("pupil")});
 
-  EXPECT_TRUE(catalog.faults.empty());
+  // The two past the twentieth are counted, so that the teacher hears of them.
+  ASSERT_EQ(catalog.faults.size(), 1u);
+  EXPECT_EQ(catalog.faults[0].indexPath, dir.File("school/index.ind"));
+  EXPECT_EQ(catalog.faults[0].leftOut, 2);
+  EXPECT_TRUE(catalog.faults[0].complete);
   ASSERT_EQ(catalog.units.size(), 2u + 20u + 1u)
       << "twenty from the school's index, the whole list longer";
   EXPECT_EQ(catalog.units[1].title, "Shipped 2");
@@ -132,6 +136,30 @@ TEST(UnitCatalog, ABrokenIndexHidesNoOtherFolder) {
   EXPECT_EQ(catalog.faults[0].brokenLine, 0);
   EXPECT_EQ(catalog.faults[1].indexPath, dir.File("school/index.ind"));
   EXPECT_EQ(catalog.faults[1].brokenLine, 2);
+}
+
+TEST(UnitCatalog, ARecordOutsideItsFolderIsNotListedAndTheOthersAre) {
+  TempDir dir;
+  WriteIndex(dir, "shipped",
+             {"\"First\",first", "\"Secret\",../../../../secret/x", "\"Root\",/etc/passwd",
+              "\"Below\",more/unit"});
+  const UnitCatalog catalog = ReadUnitCatalog({dir.File("shipped")});
+  EXPECT_EQ(Titles(catalog), (std::vector<std::string>{"First", "Below"}));
+  EXPECT_EQ(catalog.units[1].path, dir.File("shipped/more/unit.dat"));
+  ASSERT_EQ(catalog.faults.size(), 1u);
+  EXPECT_EQ(catalog.faults[0].outsideLines, (std::vector<int>{2, 3}));
+  EXPECT_TRUE(catalog.faults[0].HidesUnits());
+}
+
+TEST(UnitCatalog, AnIndexInUtf8IsListedAndNamed) {
+  TempDir dir;
+  WriteIndex(dir, "shipped", {"\"放物線\",unit"});
+  WriteBytes(dir.File("shipped/index.ind"), "\"放物線\",unit\n");
+  const UnitCatalog catalog = ReadUnitCatalog({dir.File("shipped")});
+  EXPECT_EQ(Titles(catalog), (std::vector<std::string>{"放物線"}));
+  ASSERT_EQ(catalog.faults.size(), 1u);
+  EXPECT_FALSE(catalog.faults[0].HidesUnits());
+  EXPECT_EQ(catalog.faults[0].form, (TextForm{TextEncoding::Utf8, false, LineEnds::Lf}));
 }
 
 }  // namespace

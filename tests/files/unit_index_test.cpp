@@ -93,10 +93,12 @@ TEST(UnitIndex, BlankLinesAreSkippedAndABrokenRecordNamesItsLine) {
   }
 }
 
-TEST(UnitIndex, MoreThanTwentyRecordsFillTwenty) {
+TEST(UnitIndex, MoreThanTwentyRecordsFillTwentyAndCountTheRest) {
   TempDir dir;
   std::string bytes;
-  for (int i = 0; i < 25; ++i) bytes += "t" + std::to_string(i) + ",f" + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 1000; ++i) {
+    bytes += "t" + std::to_string(i) + ",f" + std::to_string(i) + "\r\n";
+  }
   WriteBytes(dir.File("index.ind"), bytes);
   const UnitIndex index = ReadUnitIndex(dir.File("index.ind"));
   ASSERT_EQ(index.titles.size(), 20u);
@@ -104,6 +106,69 @@ TEST(UnitIndex, MoreThanTwentyRecordsFillTwenty) {
   EXPECT_EQ(index.titles.back(), "t19");
   EXPECT_EQ(index.files.back(), "f19");
   EXPECT_TRUE(index.complete);
+  EXPECT_EQ(index.leftOut, 980);
+}
+
+// A base name is a file in the index's folder or below it; one that leaves the folder is
+// not listed (and named), and takes no place from the records after it.
+TEST(UnitIndex, RecordsOutsideTheFolderAreRefusedByLine) {
+  TempDir dir;
+  std::string bytes = "a,../../../../secret/x\r\nb,/etc/passwd\r\nc,sub/../../x\r\n";
+  for (int i = 0; i < 21; ++i) bytes += "t" + std::to_string(i) + ",f" + std::to_string(i) + "\r\n";
+  WriteBytes(dir.File("index.ind"), bytes);
+  const UnitIndex index = ReadUnitIndex(dir.File("index.ind"));
+  EXPECT_EQ(index.outsideLines, (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(index.titles.size(), 20u);
+  EXPECT_EQ(index.titles.front(), "t0");
+  EXPECT_EQ(index.leftOut, 1);
+  EXPECT_TRUE(index.complete);
+}
+
+TEST(UnitIndex, StaysInFolder) {
+  const struct {
+    const char* file;
+    bool stays;
+  } rows[] = {
+      {"unit", true},     {"sub/unit", true}, {"..unit", true},       {"a..b/c", true},
+      {"../unit", false}, {"..", false},      {"/etc/passwd", false}, {"a/../../b", false},
+      {"a/..", false},    {"./../b", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.file);
+    EXPECT_EQ(StaysInFolder(row.file), row.stays);
+  }
+}
+
+// Edited in a modern editor: UTF-8, a byte order mark, LF line ends. Read as meant and named.
+TEST(UnitIndex, ForeignFormsAreReadAndNamed) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::string firstTitle;
+    TextForm form;
+  };
+  const Row rows[] = {
+      {"Shift-JIS, CR LF", "\x95\xFA\x95\xA8\x90\xFC,u\r\n", "放物線", {}},
+      {"UTF-8, LF", "放物線,u\nb,v\n", "放物線", {TextEncoding::Utf8, false, LineEnds::Lf}},
+      {"UTF-8 with its mark, CR LF",
+       "\xEF\xBB\xBF放物線,u\r\n",
+       "放物線",
+       {TextEncoding::Utf8, true, LineEnds::CrLf}},
+      {"Shift-JIS, LF",
+       "\x95\xFA\x95\xA8\x90\xFC,u\n",
+       "放物線",
+       {TextEncoding::ShiftJis, false, LineEnds::Lf}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    WriteBytes(dir.File("index.ind"), row.bytes);
+    const UnitIndex index = ReadUnitIndex(dir.File("index.ind"));
+    ASSERT_FALSE(index.titles.empty());
+    EXPECT_EQ(index.titles.front(), row.firstTitle);
+    EXPECT_EQ(index.form, row.form);
+    EXPECT_TRUE(index.complete);
+  }
 }
 
 TEST(UnitIndex, MissingFileIsIncomplete) {

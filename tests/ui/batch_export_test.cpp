@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,75 @@ TEST_F(BatchExportTest, EmptyListIsRefusedAndALongFileIsCutWithAWarning) {
   EXPECT_EQ(cut.exitCode, 0) << cut.err;
   EXPECT_EQ(cut.err, "kaznel: many.usdには50個の式があります。 最初の45個を読み込みます。\n");
   EXPECT_EQ(ReadBytes(dir_.File("m.pdf")).rfind("%PDF", 0), 0u);
+}
+
+// Damaged numbers refuse the file, for a picture and a worksheet alike: one line naming the
+// file's line and why, exit 1, nothing written.
+TEST_F(BatchExportTest, DamagedNumbersAreRefusedAtTheirLine) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* err;
+  } rows[] = {
+      {"nan vertex", "y=2x^2\r\n NaN, 0\r\n 1, 2\r\n-99, 99\r\n",
+       "データ構造が異常です（2行目に、数でない値があります）"},
+      {"nan bound", "y=x^2\r\n 0, 0\r\n 1, 1\r\n NaN, 4\r\n",
+       "データ構造が異常です（4行目に、数でない値があります）"},
+      {"huge point", "y=x^2\r\n 0, 0\r\n 1, 1.2E+29\r\n-99, 99\r\n",
+       "データ構造が異常です（3行目に、-99から99までの範囲を超える値があります）"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    WriteBytes(dir_.File("damaged.usd"), row.bytes);
+    for (const QStringList& arguments : {QStringList{"--export", "d.png", "damaged.usd"},
+                                         QStringList{"--worksheet", "d.pdf", "damaged.usd"}}) {
+      const ProgramRun run = RunKaznel(dir_.path(), arguments);
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.err, std::string("kaznel: damaged.usd: ") + row.err + "\n");
+      EXPECT_FALSE(
+          QFileInfo::exists(QString::fromStdString(dir_.File(arguments[1].toStdString()))));
+    }
+  }
+}
+
+// A file edited in a modern editor is drawn as meant, with one line saying what it was.
+TEST_F(BatchExportTest, AUtf8FileIsExportedWithANotice) {
+  WriteBytes(dir_.File("modern.usd"), "y=-1/2x^2 (1≦x≦4)\n 0, 0\n 2,-2\n 1, 4\n");
+  const ProgramRun run = RunKaznel(dir_.path(), {"--export", "m.png", "modern.usd"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "kaznel: modern.usd: 文字コードが UTF-8 です。改行が LF です。 そのまま読み込みます。"
+            "保存するときは、Shift-JIS、改行 CR LF で書きます。\n");
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(dir_.File("m.png"))));
+}
+
+// A teacher's index in the user's data folder: a record pointing outside its folder is not
+// listed and is named, and the units past the twentieth are counted; exit 1, as units are hidden.
+TEST_F(BatchExportTest, ListUnitsNamesWhatAnIndexLeavesOut) {
+  std::filesystem::create_directories(dir_.File("data/kaznel"));
+  std::string index = "\"Secret\",../../../../secret/x\r\n";
+  for (int i = 0; i < 1000; ++i) index += "\"U" + std::to_string(i) + "\",u\r\n";
+  const std::string indexPath = dir_.File("data/kaznel/index.ind");
+  WriteBytes(indexPath, index);
+  const QByteArray before = qgetenv("XDG_DATA_HOME");
+  const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir_.File("data")));
+  const ProgramRun run = RunKaznel(dir_.path(), {"--list-units"});
+  if (wasSet) {
+    qputenv("XDG_DATA_HOME", before);
+  } else {
+    qunsetenv("XDG_DATA_HOME");
+  }
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err,
+            "kaznel: " + indexPath +
+                ": 1行目は、フォルダの外のファイルを指しているので、単元の一覧に入れません\n"
+                "kaznel: " +
+                indexPath +
+                ": 単元のうち980個は、一覧に入りません。 一覧に入る単元は20個までです。\n");
+  EXPECT_EQ(run.out.find("secret"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\tU19\t"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("\tU20\t"), std::string::npos) << run.out;
 }
 
 // A text line that states another formula than its numbers: the answer key prints the formula

@@ -19,7 +19,7 @@ class LessonUnitTest : public WindowFixture {
   }
 };
 
-TEST_F(LessonUnitTest, IndexFillsAtMostTwentyUnits) {
+TEST_F(LessonUnitTest, IndexFillsAtMostTwentyUnitsAndSaysHowManyAreLeftOut) {
   std::string index;
   for (int i = 0; i < 22; ++i)
     index += "\"Unit " + std::to_string(i) + "\",u" + std::to_string(i) + "\r\n";
@@ -29,7 +29,12 @@ TEST_F(LessonUnitTest, IndexFillsAtMostTwentyUnits) {
   EXPECT_EQ(Child<QListWidget>("lstTangen")->item(19)->text(), "Unit 19");
   EXPECT_EQ(window_->UnitFiles().size(), 20u);
   EXPECT_EQ(window_->UnitFiles()[19], "u19");
-  EXPECT_TRUE(messages_.shown.empty());
+  const std::string path = AddBackslash(ProgramDirectory()) + "index.ind";
+  const std::vector<ShownMessage> expected{
+      {"ファイル" + path +
+           "の単元のうち2個は、一覧に入りません。\r\n一覧に入る単元は20個までです。",
+       0, ""}};
+  EXPECT_EQ(messages_.shown, expected);
 }
 
 TEST_F(LessonUnitTest, MissingIndexIsReportedAndTheProgramContinues) {

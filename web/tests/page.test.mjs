@@ -324,6 +324,31 @@ describe('the page', () => {
     await context.close();
   });
 
+  // The save name follows the desktop's rule: trimmed, .usd added to another type, and a name
+  // the rule changes is asked about first (No goes back to the dialog).
+  test('保存 names: the shared rule, with a question for a changed name', async () => {
+    const { context, page } = await openPage({ acceptDownloads: true });
+    await press(page, 2, 1);
+    await page.click('#cmdSave');
+    await page.fill('#txtFileName', '  b.txt ');
+    let [download] = await Promise.all([page.waitForEvent('download'), page.click('#cmdOK')]);
+    assert.equal(download.suggestedFilename(), 'b.txt.usd');
+    await page.click('#cmdSave');
+    await page.fill('#txtFileName', '../evil');
+    await page.click('#cmdOK');
+    const box = page.locator('#msgBox[open]');
+    await box.waitFor();
+    assert.match(await box.textContent(), /「_evil\.usd」の名前にします/);
+    await answer(page, 'いいえ');
+    await page.locator('#frmSave[open]').waitFor();
+    await page.fill('#txtFileName', '../evil');
+    await page.click('#cmdOK');
+    [download] = await Promise.all([page.waitForEvent('download'), answer(page, 'はい')]);
+    assert.equal(download.suggestedFilename(), '_evil.usd');
+    assert.equal(await page.locator('#lblFileName').textContent(), '_evil.usd');
+    await context.close();
+  });
+
   // A school's unit of two formulas (units/), served beside the shipped material; its index
   // is Shift-JIS, so its title is plain ASCII here.
   async function withPracticeUnit(page) {

@@ -83,8 +83,7 @@ bool ProgramLogic::UnitListKey(Key key) {
     case ListKey::SelectNext:
     case ListKey::SelectFirst:
     case ListKey::SelectLast: {
-      const int next =
-          SelectionAfter(rule, selectedUnit_, static_cast<int>(unitFiles_.size()));
+      const int next = SelectionAfter(rule, selectedUnit_, static_cast<int>(unitFiles_.size()));
       if (next >= 0) {
         selectedUnit_ = next;
         face_.view.ShowUnitSelection(next);

@@ -41,15 +41,13 @@ int QtMessageService::Ask(const std::string& text, int style, const std::string&
   const BoxRule rule = BoxRuleFor(style);
   // The texts break lines with CR LF; a box shows a lone LF as the line break.
   QMessageBox box(
-      IconOf(rule.icon),
-      QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title),
+      IconOf(rule.icon), QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title),
       QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
       QMessageBox::NoButton, parent_);
   std::vector<std::pair<QAbstractButton*, int>> answers;
   for (const BoxButton& button : rule.buttons) {
     // Every button in the accept role keeps the table's order on every platform style.
-    QPushButton* shown =
-        box.addButton(QString::fromUtf8(button.caption), QMessageBox::AcceptRole);
+    QPushButton* shown = box.addButton(QString::fromUtf8(button.caption), QMessageBox::AcceptRole);
     answers.emplace_back(shown, button.answer);
     if (button.answer == rule.defaultAnswer) box.setDefaultButton(shown);
     if (button.answer == rule.closeAnswer) box.setEscapeButton(shown);

@@ -480,7 +480,8 @@ class PageSession final {
       }
     }
     data.push_back(static_cast<double>(picture.vertexMarkers.size()));
-    for (const PlotPoint& marker : picture.vertexMarkers) data.insert(data.end(), {marker.x, marker.y});
+    for (const PlotPoint& marker : picture.vertexMarkers)
+      data.insert(data.end(), {marker.x, marker.y});
     return val(emscripten::typed_memory_view(data.size(), data.data()));
   }
   // Whether a surface's pixels changed since the page last took them, which the page then

@@ -506,9 +506,9 @@ struct ListKeyRow {
   const char* name;
   bool units;
   std::vector<Key> keys;
-  int selected;                 // the formula or unit shown selected afterwards
-  std::vector<bool> hidden;     // the formula list: which curves are off the grid
-  int formulas;                 // how many formulas the list holds afterwards
+  int selected;              // the formula or unit shown selected afterwards
+  std::vector<bool> hidden;  // the formula list: which curves are off the grid
+  int formulas;              // how many formulas the list holds afterwards
 };
 
 class ListKeys : public ProgramLogicTest, public ::testing::WithParamInterface<ListKeyRow> {};
@@ -554,21 +554,29 @@ INSTANTIATE_TEST_SUITE_P(
         // Arrows only select: the hidden curve stays hidden, the shown ones shown.
         ListKeyRow{"DownFromNoneSelectsTheFirst", false, {Key::Down}, 0, {false, true, false}, 3},
         ListKeyRow{"UpFromNoneSelectsTheLast", false, {Key::Up}, 2, {false, true, false}, 3},
-        ListKeyRow{"ArrowsStopAtTheEnds", false, {Key::Down, Key::Down, Key::Down, Key::Down},
-                   2, {false, true, false}, 3},
+        ListKeyRow{"ArrowsStopAtTheEnds",
+                   false,
+                   {Key::Down, Key::Down, Key::Down, Key::Down},
+                   2,
+                   {false, true, false},
+                   3},
         ListKeyRow{"HomeAndEnd", false, {Key::End, Key::Home}, 0, {false, true, false}, 3},
-        ListKeyRow{"SpaceTogglesTheSelectedOnly", false, {Key::Down, Key::Down, Key::Space}, 1,
-                   {false, false, false}, 3},
-        ListKeyRow{"SpaceHidesAShownCurve", false, {Key::Down, Key::Space}, 0,
-                   {true, true, false}, 3},
+        ListKeyRow{"SpaceTogglesTheSelectedOnly",
+                   false,
+                   {Key::Down, Key::Down, Key::Space},
+                   1,
+                   {false, false, false},
+                   3},
+        ListKeyRow{
+            "SpaceHidesAShownCurve", false, {Key::Down, Key::Space}, 0, {true, true, false}, 3},
         // The next formula is selected then, as after the delete command.
-        ListKeyRow{"DeleteDeletesTheSelected", false, {Key::Down, Key::Delete}, 1,
-                   {false, false}, 2},
+        ListKeyRow{
+            "DeleteDeletesTheSelected", false, {Key::Down, Key::Delete}, 1, {false, false}, 2},
         ListKeyRow{"OtherKeysAreTheFacesOwn", false, {Key::Other}, -1, {false, true, false}, 3},
         // The unit list: arrows select without loading; Enter or Space loads after asking.
         ListKeyRow{"UnitArrowsLoadNothing", true, {Key::Down, Key::Down}, 1, {}, 3},
-        ListKeyRow{"UnitDownDownEnterLoadsTheSecond", true, {Key::Down, Key::Down, Key::Enter},
-                   1, {}, 1},
+        ListKeyRow{
+            "UnitDownDownEnterLoadsTheSecond", true, {Key::Down, Key::Down, Key::Enter}, 1, {}, 1},
         ListKeyRow{"UnitSpaceLoadsToo", true, {Key::End, Key::Space}, 1, {}, 1},
         ListKeyRow{"UnitEnterWithNoneSelectedLoadsNothing", true, {Key::Enter}, -1, {}, 3}),
     [](const auto& info) { return std::string(info.param.name); });

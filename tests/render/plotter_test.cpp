@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -325,7 +325,6 @@ TEST_F(PlotterTest, HugeCoefficientDotsStayNearTheVertex) {
   EXPECT_GT(onGrid, 10);
 }
 
-
 // The picture a smooth face draws is the plotter's own record of its drawings: each row draws
 // a sequence and names what must show, in drawing order.
 struct PictureStep {
@@ -336,9 +335,9 @@ struct PictureStep {
   float y = 0.0f;
 };
 
-const FormulaRecord kSquare = Record(0, 0, 1, 1);           // y=x^2
-const FormulaRecord kTask2 = Record(-3, 4, -2, 3);          // y=-(x+3)^2+4
-const FormulaRecord kBounded = Record(0, 0, 2, 1, 1, 5);    // y=1/4x^2 (1<=x<=5)
+const FormulaRecord kSquare = Record(0, 0, 1, 1);         // y=x^2
+const FormulaRecord kTask2 = Record(-3, 4, -2, 3);        // y=-(x+3)^2+4
+const FormulaRecord kBounded = Record(0, 0, 2, 1, 1, 5);  // y=1/4x^2 (1<=x<=5)
 
 std::string Anchor(const CurveShape& shape) {
   if (!shape.labelAnchor) return "-";
@@ -439,14 +438,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {CurveLine(1, kTask2)}},
         // Shown again, a curve takes its old place: the picture is the one it was part of.
         PictureRow{"ACurveShownAgainKeepsItsPlace",
-                   {{S::Curve, 0, kSquare}, {S::Curve, 1, kTask2}, {S::Curve, 0, kSquare},
+                   {{S::Curve, 0, kSquare},
+                    {S::Curve, 1, kTask2},
+                    {S::Curve, 0, kSquare},
                     {S::Curve, 0, kSquare}},
                    {CurveLine(0, kSquare), CurveLine(1, kTask2)}},
         // Practice draws each task as the first formula on a fresh grid.
-        PictureRow{"TheGridClearsEverything",
-                   {{S::Curve, 0, kSquare}, {S::Vertex, 0, {}, 2, 3}, {S::Grid},
-                    {S::Curve, 0, kTask2}},
-                   {CurveLine(0, kTask2)}},
+        PictureRow{
+            "TheGridClearsEverything",
+            {{S::Curve, 0, kSquare}, {S::Vertex, 0, {}, 2, 3}, {S::Grid}, {S::Curve, 0, kTask2}},
+            {CurveLine(0, kTask2)}},
         // The copy pen draws end markers, so a hidden bounded curve leaves them, as on the
         // pixels.
         PictureRow{"EndMarkersOutliveTheirCurve",

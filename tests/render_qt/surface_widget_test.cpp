@@ -55,8 +55,9 @@ TEST(SurfaceWidgetTest, ADoubleClickIsOnePressUnlessItMovedToAnotherPoint) {
 
   QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(161, 41));
   QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(161, 41));
-  QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(177, 25), widget.mapToGlobal(QPointF(177, 25)),
-                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(177, 25),
+                     widget.mapToGlobal(QPointF(177, 25)), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
   QApplication::sendEvent(&widget, &second);
   EXPECT_EQ(pressed.count(), 3);
   EXPECT_EQ(moved.last().at(0).toPointF(), QPointF(176, 24));

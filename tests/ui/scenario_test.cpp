@@ -4,16 +4,16 @@
 // caption they show or with Escape.
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointingDevice>
+#include <QStyleHints>
 #include <QTimer>
 #include <deque>
 #include <filesystem>

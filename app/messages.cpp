@@ -338,6 +338,12 @@ Message RestoreQuestion() {
           kConfirm};
 }
 
+Message FileNotOpenedAfterRestore(const std::string& path) {
+  return {"前回保存されなかった式を復元したので、ファイル" + path + "は開いていません。" + "\r\n" +
+              "開くときは、この式を保存してから読み込んでください。",
+          msg::kOkOnly + msg::kIconExclamation, kConfirm};
+}
+
 Message CannotDrawCurve() { return {"曲線が引けません。", msg::kOkOnly, {}}; }
 
 std::string CommandLineUnitIndexError(const std::string& path, int line) {

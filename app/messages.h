@@ -93,6 +93,8 @@ Message OfferBackup(const std::string& path, const std::string& backup);
 Message BackupNotRestored(const std::string& backup, int error);
 // An earlier run left formulas that were never saved: restore them?
 Message RestoreQuestion();
+// The formulas were restored, so the file `path`, asked to open meanwhile, was not opened.
+Message FileNotOpenedAfterRestore(const std::string& path);
 // "曲線が引けません。": a record that is no parabola (from a file) could not be drawn.
 Message CannotDrawCurve();
 // The command line's line for a lesson-unit index that is missing or unreadable (`line` 0)

@@ -2,6 +2,7 @@
 #include "app/program_logic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/messages.h"
 #include "app/paper_requests.h"
@@ -48,13 +49,19 @@ void ProgramLogic::OfferLeftover() {
     ForgetRecovery();
     return;
   }
+  // A file to open (from the command line, or dropped) waits for the answer: opened behind the
+  // question, it would take the place of the formulas the pupil may want back.
+  restoreAsked_ = true;
   Ask(messages::RestoreQuestion(),
       [this, formulas = std::move(read.Value().formulas)](int answer) mutable {
+        restoreAsked_ = false;
+        std::optional<std::string> waiting = std::exchange(fileWaiting_, std::nullopt);
         if (answer == msg::kClosed) {
           // Not now: the copy stays for the next start to offer.
           face_.recovery->ReturnLeftover();
           kept_.clear();
           keeping_ = false;
+          if (waiting) OpenFile(*waiting);
           return;
         }
         if (answer == msg::kYes && formulas_.Count() == 0) {
@@ -62,7 +69,12 @@ void ProgramLogic::OfferLeftover() {
           // They were never saved, and still are not.
           state_.Modified = true;
           DisplayAll();
+          SyncRecovery();
+          if (waiting) Show(messages::FileNotOpenedAfterRestore(*waiting));
+          return;
         }
+        // The file first; the copy goes once the file's list stands in its place.
+        if (waiting) OpenFile(*waiting);
         SyncRecovery();
       });
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,7 +157,10 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // when it loaded.
   void LoadCommand();
   // Opens `path` (the command line, a dropped file) as the load dialog's OK would, after the
-  // unsaved-work question, and redraws.
+  // unsaved-work question, and redraws. While the question about formulas an earlier run never
+  // saved is up, the file waits for its answer: Yes restores them and leaves the file unopened
+  // (a box names it), No opens the file and then drops the kept copy, no answer opens the file
+  // and keeps the copy for the next start.
   void OpenFile(const std::string& path);
   // The save command: the box "保存する式が、ありません。" for an empty list, else the face's
   // save dialog. `closed` runs when that is over.
@@ -304,6 +308,9 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // holds a copy of this run's (kept, or taken over from an earlier run).
   std::string kept_;
   bool keeping_ = false;
+  // The restore question is up; a file to open waits for its answer.
+  bool restoreAsked_ = false;
+  std::optional<std::string> fileWaiting_;
 
   bool derivationShown_ = false;
   std::string derivationText_;

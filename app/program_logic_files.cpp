@@ -91,6 +91,10 @@ void ProgramLogic::LoadCommand() {
 }
 
 void ProgramLogic::OpenFile(const std::string& path) {
+  if (restoreAsked_) {
+    fileWaiting_ = path;
+    return;
+  }
   if (redrawRunning_ || practice_) return;
   AskBeforeReplacingList([this, path](bool proceed) {
     if (!proceed) return;

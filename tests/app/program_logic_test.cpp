@@ -489,6 +489,52 @@ INSTANTIATE_TEST_SUITE_P(Answers, RestoreQuestion,
                                            RestoreRow{"Closed", msg::kClosed, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A file to open at start (a double-click) or dropped while the restore question is up waits
+// for the answer, so that neither the kept formulas nor the file are lost.
+struct RestoreWithFileRow {
+  const char* name;
+  int answer;
+  std::vector<Formula> list;
+  bool fileNamed;    // a box says that the file was not opened
+  bool keptCopy;     // a kept copy of this run's (the restored, unsaved list)
+  bool offeredNext;  // the earlier run's copy waits for the next start
+};
+
+class RestoreWithFile : public RecoveryTest,
+                        public ::testing::WithParamInterface<RestoreWithFileRow> {};
+
+TEST_P(RestoreWithFile, TheFileWaitsForTheAnswer) {
+  recovery.leftover = FormulaFileBytes({kFirst, kSecond}).Value();
+  const std::string file = WriteFile("lesson.usd", FormulaFileBytes({kSecond}).Value());
+  ProgramLogic started{Face(), {dir.path()}};
+  view.logic = &started;
+  started.Start();
+  boxes.shown.clear();
+  boxes.holdAnswers = true;
+  started.OfferLeftover();
+  started.OpenFile(file);
+  EXPECT_EQ(started.Formulas().Count(), 0) << "nothing opened behind the question";
+  ASSERT_TRUE(boxes.AnswerHeld(GetParam().answer));
+  while (boxes.AnswerHeld(msg::kOk)) {
+  }
+  EXPECT_EQ(started.Formulas().Entries(), GetParam().list);
+  EXPECT_EQ(boxes.shown.back() == Shown(messages::FileNotOpenedAfterRestore(file)),
+            GetParam().fileNamed);
+  EXPECT_EQ(recovery.kept.has_value(), GetParam().keptCopy);
+  EXPECT_EQ(recovery.leftover.has_value(), GetParam().offeredNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RestoreWithFile,
+    ::testing::Values(
+        RestoreWithFileRow{
+            "YesRestoresAndNamesTheFile", msg::kYes, {kFirst, kSecond}, true, true, false},
+        RestoreWithFileRow{
+            "NoOpensTheFileThenDropsTheCopy", msg::kNo, {kSecond}, false, false, false},
+        RestoreWithFileRow{
+            "ClosedOpensTheFileAndKeepsTheCopy", msg::kClosed, {kSecond}, false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ProgramLogicTest, TheLegendFollowsTheListsTopRow) {
   for (int i = 0; i < 20; ++i) logic.Formulas().Add(kFirst);
   logic.ScrollListToEnd();

@@ -41,6 +41,8 @@ struct FaceParts {
 
 // A steady clock in seconds, for the practice's timings.
 using PracticeClock = std::function<double()>;
+// The local date and time, for the start of practice named in the teacher's file.
+using WallClock = std::function<LocalDateTime()>;
 
 // A file name as the user typed it in the load dialog, with ".type" added when it has no type
 // of its own ("lesson" -> "lesson.usd"). Saving has a rule of its own (save_name.h).
@@ -225,8 +227,9 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   // Whether practice takes the unit's formulas shuffled rather than in the unit's order.
   void SetPracticeShuffled(bool shuffled) { practiceShuffled_ = shuffled; }
   bool PracticeShuffled() const { return practiceShuffled_; }
-  // The clock and the random order of practice (tests give fixed ones).
+  // The clocks and the random order of practice (tests give fixed ones).
   void SetPracticeClock(PracticeClock clock) { clock_ = std::move(clock); }
+  void SetWallClock(WallClock wallClock) { wallClock_ = std::move(wallClock); }
   void SetPracticeRandom(std::unique_ptr<RandomSource> random);
 
   // InputHost, for the sequencer.
@@ -324,6 +327,9 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   bool answerShown_ = false;
   bool practiceShuffled_ = false;
   PracticeClock clock_;
+  WallClock wallClock_;
+  // The unit, name and start of the practice under way, for the teacher's file.
+  PracticeRun practiceRun_;
   std::unique_ptr<RandomSource> random_;
 };
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
 
 #include "app/derivation_panel.h"
@@ -14,10 +15,15 @@ namespace kaznel {
 
 namespace {
 
-constexpr const char* kResultsFileName = "練習結果.csv";
-
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+LocalDateTime LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
 }
 
 class MersenneRandom final : public RandomSource {
@@ -96,20 +102,22 @@ void ProgramLogic::StartPractice(TaskKind kind) {
     Show(messages::NothingToPractise());
     return;
   }
-  face_.view.AskPupilName(
-      [this, tasks = std::move(tasks)](std::optional<std::string> name) mutable {
-        if (!name || practice_) return;
-        // An input begun before practice would wait under it; it is dropped as by the delete
-        // command.
-        if (state_.InputStep != 0) sequencer_->AbandonInput();
-        if (!clock_) clock_ = SteadySeconds;
-        practice_ = std::make_unique<PracticeSession>(std::move(*name), std::move(tasks), clock_());
-        face_.view.SetInputControlsEnabled(false);
-        face_.view.ShowPracticeBar(true);
-        face_.view.ShowControls(PracticeHiddenNames(), false);
-        face_.view.ShowDerivationPanel(true);
-        ShowPracticeTask();
-      });
+  face_.view.AskPupilName([this, unit = chosenUnit_,
+                           tasks = std::move(tasks)](std::optional<std::string> name) mutable {
+    if (!name || practice_) return;
+    // An input begun before practice would wait under it; it is dropped as by the delete
+    // command.
+    if (state_.InputStep != 0) sequencer_->AbandonInput();
+    if (!clock_) clock_ = SteadySeconds;
+    if (!wallClock_) wallClock_ = LocalNow;
+    practiceRun_ = {*name, unit + 1, unitTitles_[static_cast<std::size_t>(unit)], wallClock_()};
+    practice_ = std::make_unique<PracticeSession>(std::move(*name), std::move(tasks), clock_());
+    face_.view.SetInputControlsEnabled(false);
+    face_.view.ShowPracticeBar(true);
+    face_.view.ShowControls(PracticeHiddenNames(), false);
+    face_.view.ShowDerivationPanel(true);
+    ShowPracticeTask();
+  });
 }
 
 void ProgramLogic::ShowPracticeTask() {
@@ -200,10 +208,11 @@ void ProgramLogic::EndPractice() {
   if (!practice_) return;
   // A task on show counts with the time it took so far.
   if (!practice_->Finished()) practice_->RevealAnswer(clock_());
-  const std::string csv = ResultsCsv(practice_->PupilName(), practice_->Results());
+  const std::string csv = ResultsCsv(practiceRun_, practice_->Results());
+  const std::string fileName = ResultsFileName(practiceRun_);
   SetFeedback(practice_->SummaryText());
-  Ask(messages::PracticeSummary(practice_->SummaryText()), [this, csv](int answer) {
-    if (answer == msg::kYes) face_.view.SavePracticeResults(csv, kResultsFileName);
+  Ask(messages::PracticeSummary(practice_->SummaryText()), [this, csv, fileName](int answer) {
+    if (answer == msg::kYes) face_.view.SavePracticeResults(csv, fileName);
     LeavePractice();
   });
 }

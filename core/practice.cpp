@@ -94,15 +94,51 @@ Mistake FindMistake(const PracticeTask& task, const FormulaRecord& answer) {
   return DomainMistake(w, DomainOf(answer));
 }
 
-// A CSV field, quoted where it must be.
+// A CSV field a spreadsheet shows as written: a leading = + - @, tab or CR would make it a
+// formula (or start one), so an apostrophe goes first; then it is quoted where it must be.
 std::string CsvField(std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
+  std::string text;
+  if (!field.empty() &&
+      std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos) {
+    text = "'";
+  }
+  text += field;
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
-  for (const char c : field) {
+  for (const char c : text) {
     if (c == '"') quoted += '"';
     quoted += c;
   }
   return quoted + "\"";
+}
+
+// A number of at least `width` digits, zeros in front.
+std::string Padded(int value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < width) {
+    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+  }
+  return digits;
+}
+
+// The date as year, month and day with `separator` between them.
+std::string DateText(const LocalDateTime& t, std::string_view separator) {
+  const std::string sep(separator);
+  return Padded(t.year, 4) + sep + Padded(t.month, 2) + sep + Padded(t.day, 2);
+}
+
+// A name's characters that no file name may hold (on any system a teacher collects on)
+// replaced by _.
+std::string FileNamePart(std::string_view name) {
+  std::string part(name);
+  for (char& c : part) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F ||
+        std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
+      c = '_';
+    }
+  }
+  return part;
 }
 
 }  // namespace
@@ -301,17 +337,28 @@ std::string PracticeSession::SummaryText() const {
   return "正解数 " + std::to_string(RightCount()) + "/問題数 " + std::to_string(results_.size());
 }
 
-std::string ResultsCsv(const std::string& pupilName, const std::vector<TaskResult>& results) {
+std::string ResultsCsv(const PracticeRun& run, const std::vector<TaskResult>& results) {
   std::string csv(kByteOrderMark);
-  csv += "名前,番号,問題,答えた式,正誤,回数,秒\r\n";
-  const std::string name = CsvField(pupilName);
+  csv += "名前,単元,日時,番号,問題,答えた式,正誤,回数,秒\r\n";
+  const LocalDateTime& t = run.started;
+  const std::string dateTime =
+      DateText(t, "-") + " " + Padded(t.hour, 2) + ":" + Padded(t.minute, 2);
+  const std::string lead =
+      CsvField(run.pupilName) + "," + CsvField(run.unitTitle) + "," + dateTime + ",";
   for (const TaskResult& r : results) {
-    const char* mark = !r.reached ? "未" : r.right ? "正" : "誤";
-    csv += name + "," + std::to_string(r.number) + "," + CsvField(r.formula) + "," +
+    // A task shown and left, or never shown, says nothing of what the pupil knows.
+    const char* mark = r.tries == 0 ? "未" : r.right ? "正" : "誤";
+    csv += lead + std::to_string(r.number) + "," + CsvField(r.formula) + "," +
            CsvField(r.answeredFormula) + "," + mark + "," + std::to_string(r.tries) + "," +
            std::to_string(std::llround(r.seconds)) + "\r\n";
   }
   return csv;
+}
+
+std::string ResultsFileName(const PracticeRun& run) {
+  std::string name = "練習結果_" + std::to_string(run.unitNumber) + "_";
+  if (!run.pupilName.empty()) name += FileNamePart(run.pupilName) + "_";
+  return name + DateText(run.started, "") + ".csv";
 }
 
 }  // namespace kaznel

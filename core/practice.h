@@ -113,7 +113,7 @@ struct TaskResult {
   std::string answeredFormula;  // the pupil's last answer
   bool reached = false;         // the task was shown
   bool right = false;           // answered right before asking for the answer
-  int tries = 0;                // answers checked, incomplete ones not counted
+  int tries = 0;                // answers checked, incomplete ones not counted; 0: never tried
   double seconds = 0.0;         // from showing the task until it was settled
 };
 
@@ -157,10 +157,39 @@ class PracticeSession {
   double shownAt_ = 0.0;
 };
 
+// A date and time to the minute on the local wall clock.
+struct LocalDateTime {
+  int year = 0;
+  int month = 1;  // 1..12
+  int day = 1;    // 1..31
+  int hour = 0;   // 0..23
+  int minute = 0;
+
+  friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
+};
+
+// What tells one pupil's results apart from the others a teacher collects.
+struct PracticeRun {
+  std::string pupilName;
+  int unitNumber = 0;     // the unit's 1-based place in the unit list
+  std::string unitTitle;  // the unit's title as the unit list shows it
+  LocalDateTime started;  // when practice began
+};
+
 // The results as a CSV file for the teacher: UTF-8 with a byte-order mark (so that Japanese
-// Excel reads it as UTF-8), lines ending CR LF, the header 名前,番号,問題,答えた式,正誤,回数,秒
-// and one row per task: 正誤 is 正, 誤, or 未 for a task never shown; seconds are rounded to
-// whole seconds. Fields holding a comma, a quote or a line break are quoted, quotes doubled.
-std::string ResultsCsv(const std::string& pupilName, const std::vector<TaskResult>& results);
+// Excel reads it as UTF-8), lines ending CR LF, the header
+// 名前,単元,日時,番号,問題,答えた式,正誤,回数,秒 and one row per task. 単元 is the unit's
+// title, not its number: a teacher who merges a class's files reads each row without the unit
+// list at hand, and the number, which sorts the files, is in their names. 日時 is the start as
+// "2026-12-14 09:05"; 正誤 is 正, 誤, or 未 for a task never tried (shown without an answer, or
+// never shown); seconds are rounded to whole seconds. A text field starting with = + - @, a tab or
+// a CR gets a leading apostrophe so that a spreadsheet shows it rather than computing it; fields
+// holding a comma, a quote or a line break are quoted, quotes doubled.
+std::string ResultsCsv(const PracticeRun& run, const std::vector<TaskResult>& results);
+
+// The name to save the results under: 練習結果_<unit number>_<pupil name>_<yyyymmdd>.csv, so
+// that the files of a class differ and sort by unit. Characters no file name may hold
+// (/ \ : * ? " < > | and control characters) become _; an empty name leaves its part out.
+std::string ResultsFileName(const PracticeRun& run);
 
 }  // namespace kaznel

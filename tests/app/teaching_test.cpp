@@ -90,6 +90,7 @@ class TeachingTest : public ::testing::Test {
     testing::WriteBytes(dir.File("index.ind"), "\"Unit\",u1\r\n");
     testing::WriteBytes(dir.File("u1.dat"), kUnit);
     logic.SetPracticeClock([this] { return now; });
+    logic.SetWallClock([] { return LocalDateTime{2026, 12, 14, 9, 5}; });
     logic.Start();
     boxes.shown.clear();
   }
@@ -286,11 +287,12 @@ TEST_F(TeachingTest, PracticeRunLeavesTheListAsItWas) {
   logic.PracticeNext();
   EXPECT_EQ(boxes.shown, (std::vector{Shown(messages::PracticeSummary("正解数 1/問題数 2"))}));
   EXPECT_FALSE(logic.Practising());
-  EXPECT_EQ(view.csvName, "練習結果.csv");
-  EXPECT_EQ(view.csv.rfind("\xEF\xBB\xBF名前,", 0), 0u);
-  EXPECT_NE(view.csv.find("花子,1,y=x^2,y=x^2,正,2,4\r\n"), std::string::npos);
-  // The pupil's last answer: the vertex mirrored, through (-2, -2).
-  EXPECT_NE(view.csv.find("花子,2,y=2(x+3)^2-4,y=2/25(x-3)^2-4,誤,1,"), std::string::npos);
+  EXPECT_EQ(view.csvName, "練習結果_1_花子_20261214.csv");
+  // The pupil's last answer to the second: the vertex mirrored, through (-2, -2).
+  EXPECT_EQ(view.csv,
+            "\xEF\xBB\xBF名前,単元,日時,番号,問題,答えた式,正誤,回数,秒\r\n"
+            "花子,Unit,2026-12-14 09:05,1,y=x^2,y=x^2,正,2,4\r\n"
+            "花子,Unit,2026-12-14 09:05,2,y=2(x+3)^2-4,y=2/25(x-3)^2-4,誤,1,0\r\n");
 
   EXPECT_FALSE(view.barShown);
   EXPECT_FALSE(view.panelShown);

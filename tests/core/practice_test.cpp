@@ -324,28 +324,135 @@ TEST(PracticeSessionTest, CountsTriesAndSecondsAndWritesTheTeachersFile) {
 
   EXPECT_EQ(session.RightCount(), 1);
   EXPECT_EQ(session.SummaryText(), "正解数 1/問題数 3");
-  EXPECT_EQ(ResultsCsv(session.PupilName(), session.Results()),
-            "\xEF\xBB\xBF"
-            "名前,番号,問題,答えた式,正誤,回数,秒\r\n"
-            "\"山田, \"\"花子\"\"\",1,y=2(x+3)^2-4,y=2(x+3)^2-4,正,2,12\r\n"
-            "\"山田, \"\"花子\"\"\",2,y=2x^2 (-1≦x≦3),y=2x^2 (-1≦x≦4),誤,1,20\r\n"
-            "\"山田, \"\"花子\"\"\",3,y=2x^2,,誤,0,3\r\n");
+  const PracticeRun run{session.PupilName(), 8, "二次関数", {2026, 12, 14, 9, 5}};
+  EXPECT_EQ(
+      ResultsCsv(run, session.Results()),
+      "\xEF\xBB\xBF"
+      "名前,単元,日時,番号,問題,答えた式,正誤,回数,秒\r\n"
+      "\"山田, \"\"花子\"\"\",二次関数,2026-12-14 09:05,1,y=2(x+3)^2-4,y=2(x+3)^2-4,正,2,12\r\n"
+      "\"山田, \"\"花子\"\"\",二次関数,2026-12-14 09:05,2,y=2x^2 (-1≦x≦3),"
+      "y=2x^2 (-1≦x≦4),誤,1,20\r\n"
+      "\"山田, \"\"花子\"\"\",二次関数,2026-12-14 09:05,3,y=2x^2,,未,0,3\r\n");
 }
 
-TEST(PracticeSessionTest, TasksNeverShownAreMarkedAsSuch) {
+TEST(PracticeSessionTest, TasksNeverTriedAreMarkedAsSuch) {
   ScriptedRandom random({});
   PracticeSession session(
       "A", BuildTasks({kOrigin, kClosed}, TaskKind::Graph, TaskOrder::AsInUnit, random), 0.0);
-  EXPECT_EQ(ResultsCsv(session.PupilName(), session.Results()),
+  // The first is shown and its answer asked for, the second never shown.
+  session.RevealAnswer(5.0);
+  EXPECT_EQ(ResultsCsv({"A", 1, "U", {2026, 1, 2, 3, 4}}, session.Results()),
             "\xEF\xBB\xBF"
-            "名前,番号,問題,答えた式,正誤,回数,秒\r\n"
-            "A,1,y=2x^2,,誤,0,0\r\n"
-            "A,2,y=2x^2 (-1≦x≦3),,未,0,0\r\n");
+            "名前,単元,日時,番号,問題,答えた式,正誤,回数,秒\r\n"
+            "A,U,2026-01-02 03:04,1,y=2x^2,,未,0,5\r\n"
+            "A,U,2026-01-02 03:04,2,y=2x^2 (-1≦x≦3),,未,0,0\r\n");
 
   PracticeSession empty("A", {}, 0.0);
   EXPECT_TRUE(empty.Finished());
   EXPECT_EQ(empty.SummaryText(), "正解数 0/問題数 0");
 }
+
+// One task's row of the teacher's file, from a run of unit 8 (二次関数) begun 2026-12-14 09:05
+// unless a row says otherwise.
+struct CsvCase {
+  const char* name;
+  std::string pupil;
+  std::string unitTitle;
+  TaskResult result;
+  std::string row;  // the line after the header, without its CR LF
+};
+
+const TaskResult kRight{1, "y=x^2", "y=x^2", true, true, 1, 12.4};
+
+TaskResult Answered(std::string answer) {
+  return {2, "y=-x^2", std::move(answer), true, false, 3, 30.5};
+}
+
+class ResultsCsvTest : public ::testing::TestWithParam<CsvCase> {};
+
+TEST_P(ResultsCsvTest, WritesOneRowPerTask) {
+  const CsvCase& c = GetParam();
+  const PracticeRun run{c.pupil, 8, c.unitTitle, {2026, 12, 14, 9, 5}};
+  EXPECT_EQ(ResultsCsv(run, {c.result}),
+            "\xEF\xBB\xBF名前,単元,日時,番号,問題,答えた式,正誤,回数,秒\r\n" + c.row + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ResultsCsvTest,
+    ::testing::Values(
+        CsvCase{"Plain", "なまえ", "二次関数", kRight,
+                "なまえ,二次関数,2026-12-14 09:05,1,y=x^2,y=x^2,正,1,12"},
+        CsvCase{"Wrong", "なまえ", "二次関数", Answered("y=x^2"),
+                "なまえ,二次関数,2026-12-14 09:05,2,y=-x^2,y=x^2,誤,3,31"},
+        // A spreadsheet computes a cell that starts with = + - @, and a tab or CR in front
+        // hides the start from a check of the first character.
+        CsvCase{"Equals", "=1+1", "二次関数", kRight,
+                "'=1+1,二次関数,2026-12-14 09:05,1,y=x^2,y=x^2,正,1,12"},
+        CsvCase{"Plus", "+1", "二次関数", kRight,
+                "'+1,二次関数,2026-12-14 09:05,1,y=x^2,y=x^2,正,1,12"},
+        CsvCase{"Minus", "-1+2", "二次関数", kRight,
+                "'-1+2,二次関数,2026-12-14 09:05,1,y=x^2,y=x^2,正,1,12"},
+        CsvCase{"At", "@SUM(A1)", "二次関数", kRight,
+                "'@SUM(A1),二次関数,2026-12-14 09:05,1,y=x^2,y=x^2,正,1,12"},
+        CsvCase{"Tab", "\t=1", "二次関数", kRight,
+                "'\t=1,二次関数,2026-12-14 09:05,1,y=x^2,y=x^2,正,1,12"},
+        CsvCase{"CarriageReturn", "\r=1", "二次関数", kRight,
+                "\"'\r=1\",二次関数,2026-12-14 09:05,1,y=x^2,y=x^2,正,1,12"},
+        // Only the first character counts.
+        CsvCase{"MinusInside", "山田-花子", "二次関数", kRight,
+                "山田-花子,二次関数,2026-12-14 09:05,1,y=x^2,y=x^2,正,1,12"},
+        // The unit's title and the answers are guarded as the name is; formula texts begin
+        // with y=, but the guard does not lean on it.
+        CsvCase{"TitleWithFormulaAndQuote", "なまえ", "=HYPERLINK(\"x\")", kRight,
+                "なまえ,\"'=HYPERLINK(\"\"x\"\")\",2026-12-14 09:05,1,y=x^2,y=x^2,正,1,12"},
+        CsvCase{"AnswerWithoutY", "なまえ", "二次関数", Answered("-x^2"),
+                "なまえ,二次関数,2026-12-14 09:05,2,y=-x^2,'-x^2,誤,3,31"},
+        CsvCase{"CommaAndQuote", "山田, \"花子\"", "二次関数", kRight,
+                "\"山田, \"\"花子\"\"\",二次関数,2026-12-14 09:05,1,y=x^2,y=x^2,正,1,12"},
+        CsvCase{"LineBreak", "山田\n花子", "二次関数", kRight,
+                "\"山田\n花子\",二次関数,2026-12-14 09:05,1,y=x^2,y=x^2,正,1,12"},
+        CsvCase{"ShownNeverTried", "なまえ", "二次関数",
+                TaskResult{3, "y=x^2", "", true, false, 0, 7.6},
+                "なまえ,二次関数,2026-12-14 09:05,3,y=x^2,,未,0,8"},
+        CsvCase{"NeverReached", "なまえ", "二次関数",
+                TaskResult{4, "y=x^2", "", false, false, 0, 0.0},
+                "なまえ,二次関数,2026-12-14 09:05,4,y=x^2,,未,0,0"}),
+    [](const ::testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
+
+struct FileNameCase {
+  const char* name;
+  PracticeRun run;
+  std::string fileName;
+};
+
+class ResultsFileNameTest : public ::testing::TestWithParam<FileNameCase> {};
+
+TEST_P(ResultsFileNameTest, NamesUnitPupilAndDate) {
+  EXPECT_EQ(ResultsFileName(GetParam().run), GetParam().fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ResultsFileNameTest,
+    ::testing::Values(
+        FileNameCase{"Plain",
+                     {"なまえ", 8, "二次関数", {2026, 12, 14, 9, 5}},
+                     "練習結果_8_なまえ_20261214.csv"},
+        FileNameCase{"PaddedDate",
+                     {"山田 花子", 12, "U", {2027, 1, 5, 23, 59}},
+                     "練習結果_12_山田 花子_20270105.csv"},
+        FileNameCase{"EmptyName", {"", 3, "U", {2026, 12, 14, 9, 5}}, "練習結果_3_20261214.csv"},
+        // What Windows refuses in a name, and the folder separators of every system.
+        FileNameCase{"ForbiddenCharacters",
+                     {"a/b\\c:d*e?f\"g<h>i|j", 1, "U", {2026, 12, 14, 9, 5}},
+                     "練習結果_1_a_b_c_d_e_f_g_h_i_j_20261214.csv"},
+        FileNameCase{"ControlCharacters",
+                     {"a\tb\r\nc\x7F", 1, "U", {2026, 12, 14, 9, 5}},
+                     "練習結果_1_a_b__c__20261214.csv"},
+        FileNameCase{
+            "NoWayUp", {"../..", 1, "U", {2026, 12, 14, 9, 5}}, "練習結果_1_.._.._20261214.csv"}),
+    [](const ::testing::TestParamInfo<FileNameCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace kaznel

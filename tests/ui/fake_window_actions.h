@@ -29,9 +29,11 @@ class FakeWindowActions final : public WindowActions {
     calls.push_back("AskPupilName");
     return pupilName;
   }
-  void SavePracticeResults(QWidget*, const std::string& bytes, const std::string&) override {
+  void SavePracticeResults(QWidget*, const std::string& bytes,
+                           const std::string& fileName) override {
     calls.push_back("SavePracticeResults");
     savedResults = bytes;
+    savedResultsName = fileName;
   }
 
   std::vector<std::string> calls;
@@ -39,6 +41,7 @@ class FakeWindowActions final : public WindowActions {
   std::function<void(DialogContext&)> onSave;
   std::optional<std::string> pupilName;
   std::string savedResults;
+  std::string savedResultsName;
 };
 
 }  // namespace kaznel::testing

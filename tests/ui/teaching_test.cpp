@@ -40,6 +40,7 @@ class TeachingTest : public WindowFixture {
 
 TEST_F(TeachingTest, PracticeRunOnAUnit) {
   OpenWindow();
+  window_->Logic().SetWallClock([] { return LocalDateTime{2026, 12, 14, 9, 5}; });
   ClickUnit();
   ASSERT_EQ(window_->Formulas().Count(), 2);
   window_->Logic().State().Modified = true;
@@ -75,9 +76,12 @@ TEST_F(TeachingTest, PracticeRunOnAUnit) {
   messages_.PlanAnswers({msg::kYes});
   Click("cmdPracticeNext");
   EXPECT_EQ(messages_.shown, (std::vector{Shown(messages::PracticeSummary("正解数 1/問題数 2"))}));
-  EXPECT_EQ(actions_.savedResults.rfind("\xEF\xBB\xBF名前,番号,問題,答えた式,正誤,回数,秒\r\n", 0),
-            0u);
-  EXPECT_NE(actions_.savedResults.find("太郎,1,y=x^2,y=x^2,正,2,"), std::string::npos);
+  EXPECT_EQ(actions_.savedResultsName, "練習結果_1_太郎_20261214.csv");
+  EXPECT_EQ(
+      actions_.savedResults.rfind("\xEF\xBB\xBF名前,単元,日時,番号,問題,答えた式,正誤,回数,秒\r\n"
+                                  "太郎,Unit,2026-12-14 09:05,1,y=x^2,y=x^2,正,2,",
+                                  0),
+      0u);
 
   // Back to the list as it was.
   EXPECT_FALSE(window_->Logic().Practising());

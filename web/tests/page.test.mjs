@@ -401,11 +401,13 @@ describe('the page', () => {
     await page.click('#cmdPracticeNext');
     assert.match(await page.locator('#msgText').textContent(), /正解数 1\/問題数 2/);
     const [download] = await Promise.all([page.waitForEvent('download'), answer(page, 'はい')]);
-    assert.equal(download.suggestedFilename(), '練習結果.csv');
+    // The page reads the machine's clock: the date is only a date.
+    assert.match(download.suggestedFilename(), /^練習結果_\d+_花子_\d{8}\.csv$/);
     const csv = readFileSync(await download.path()).toString('utf8');
-    assert.ok(csv.startsWith('\uFEFF名前,番号,問題,答えた式,正誤,回数,秒\r\n'), csv);
-    assert.match(csv, /花子,1,y=x\^2,y=x\^2,正,2,\d+\r\n/);
-    assert.match(csv, /花子,2,y=2\(x\+3\)\^2-4,[^,]*,誤,1,\d+\r\n/);
+    assert.ok(csv.startsWith('\uFEFF名前,単元,日時,番号,問題,答えた式,正誤,回数,秒\r\n'), csv);
+    const when = 'Practice,\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d';
+    assert.match(csv, new RegExp(`花子,${when},1,y=x\\^2,y=x\\^2,正,2,\\d+\\r\\n`));
+    assert.match(csv, new RegExp(`花子,${when},2,y=2\\(x\\+3\\)\\^2-4,[^,]*,誤,1,\\d+\\r\\n`));
 
     assert.ok(!(await feedback.isVisible()));
     assert.ok(!(await page.locator('#pctDerivation').isVisible()));

@@ -19,13 +19,20 @@ const kScales = [
     scale: 2, inputs: ['touch', 'keys'],
     context: { viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2, hasTouch: true },
   },
+  // Between the two, the grid's picture alone: a laptop at 150 %.
+  {
+    scale: 1.5, inputs: ['mouse'], only: ['practice_draws_each_task_in_turn', 'row_click_toggles_its_curve'],
+    context: { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1.5 },
+  },
 ];
 
 const scenarios = readdirSync(table).filter((name) => name.endsWith('.json')).sort()
   .flatMap((name) => JSON.parse(readFileSync(join(table, name), 'utf8')));
 
-// The runs of a scenario at one scale: its inputs there, or keys where it only takes keys.
-function inputsOf(scenario, { scale, inputs }) {
+// The runs of a scenario at one scale: its inputs there, or keys where it only takes keys; a
+// scale that runs `only` some scenarios runs no others.
+function inputsOf(scenario, { scale, inputs, only }) {
+  if (only && !only.includes(scenario.name)) return [];
   if (scenario.scales && !scenario.scales.includes(scale)) return [];
   const allowed = inputs.filter((input) => !scenario.inputs || scenario.inputs.includes(input));
   if (allowed.length > 0) return allowed;

@@ -122,6 +122,9 @@ class ProgramLogic final : public InputHost, private FormulaListObserver {
   bool UnitListKey(Key key);
   // The unit the unit list shows selected (by keys or the last click), -1 for none.
   int SelectedUnit() const { return selectedUnit_; }
+  // The face's own list moved the unit selection (Page Down, a letter): it selects, as the
+  // arrows do, and loads nothing.
+  void SelectUnit(int index);
 
   // List commands.
   void DisplayAll() override;

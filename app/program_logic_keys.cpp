@@ -69,6 +69,12 @@ bool ProgramLogic::FormulaListKey(Key key) {
   return false;
 }
 
+void ProgramLogic::SelectUnit(int index) {
+  if (index < 0 || index >= static_cast<int>(unitFiles_.size())) return;
+  selectedUnit_ = index;
+  face_.view.ShowUnitSelection(index);
+}
+
 bool ProgramLogic::UnitListKey(Key key) {
   const ListKey rule = UnitListKeyRule(key);
   switch (rule) {

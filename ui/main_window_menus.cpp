@@ -186,6 +186,7 @@ void MainWindow::ConnectEvents() {
           [this] { SyncLegendWithList(); });
   lstTangenBox_->onClick = [this] { logic_->ClickUnit(lstTangenBox_->SelectedIndex()); };
   lstTangenBox_->onKey = [this](const QKeyEvent& key) { return logic_->UnitListKey(KeyOf(key)); };
+  lstTangenBox_->onKeySelect = [this] { logic_->SelectUnit(lstTangenBox_->SelectedIndex()); };
 
   connect(hsbShiki_, &QScrollBar::valueChanged, this, [this] {
     ApplyListWidths();

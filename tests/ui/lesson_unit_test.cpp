@@ -37,6 +37,23 @@ TEST_F(LessonUnitTest, IndexFillsAtMostTwentyUnitsAndSaysHowManyAreLeftOut) {
   EXPECT_EQ(messages_.shown, expected);
 }
 
+// Keys select a unit without loading it, whether the key table moves the selection (the
+// arrows) or the list itself does (Page Down); Enter loads the selected one.
+TEST_F(LessonUnitTest, KeysSelectAUnitAndEnterLoadsIt) {
+  WriteFile("index.ind", "\"First\",first\r\n\"Second\",second\r\n\"Third\",third\r\n");
+  WriteFormulaFile("third.dat", {Formula{"y=x^2", {0, 0, 1, 1, -99, 99}}});
+  OpenWindow();
+  auto* units = Child<QListWidget>("lstTangen");
+  units->setFocus();
+  QTest::keyClick(units, Qt::Key_Down);
+  QTest::keyClick(units, Qt::Key_PageDown);
+  EXPECT_EQ(units->currentRow(), 2);
+  EXPECT_EQ(window_->Logic().SelectedUnit(), 2);
+  EXPECT_EQ(window_->Formulas().Count(), 0) << "nothing loaded";
+  QTest::keyClick(units, Qt::Key_Return);
+  EXPECT_EQ(window_->Formulas().Count(), 1);
+}
+
 TEST_F(LessonUnitTest, MissingIndexIsReportedAndTheProgramContinues) {
   OpenWindow();
   const std::string path = AddBackslash(ProgramDirectory()) + "index.ind";

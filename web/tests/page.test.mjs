@@ -673,10 +673,14 @@ describe('the menus, written from the program\'s menu table', () => {
     assert.equal(await page.locator('#mnuDerivation').getAttribute('aria-checked'), 'true');
     assert.ok(await page.locator('#pctDerivation').isVisible());
     assert.equal(await focused(page), 'pctCood');
+    const mark = () => page.locator('#mnuDerivation')
+      .evaluate((item) => getComputedStyle(item, '::before').content);
+    assert.match(await mark(), /✓/, 'the check shows');
     // The item's letter runs it too.
     await page.keyboard.press('Alt+v');
     await page.keyboard.press('w');
     assert.equal(await page.locator('#mnuDerivation').getAttribute('aria-checked'), 'false');
+    assert.doesNotMatch(await mark(), /✓/);
     await context.close();
   });
 

@@ -1,7 +1,5 @@
 #include "app/box_rules.h"
 
-#include <cstring>
-
 namespace kaznel {
 
 namespace {
@@ -45,11 +43,6 @@ BoxRule BoxRuleFor(int style) {
       return {kRetryCancel, msg::kRetry, msg::kCancel, icon};
   }
   return {kOkOnly, msg::kOk, msg::kOk, icon};
-}
-
-char AccessLetter(const BoxButton& button) {
-  const char* amp = std::strchr(button.caption, '&');
-  return amp != nullptr ? amp[1] : '\0';
 }
 
 }  // namespace kaznel

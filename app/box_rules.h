@@ -11,8 +11,8 @@ namespace kaznel {
 // close box answer, and its icon. Both faces build their boxes from this table and nothing
 // else, so a box reads and answers alike on the desktop and on the page.
 
-// One button: its caption, with "&" before the letter that presses it ("はい(&Y)"), and the
-// answer it gives.
+// One button: its caption, with "&" before the letter that presses it ("はい(&Y)"; see
+// app/captions.h), and the answer it gives.
 struct BoxButton {
   const char* caption;
   int answer;
@@ -34,8 +34,5 @@ struct BoxRule {
 // The rule for `style` (a button set plus an icon). A style outside the table is a box with
 // OK alone, as a box given no style is.
 BoxRule BoxRuleFor(int style);
-
-// The letter that presses a button ("Y" for "はい(&Y)"), 0 where it has none.
-char AccessLetter(const BoxButton& button);
 
 }  // namespace kaznel

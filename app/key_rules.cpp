@@ -1,95 +1,48 @@
 #include "app/key_rules.h"
 
+#include <array>
+
 namespace kaznel {
 
 namespace {
 
-ListKey Selection(Key key) {
-  switch (key) {
-    case Key::Up:
-      return ListKey::SelectPrevious;
-    case Key::Down:
-      return ListKey::SelectNext;
-    case Key::Home:
-      return ListKey::SelectFirst;
-    case Key::End:
-      return ListKey::SelectLast;
-    case Key::Left:
-    case Key::Right:
-    case Key::Enter:
-    case Key::Space:
-    case Key::Delete:
-    case Key::Escape:
-    case Key::Other:
-      return ListKey::None;
+// One row a key: what it does on each control. The rows are the table the header describes.
+struct KeyRow {
+  Key key;
+  ListKey formulaList;
+  ListKey unitList;
+  GridKeyRule grid;
+};
+
+using Action = GridKeyRule::Action;
+constexpr std::array kKeys = {
+    KeyRow{Key::Left, ListKey::None, ListKey::None, {Action::Move, CursorKey::Left}},
+    KeyRow{Key::Right, ListKey::None, ListKey::None, {Action::Move, CursorKey::Right}},
+    KeyRow{
+        Key::Up, ListKey::SelectPrevious, ListKey::SelectPrevious, {Action::Move, CursorKey::Up}},
+    KeyRow{Key::Down, ListKey::SelectNext, ListKey::SelectNext, {Action::Move, CursorKey::Down}},
+    KeyRow{Key::Home, ListKey::SelectFirst, ListKey::SelectFirst, {Action::Move, CursorKey::Home}},
+    KeyRow{Key::End, ListKey::SelectLast, ListKey::SelectLast, {}},
+    KeyRow{Key::Enter, ListKey::None, ListKey::Load, {Action::Press}},
+    KeyRow{Key::Space, ListKey::Toggle, ListKey::Load, {Action::Press}},
+    KeyRow{Key::Delete, ListKey::Delete, ListKey::None, {}},
+    KeyRow{Key::Escape, ListKey::None, ListKey::None, {}},
+    KeyRow{Key::Other, ListKey::None, ListKey::None, {}},
+};
+
+const KeyRow& RowOf(Key key) {
+  for (const KeyRow& row : kKeys) {
+    if (row.key == key) return row;
   }
-  return ListKey::None;
+  return kKeys.back();
 }
 
 }  // namespace
 
-ListKey FormulaListKeyRule(Key key) {
-  switch (key) {
-    case Key::Space:
-      return ListKey::Toggle;
-    case Key::Delete:
-      return ListKey::Delete;
-    case Key::Left:
-    case Key::Right:
-    case Key::Up:
-    case Key::Down:
-    case Key::Home:
-    case Key::End:
-    case Key::Enter:
-    case Key::Escape:
-    case Key::Other:
-      return Selection(key);
-  }
-  return ListKey::None;
-}
+ListKey FormulaListKeyRule(Key key) { return RowOf(key).formulaList; }
 
-ListKey UnitListKeyRule(Key key) {
-  switch (key) {
-    case Key::Enter:
-    case Key::Space:
-      return ListKey::Load;
-    case Key::Left:
-    case Key::Right:
-    case Key::Up:
-    case Key::Down:
-    case Key::Home:
-    case Key::End:
-    case Key::Delete:
-    case Key::Escape:
-    case Key::Other:
-      return Selection(key);
-  }
-  return ListKey::None;
-}
+ListKey UnitListKeyRule(Key key) { return RowOf(key).unitList; }
 
-GridKeyRule GridKeyRuleFor(Key key) {
-  using Action = GridKeyRule::Action;
-  switch (key) {
-    case Key::Left:
-      return {Action::Move, CursorKey::Left};
-    case Key::Right:
-      return {Action::Move, CursorKey::Right};
-    case Key::Up:
-      return {Action::Move, CursorKey::Up};
-    case Key::Down:
-      return {Action::Move, CursorKey::Down};
-    case Key::Home:
-      return {Action::Move, CursorKey::Home};
-    case Key::Enter:
-    case Key::Space:
-      return {Action::Press, CursorKey::Home};
-    case Key::End:
-    case Key::Delete:
-    case Key::Escape:
-    case Key::Other:
-      return {};
-  }
-  return {};
-}
+GridKeyRule GridKeyRuleFor(Key key) { return RowOf(key).grid; }
 
 }  // namespace kaznel

@@ -3,6 +3,8 @@
 #include <span>
 #include <string>
 
+#include "app/captions.h"
+
 namespace kaznel {
 
 // What a menu item runs. A face maps each to its own call; the items that name a button run
@@ -61,12 +63,6 @@ std::span<const Menu> MainMenus();
 
 // The item of that name, or nullptr.
 const MenuItem* FindMenuItem(const std::string& name);
-
-// A caption's mnemonic letter, upper case, or '\0' where it has none.
-char Mnemonic(const char* caption);
-
-// A caption without its "&", as shown with the letter unmarked.
-std::string PlainCaption(const char* caption);
 
 // A menu item's key, written as Qt's portable key text ("Ctrl+O", "F1"), the one a
 // classroom's written instructions name on every desktop.

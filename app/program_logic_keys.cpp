@@ -88,14 +88,9 @@ bool ProgramLogic::UnitListKey(Key key) {
     case ListKey::SelectPrevious:
     case ListKey::SelectNext:
     case ListKey::SelectFirst:
-    case ListKey::SelectLast: {
-      const int next = SelectionAfter(rule, selectedUnit_, static_cast<int>(unitFiles_.size()));
-      if (next >= 0) {
-        selectedUnit_ = next;
-        face_.view.ShowUnitSelection(next);
-      }
+    case ListKey::SelectLast:
+      SelectUnit(SelectionAfter(rule, selectedUnit_, static_cast<int>(unitFiles_.size())));
       return true;
-    }
   }
   return false;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/box_rules.h"
+#include "app/captions.h"
 #include "app/control_names.h"
 #include "app/derivation_panel.h"
 #include "app/fish.h"
@@ -128,11 +129,9 @@ class PageMessages final : public MessageService {
     const BoxRule rule = BoxRuleFor(style);
     val buttons = val::array();
     for (const BoxButton& button : rule.buttons) {
-      std::string caption = button.caption;
-      std::erase(caption, '&');
       val shown = val::object();
-      shown.set("caption", caption);
-      const char letter = AccessLetter(button);
+      shown.set("caption", PlainCaption(button.caption));
+      const char letter = Mnemonic(button.caption);
       shown.set("letter", letter != '\0' ? std::string(1, letter) : std::string());
       shown.set("answer", button.answer);
       buttons.call<void>("push", shown);
@@ -356,7 +355,6 @@ class PageSession final {
   }
   bool FormulaListKey(Key key) { return logic_.FormulaListKey(key); }
   bool UnitListKey(Key key) { return logic_.UnitListKey(key); }
-  void GridPressAtCursor() { logic_.GridPressAtCursor(); }
   void SelectMode(int mode) {
     if (mode >= 0 && mode <= 3) logic_.SelectMode(static_cast<Mode>(mode));
   }
@@ -663,7 +661,6 @@ EMSCRIPTEN_BINDINGS(kaznel) {
       .function("gridKeyInput", &PageSession::GridKeyInput)
       .function("formulaListKey", &PageSession::FormulaListKey)
       .function("unitListKey", &PageSession::UnitListKey)
-      .function("gridPressAtCursor", &PageSession::GridPressAtCursor)
       .function("speakListEntry", &PageSession::SpeakListEntry)
       .function("gridDesignWidth", &PageSession::GridDesignWidth)
       .function("selectMode", &PageSession::SelectMode)

@@ -246,7 +246,8 @@ const page = {
 // closed tab or a crash loses nothing. The tab holds a lock of that name while it is open (where
 // the browser has locks); a kept list whose tab holds no lock is offered at the next visit.
 const kRecoveryPrefix = 'kaznel-recovery-';
-const recoveryKey = kRecoveryPrefix + (crypto.randomUUID?.() ?? `${Date.now()}-${Math.random()}`);
+const newRecoveryKey = () => kRecoveryPrefix + (crypto.randomUUID?.() ?? `${Date.now()}-${Math.random()}`);
+const recoveryKey = newRecoveryKey();
 navigator.locks?.request(recoveryKey, () => new Promise(() => {}));
 async function findLeftover() {
   const held = new Set(((await navigator.locks?.query())?.held ?? []).map((lock) => lock.name));
@@ -278,7 +279,7 @@ Object.assign(page, {
     // Under a key that no tab holds, so the next visit offers it again.
     const kept = localStorage.getItem(recoveryKey);
     localStorage.removeItem(recoveryKey);
-    if (kept) localStorage.setItem(`${kRecoveryPrefix}returned-${crypto.randomUUID?.() ?? Date.now()}`, kept);
+    if (kept) localStorage.setItem(newRecoveryKey(), kept);
   },
 });
 

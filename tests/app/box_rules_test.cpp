@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/captions.h"
+
 namespace kaznel {
 namespace {
 
@@ -60,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BoxRules, AccessLettersFollowTheAmpersand) {
   const BoxRule rule = BoxRuleFor(msg::kYesNoCancel);
-  EXPECT_EQ(AccessLetter(rule.buttons[0]), 'Y');
-  EXPECT_EQ(AccessLetter(rule.buttons[1]), 'N');
-  EXPECT_EQ(AccessLetter(rule.buttons[2]), '\0');
+  EXPECT_EQ(Mnemonic(rule.buttons[0].caption), 'Y');
+  EXPECT_EQ(Mnemonic(rule.buttons[1].caption), 'N');
+  EXPECT_EQ(Mnemonic(rule.buttons[2].caption), '\0');
 }
 
 }  // namespace
